@@ -1,0 +1,224 @@
+// The serial port and the transaction core over a real pseudo-terminal,
+// against a scripted peer that answers with exact bytes.
+#include "protocol.h"
+#include "ptypeer.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <map>
+#include <string>
+
+namespace {
+
+// Collects the protocol trace for the duration of a test.
+struct TraceCapture {
+    static inline QStringList lines;
+    QtMessageHandler old;
+    TraceCapture()
+    {
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
+        old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &ctx, const QString &msg) {
+            if (ctx.category && QByteArray(ctx.category).startsWith("vorn."))
+                lines << msg;
+        });
+    }
+    ~TraceCapture()
+    {
+        qInstallMessageHandler(old);
+        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=false"));
+    }
+};
+
+class Transport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Open());
+        peer.Serve([this](const std::string &line) { return reply(line); });
+        ASSERT_EQ(proto.OpenPort(peer.SlavePath().c_str(), 9600), 1);
+        proto.SetReadTimeout(300);
+    }
+    std::string reply(const std::string &line)
+    {
+        auto it = script.find(line);
+        return it == script.end() ? std::string() : it->second;
+    }
+
+    std::map<std::string, std::string> script;  // request line -> raw answer bytes
+    PtyPeer peer;
+    CProtocol proto;
+};
+
+TEST_F(Transport, FramingDropsNoiseAndKeepsInnerStartCharacters)
+{
+    struct Case { std::string answer; std::string stored; } cases[] = {
+        {"xy\r#B14,8\r", "#B14,8\r"},
+        {"#A#B\r", "#A#B\r"},
+        {"#B14,8\rtrailing", "#B14,8\r"},
+    };
+    for (const auto &c : cases) {
+        script["#C04,B14"] = c.answer;
+        char rx[CProtocol::kBufSize];
+        const int n = proto.Request(rx, 1, "#C04,B14\r\n");
+        EXPECT_EQ(n, int(c.stored.size()));
+        EXPECT_EQ(std::string(rx), c.stored);
+    }
+}
+
+TEST_F(Transport, OverlongAnswerKeepsItsHeadAndStaysInStep)
+{
+    script["#C04,B30"] = "#B30," + std::string(150, 'x') + "\r";
+    script["#C04,B14"] = "#B14,3\r";
+    char rx[CProtocol::kBufSize];
+    EXPECT_EQ(proto.Request(rx, 1, "#C04,B30\r\n"), 99);
+    EXPECT_EQ(std::string(rx).substr(0, 5), "#B30,");
+    EXPECT_EQ(rx[99], 0);
+    EXPECT_EQ(proto.Request(rx, 1, "#C04,B14\r\n"), 7);
+    EXPECT_STREQ(rx, "#B14,3\r");
+}
+
+TEST_F(Transport, CommandLinesTooLongAreRefused)
+{
+    char rx[CProtocol::kBufSize];
+    const std::string text(97, 'a');
+    EXPECT_EQ(proto.Request(rx, 1, "#B09,%s\r\n", text.c_str()), -1);
+    EXPECT_EQ(proto.SetCommand(1, "T[%d]:%s", CProtocol::Trace::Answer, "#B09,%s\r\n", text.c_str()), 0);
+    EXPECT_EQ(proto.SendRawCommand(std::string(99, 'a').c_str(), 99), 0);
+    char out[16] = "keep";
+    EXPECT_EQ(CProtocol::FormatLine(out, sizeof out, "#B14,%d\r\n", 123456789), 0);
+    EXPECT_STREQ(out, "keep") << "a line that does not fit writes nothing";
+    peer.WaitLines(1, 200);
+    EXPECT_EQ(peer.Received(), "") << "nothing may reach the tracker";
+}
+
+TEST_F(Transport, RawCommandDoublesTheLineEndAndTracesTheAnswer)
+{
+    TraceCapture trace;
+    script["#B14,8"] = "#B14,8\r";
+    const char line[] = "#B14,8\r\n";
+    EXPECT_EQ(proto.SendRawCommand(line, 8), 1);
+    EXPECT_EQ(peer.Received(), "#B14,8\r\n\r\n");
+    ASSERT_EQ(trace.lines.size(), 1);
+    EXPECT_EQ(trace.lines[0], "CmdString[7]:#B14,8\r");
+
+    EXPECT_EQ(proto.SendRawCommand(line, 0), 0);
+    EXPECT_EQ(proto.SendRawCommand(nullptr, 5), 0);
+    trace.lines.clear();
+    EXPECT_EQ(proto.SendRawCommand("#B99,1", 6), 0) << "silent tracker";
+    EXPECT_TRUE(trace.lines.isEmpty());
+}
+
+TEST_F(Transport, SecretsNeverReachTheTrace)
+{
+    TraceCapture trace;
+    script["#C04,B10"] = "#B10,482916\r";
+    script["#B01,net,u,secret"] = "#B01,net,u,secret\r";
+    char rx[CProtocol::kBufSize];
+    const int n = proto.Request(rx, 1, "#C04,B10\r\n");
+    proto.TraceAnswer("ReadPWDEcho[%d]:%s", n, rx, CProtocol::Trace::Secret);
+    EXPECT_EQ(trace.lines.value(0), "ReadPWDEcho[12]:");
+    EXPECT_EQ(proto.SendRawCommand("#B01,net,u,secret", 17), 1);
+    EXPECT_EQ(trace.lines.value(1), "CmdString[18]:#B01,net,u,***\r");
+    EXPECT_EQ(CProtocol::MaskSecrets("#B10,123456\r", 12), QByteArray("#B10,***\r"));
+    EXPECT_EQ(CProtocol::MaskSecrets("#B14,3\r", 7), QByteArray("#B14,3\r"));
+}
+
+TEST_F(Transport, StreamingWithoutEndIsCutByTheTimeout)
+{
+    // A tracker that keeps sending without a carriage return: with time-out
+    // 1 the receive stops once a reading taken before a byte is 2 whole
+    // seconds past the start, so 1 to 3 seconds of wall-clock time.
+    std::atomic<bool> stop{false};
+    std::thread streamer([&] {
+        while (!stop) {
+            peer.Write("#abcdefgh");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    char rx[CProtocol::kBufSize] = {};
+    QElapsedTimer t;
+    t.start();
+    const int n = proto.ReceiveAnswer(rx, sizeof rx, 1);
+    const qint64 ms = t.elapsed();
+    stop = true;
+    streamer.join();
+    EXPECT_GE(ms, 900);
+    EXPECT_LE(ms, 3200);
+    EXPECT_EQ(n, 99);
+}
+
+TEST_F(Transport, StatsCountUnansweredExchanges)
+{
+    script["#C04,B14"] = "#B14,1\r";
+    char rx[CProtocol::kBufSize];
+    proto.Request(rx, 1, "#C04,B14\r\n");
+    proto.Request(rx, 1, "#C04,B15\r\n");
+    EXPECT_EQ(proto.GetStats().exchanges, 2);
+    EXPECT_EQ(proto.GetStats().unanswered, 1);
+}
+
+TEST_F(Transport, HangUpMidAnswerEndsTheExchangeAndCloseStillWorks)
+{
+    script["#C04,B14"] = "#B14";
+    proto.SetReadTimeout(4000);
+    std::thread hang([&] {
+        peer.WaitLines(1, 2000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        peer.HangUp();
+    });
+    char rx[CProtocol::kBufSize];
+    QElapsedTimer t;
+    t.start();
+    const int n = proto.Request(rx, 1, "#C04,B14\r\n");
+    hang.join();
+    EXPECT_LE(t.elapsed(), 4500);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(proto.Request(rx, 1, "#C04,B14\r\n"), 0);
+    proto.ClosePort();
+    proto.ClosePort();
+    EXPECT_EQ(proto.IsPortOpen(), 0);
+}
+
+TEST(SerialPort, ExclusiveOpenAndHarmlessClose)
+{
+    PtyPeer peer;
+    ASSERT_TRUE(peer.Open());
+    CProtocol first, second;
+    EXPECT_EQ(second.IsPortOpen(), 0);
+    second.ClosePort();  // before any open: harmless
+    ASSERT_EQ(first.OpenPort(peer.SlavePath().c_str(), 115200), 1);
+    EXPECT_EQ(first.WriteMultiplier(), 0);
+    EXPECT_EQ(second.OpenPort(peer.SlavePath().c_str(), 9600), 0) << "held by another";
+    EXPECT_EQ(second.IsPortOpen(), 0);
+    first.ClosePort();
+    EXPECT_EQ(second.OpenPort(peer.SlavePath().c_str(), 9600), 1) << "free again";
+    EXPECT_EQ(second.WriteMultiplier(), 2);
+    EXPECT_EQ(CProtocol().OpenPort("/dev/does-not-exist-vorn", 9600), 0);
+}
+
+TEST(SerialPort, SilentTrackerWaitsAboutFourSecondsWithoutCpu)
+{
+    PtyPeer peer;
+    ASSERT_TRUE(peer.Open());
+    peer.Serve([](const std::string &) { return std::string(); });
+    CProtocol proto;
+    ASSERT_EQ(proto.OpenPort(peer.SlavePath().c_str(), 9600), 1);
+    char rx[CProtocol::kBufSize];
+    QElapsedTimer t;
+    t.start();
+    const std::clock_t cpu0 = std::clock();
+    // A 6-second time-out does not lengthen the wait for the first byte.
+    EXPECT_EQ(proto.Request(rx, 6, "#B91\r\n"), 0);
+    const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+    EXPECT_GE(t.elapsed(), 3900);
+    EXPECT_LE(t.elapsed(), 5000);
+    EXPECT_LT(cpu, 0.2) << "the wait must sleep, not spin";
+}
+
+} // namespace
