@@ -1,7 +1,6 @@
 // The serial port and the transaction core over a real pseudo-terminal,
 // against a scripted peer that answers with exact bytes.
-#include "protocol.h"
-#include "ptypeer.h"
+#include "peerfixture.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -14,45 +13,8 @@
 
 namespace {
 
-// Collects the protocol trace for the duration of a test.
-struct TraceCapture {
-    static inline QStringList lines;
-    QtMessageHandler old;
-    TraceCapture()
-    {
-        lines.clear();
-        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
-        old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &ctx, const QString &msg) {
-            if (ctx.category && QByteArray(ctx.category).startsWith("vorn."))
-                lines << msg;
-        });
-    }
-    ~TraceCapture()
-    {
-        qInstallMessageHandler(old);
-        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=false"));
-    }
-};
-
-class Transport : public ::testing::Test
+class Transport : public PeerFixture
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.Open());
-        peer.Serve([this](const std::string &line) { return reply(line); });
-        ASSERT_EQ(proto.OpenPort(peer.SlavePath().c_str(), 9600), 1);
-        proto.SetReadTimeout(300);
-    }
-    std::string reply(const std::string &line)
-    {
-        auto it = script.find(line);
-        return it == script.end() ? std::string() : it->second;
-    }
-
-    std::map<std::string, std::string> script;  // request line -> raw answer bytes
-    PtyPeer peer;
-    CProtocol proto;
 };
 
 TEST_F(Transport, FramingDropsNoiseAndKeepsInnerStartCharacters)
@@ -63,7 +25,7 @@ TEST_F(Transport, FramingDropsNoiseAndKeepsInnerStartCharacters)
         {"#B14,8\rtrailing", "#B14,8\r"},
     };
     for (const auto &c : cases) {
-        script["#C04,B14"] = c.answer;
+        answer("#C04,B14", c.answer);
         char rx[CProtocol::kBufSize];
         const int n = proto.Request(rx, 1, "#C04,B14\r\n");
         EXPECT_EQ(n, int(c.stored.size()));
@@ -73,8 +35,8 @@ TEST_F(Transport, FramingDropsNoiseAndKeepsInnerStartCharacters)
 
 TEST_F(Transport, OverlongAnswerKeepsItsHeadAndStaysInStep)
 {
-    script["#C04,B30"] = "#B30," + std::string(150, 'x') + "\r";
-    script["#C04,B14"] = "#B14,3\r";
+    answer("#C04,B30", "#B30," + std::string(150, 'x') + "\r");
+    answer("#C04,B14", "#B14,3\r");
     char rx[CProtocol::kBufSize];
     EXPECT_EQ(proto.Request(rx, 1, "#C04,B30\r\n"), 99);
     EXPECT_EQ(std::string(rx).substr(0, 5), "#B30,");
@@ -100,7 +62,7 @@ TEST_F(Transport, CommandLinesTooLongAreRefused)
 TEST_F(Transport, RawCommandDoublesTheLineEndAndTracesTheAnswer)
 {
     TraceCapture trace;
-    script["#B14,8"] = "#B14,8\r";
+    answer("#B14,8", "#B14,8\r");
     const char line[] = "#B14,8\r\n";
     EXPECT_EQ(proto.SendRawCommand(line, 8), 1);
     EXPECT_EQ(peer.Received(), "#B14,8\r\n\r\n");
@@ -117,8 +79,8 @@ TEST_F(Transport, RawCommandDoublesTheLineEndAndTracesTheAnswer)
 TEST_F(Transport, SecretsNeverReachTheTrace)
 {
     TraceCapture trace;
-    script["#C04,B10"] = "#B10,482916\r";
-    script["#B01,net,u,secret"] = "#B01,net,u,secret\r";
+    answer("#C04,B10", "#B10,482916\r");
+    answer("#B01,net,u,secret", "#B01,net,u,secret\r");
     char rx[CProtocol::kBufSize];
     const int n = proto.Request(rx, 1, "#C04,B10\r\n");
     proto.TraceAnswer("ReadPWDEcho[%d]:%s", n, rx, CProtocol::Trace::Secret);
@@ -155,7 +117,7 @@ TEST_F(Transport, StreamingWithoutEndIsCutByTheTimeout)
 
 TEST_F(Transport, StatsCountUnansweredExchanges)
 {
-    script["#C04,B14"] = "#B14,1\r";
+    answer("#C04,B14", "#B14,1\r");
     char rx[CProtocol::kBufSize];
     proto.Request(rx, 1, "#C04,B14\r\n");
     proto.Request(rx, 1, "#C04,B15\r\n");
@@ -165,7 +127,7 @@ TEST_F(Transport, StatsCountUnansweredExchanges)
 
 TEST_F(Transport, HangUpMidAnswerEndsTheExchangeAndCloseStillWorks)
 {
-    script["#C04,B14"] = "#B14";
+    answer("#C04,B14", "#B14");
     proto.SetReadTimeout(4000);
     std::thread hang([&] {
         peer.WaitLines(1, 2000);

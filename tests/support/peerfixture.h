@@ -1,0 +1,70 @@
+// A CProtocol on a real pseudo-terminal whose far end answers from a script
+// of exact bytes, and a capture of the diagnostic trace.
+#pragma once
+
+#include "protocol.h"
+#include "ptypeer.h"
+
+#include <QLoggingCategory>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+// Collects the vorn.* trace lines while it lives.
+struct TraceCapture {
+    static inline QStringList lines;
+    QtMessageHandler old;
+    TraceCapture()
+    {
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
+        old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &ctx, const QString &msg) {
+            if (ctx.category && QByteArray(ctx.category).startsWith("vorn."))
+                lines << msg;
+        });
+    }
+    ~TraceCapture()
+    {
+        qInstallMessageHandler(old);
+        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=false"));
+    }
+};
+
+// script[request line without CR LF] = raw answer bytes. Unscripted lines
+// get no answer. The port waits only 300 ms for a silent peer.
+class PeerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Open());
+        peer.Serve([this](const std::string &line) {
+            std::lock_guard lock(scriptMutex);
+            auto it = script.find(line);
+            return it == script.end() ? std::string() : it->second;
+        });
+        ASSERT_EQ(proto.OpenPort(peer.SlavePath().c_str(), 9600), 1);
+        proto.SetReadTimeout(300);
+    }
+    void answer(const std::string &request, const std::string &bytes)
+    {
+        std::lock_guard lock(scriptMutex);
+        script[request] = bytes;
+    }
+    // Bytes the tool wrote since the last call.
+    std::string wire()
+    {
+        std::string s = peer.Received();
+        peer.ClearReceived();
+        return s;
+    }
+
+    std::mutex scriptMutex;
+    std::map<std::string, std::string> script;
+    PtyPeer peer;
+    CProtocol proto;
+};
