@@ -71,6 +71,10 @@ int CProtocol::ReceiveAnswer(char *buf, int cap, int timeout_s, char start, char
 
 int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s)
 {
+    if (m_cancelled) {
+        memset(rx, 0, kBufSize);
+        return 0;
+    }
     Purge();
     Write(line, len);
     memset(rx, 0, kBufSize);

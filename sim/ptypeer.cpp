@@ -1,10 +1,12 @@
 #include "ptypeer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -63,9 +65,15 @@ void PtyPeer::Stop()
         m_thread.join();
 }
 
+void PtyPeer::SetRawInterceptor(RawInterceptor interceptor)
+{
+    std::lock_guard lock(m_interceptorMutex);
+    m_interceptor = std::move(interceptor);
+}
+
 void PtyPeer::run()
 {
-    std::string line;
+    std::string pending;  // received, not yet handled; starts at a line start
     while (!m_stop) {
         pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         const int master_fd = m_master;
@@ -96,18 +104,36 @@ void PtyPeer::run()
             std::lock_guard lock(m_mutex);
             m_received.append(buf, std::size_t(n));
         }
-        for (ssize_t i = 0; i < n; ++i) {
-            const char c = buf[i];
-            if (c != '\n') {
-                line.push_back(c);
-                if (line.size() > 4096)  // a runaway line is not a command
-                    line.clear();
-                continue;
+        pending.append(buf, std::size_t(n));
+        while (!pending.empty()) {
+            RawInterceptor intercept;
+            {
+                std::lock_guard lock(m_interceptorMutex);
+                intercept = m_interceptor;
             }
+            if (intercept) {
+                std::string reply;
+                const std::size_t taken = intercept(pending, reply);
+                if (taken == kNeedMore)
+                    break;
+                if (taken > 0) {
+                    pending.erase(0, std::min(taken, pending.size()));
+                    if (!reply.empty())
+                        Write(reply);
+                    continue;
+                }
+            }
+            const std::size_t end = pending.find('\n');
+            if (end == std::string::npos) {
+                if (pending.size() > 4096)  // a runaway line is not a command
+                    pending.clear();
+                break;
+            }
+            std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
             while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
                 line.pop_back();
             std::string reply = m_handler ? m_handler(line) : std::string();
-            line.clear();
             if (!reply.empty())
                 Write(reply);
             {
@@ -156,6 +182,28 @@ void PtyPeer::HangUp()
     const char c = 0;
     if (m_wake[1] >= 0) {
         [[maybe_unused]] ssize_t n = ::write(m_wake[1], &c, 1);
+    }
+}
+
+bool PtyPeer::WaitDrained(int ms)
+{
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + std::chrono::milliseconds(ms);
+    // The pty moves written bytes to the reading side's queue a moment later,
+    // so an empty queue right after a write proves nothing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (;;) {
+        int unread = 0;
+        {
+            std::lock_guard lock(m_writeMutex);
+            if (m_slaveKeep < 0 || ::ioctl(m_slaveKeep, FIONREAD, &unread) != 0)
+                return false;
+        }
+        if (unread == 0)
+            return true;
+        if (clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

@@ -18,6 +18,13 @@ public:
     // Gets a received line without its trailing CR/LF; returns the bytes to
     // send back (empty: stay silent).
     using Handler = std::function<std::string(const std::string &line)>;
+    // Looks at the unconsumed bytes (they begin where a line would begin)
+    // before they are cut into lines, so binary frames can bypass the line
+    // path. Returns how many bytes it took (their reply, if any, goes out),
+    // 0 to leave them to the line path, or kNeedMore to hold them until more
+    // bytes arrive.
+    using RawInterceptor = std::function<std::size_t(const std::string &pending, std::string &reply)>;
+    static constexpr std::size_t kNeedMore = static_cast<std::size_t>(-1);
 
     PtyPeer();
     ~PtyPeer();
@@ -31,6 +38,8 @@ public:
 
     // Starts the reader thread. Call once, after Open.
     void Serve(Handler handler);
+    // Thread-safe; an empty function removes the interceptor.
+    void SetRawInterceptor(RawInterceptor interceptor);
     void Stop();
 
     // Thread-safe. Writes bytes to the tool, each byte paced by
@@ -38,6 +47,9 @@ public:
     void Write(const std::string &bytes, int byte_delay_us = 0);
     // Closes the master side: the tool's port sees the line drop.
     void HangUp();
+    // Waits (sleeping) until the tool has read every byte written to it, or
+    // ms have passed. True when drained. A hang-up drops what is unread.
+    bool WaitDrained(int ms);
 
     // Every byte received so far, and a way to start counting afresh.
     std::string Received() const;
@@ -55,6 +67,8 @@ private:
     std::string m_slavePath;
     std::thread m_thread;
     Handler m_handler;
+    RawInterceptor m_interceptor;
+    std::mutex m_interceptorMutex;
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::mutex m_writeMutex;

@@ -1,0 +1,474 @@
+// Command families that no page offers a control for. They follow the
+// Set/Read/Format patterns of the core; only their quirks are spelled out.
+#include "protocol.h"
+
+namespace {
+// A flag on the wire is 0 or 1.
+int Flag(int v) { return v != 0 ? 1 : 0; }
+// Some families send 1 only for exactly 1 (2 or -1 count as off).
+int FlagExact(int v) { return v == 1 ? 1 : 0; }
+} // namespace
+
+// ---- one value: B04, B05, B07, B22, B33 ------------------------------------
+
+int CProtocol::SetRoamGTI(int value)
+{
+    return SetCommand(1, "SetRoamGTIEcho[%d]:%s", Trace::Answer, "#B04,%d\r\n", value);
+}
+
+int CProtocol::ReadRoamGTI(int *value)
+{
+    if (!value)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B04\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B04,%d", {value});
+    TraceAnswer("ReadRoamGTIEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatRoamGTI(char *buf, int cap, int value)
+{
+    return FormatLine(buf, cap, "#B04,%d\r\n", value);
+}
+
+int CProtocol::SetDST(int value)
+{
+    return SetCommand(1, "SetDSTEcho[%d]:%s", Trace::Answer, "#B05,%d\r\n", value);
+}
+
+int CProtocol::ReadDST(int *value)
+{
+    if (!value)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B05\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B05,%d", {value});
+    TraceAnswer("ReadDSTEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatDST(char *buf, int cap, int value)
+{
+    return FormatLine(buf, cap, "#B05,%d\r\n", value);
+}
+
+int CProtocol::SetCog(int value)
+{
+    if (value > 360)
+        return 0;
+    return SetCommand(1, "SetCogEcho[%d]:%s", Trace::Answer, "#B07,%d\r\n", value);
+}
+
+int CProtocol::ReadCog(int *value)
+{
+    if (!value)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B07\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B07,%d", {value});
+    TraceAnswer("ReadCogEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatCog(char *buf, int cap, int value)
+{
+    // The export writes what it read, checked or not.
+    return FormatLine(buf, cap, "#B07,%d\r\n", value);
+}
+
+int CProtocol::SetParkingTime(int value)
+{
+    return SetCommand(1, "SetParkingTimeEcho[%d]:%s", Trace::Answer, "#B22,%d\r\n", value);
+}
+
+int CProtocol::ReadParkingTime(int *value)
+{
+    if (!value)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B22\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B22,%d", {value});
+    TraceAnswer("ReadParkingEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatParkingTime(char *buf, int cap, int value)
+{
+    return FormatLine(buf, cap, "#B22,%d\r\n", value);
+}
+
+int CProtocol::SetIdlingTime(int value)
+{
+    return SetCommand(1, "SetIdlingTimeEcho[%d]:%s", Trace::Answer, "#B33,%d\r\n", value);
+}
+
+int CProtocol::ReadIdlingTime(int *value)
+{
+    if (!value)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B33\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B33,%d", {value});
+    TraceAnswer("ReadIdlingEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatIdlingTime(char *buf, int cap, int value)
+{
+    return FormatLine(buf, cap, "#B33,%d\r\n", value);
+}
+
+// ---- B06: arguments in the reverse of the wire order -----------------------
+
+int CProtocol::SetMLA(int second, int first)
+{
+    return SetCommand(1, "SetMLAEcho[%d]:%s", Trace::Answer, "#B06,%d,%d\r\n", first, second);
+}
+
+int CProtocol::ReadMLA(int *second, int *first)
+{
+    if (!second || !first)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B06\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B06,%d,%d", {first, second});
+    TraceAnswer("ReadMLAEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+// ---- B08: a value and a flag -------------------------------------------------
+
+int CProtocol::SetSPD(int value, int buz)
+{
+    return SetCommand(1, "SetSPDEcho[%d]:%s", Trace::Answer, "#B08,%d,%d\r\n", value, Flag(buz));
+}
+
+int CProtocol::ReadSPD(int *value, int *buz)
+{
+    if (!value)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B08\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int wire_buz = 0;
+        if (ScanAnswer(rx_buf, n, "#B08,%d,%d", {value, &wire_buz}) == 2 && buz)
+            *buz = Flag(wire_buz);
+    }
+    TraceAnswer("ReadSpdEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatSPD(char *buf, int cap, int value, int buz)
+{
+    // The setting file keeps the flag only when it is exactly 1.
+    return FormatLine(buf, cap, "#B08,%d,%d\r\n", value, FlagExact(buz));
+}
+
+// ---- two plain values: B15, B16, B21 -----------------------------------------
+
+int CProtocol::SetSLP(int value1, int value2)
+{
+    if (value1 > 2)
+        return 0;
+    return SetCommand(1, "SetSLPEcho[%d]:%s", Trace::Answer, "#B15,%d,%d\r\n", value1, value2);
+}
+
+int CProtocol::ReadSLP(int *value1, int *value2)
+{
+    if (!value1 || !value2)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B15\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B15,%d,%d", {value1, value2});
+    TraceAnswer("ReadSLPEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatSLP(char *buf, int cap, int value1, int value2)
+{
+    return FormatLine(buf, cap, "#B15,%d,%d\r\n", value1, value2);
+}
+
+int CProtocol::SetSOD(int value1, int value2)
+{
+    return SetCommand(1, "SetSODEcho[%d]:%s", Trace::Answer, "#B16,%d,%d\r\n", value1, value2);
+}
+
+int CProtocol::ReadSOD(int *value1, int *value2)
+{
+    if (!value1 || !value2)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B16\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B16,%d,%d", {value1, value2});
+    TraceAnswer("ReadSODEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::SetFDA(int value1, int value2)
+{
+    return SetCommand(1, "SetFDAEcho[%d]:%s", Trace::Answer, "#B21,%d,%d\r\n", value1, value2);
+}
+
+int CProtocol::ReadFDA(int *value1, int *value2)
+{
+    if (!value1 || !value2)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B21\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B21,%d,%d", {value1, value2});
+    TraceAnswer("ReadFDAEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatFDA(char *buf, int cap, int value1, int value2)
+{
+    return FormatLine(buf, cap, "#B21,%d,%d\r\n", value1, value2);
+}
+
+// ---- B18: indexed by input -----------------------------------------------------
+
+int CProtocol::SetInputMode(int input, int mode)
+{
+    return SetCommand(1, "SetInputModeEcho[%d]:%s", Trace::Answer, "#B18,%d,%d\r\n", input, mode);
+}
+
+int CProtocol::ReadInputMode(int input, int *mode)
+{
+    if (!mode)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B18,%d\r\n", input);
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int read_index = 0;  // the repeated input number; not checked
+        ScanAnswer(rx_buf, n, "#B18,%d,%d", {&read_index, mode});
+    }
+    TraceAnswer("ReadInputModeEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatInputMode(char *buf, int cap, int input, int mode)
+{
+    return FormatLine(buf, cap, "#B18,%d,%d\r\n", input, mode);
+}
+
+// ---- B24: six texts ------------------------------------------------------------
+
+int CProtocol::SetAN(int entry, const char *text)
+{
+    if (entry < 1 || entry > 6 || !text)
+        return 0;
+    return SetCommand(1, "SetANEcho[%d]:%s", Trace::Answer, "#B24,%d,%s\r\n", entry, text);
+}
+
+int CProtocol::ReadAN(int entry, TextDest text)
+{
+    if (entry < 1 || entry > 6 || !text)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B24,%d\r\n", entry);
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int index = 0;  // the repeated entry; not checked
+        ScanAnswer(rx_buf, n, "#B24,%d,%s", {&index, text});
+    }
+    TraceAnswer("ReadANEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+// ---- B27, B28: optional destinations -------------------------------------------
+
+namespace {
+// Writes the scanned values that matched to the destinations that are given.
+void StoreOptional(int matched, int *a, int va, int *b, int vb)
+{
+    if (matched >= 1 && a)
+        *a = va;
+    if (matched >= 2 && b)
+        *b = vb;
+}
+} // namespace
+
+int CProtocol::SetHDA(int spd, int chktmr)
+{
+    return SetCommand(1, "SetHDAEcho[%d]:%s", Trace::Answer, "#B27,%d,%d\r\n", spd, chktmr);
+}
+
+int CProtocol::ReadHDA(int *spd, int *chktmr)
+{
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B27\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int s = 0, t = 0;
+        const int matched = ScanAnswer(rx_buf, n, "#B27,%d,%d", {&s, &t});
+        StoreOptional(matched, spd, s, chktmr, t);
+    }
+    TraceAnswer("ReadHDAEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatHDA(char *buf, int cap, int spd, int chktmr)
+{
+    return FormatLine(buf, cap, "#B27,%d,%d\r\n", spd, chktmr);
+}
+
+int CProtocol::SetHDB(int spd, int chktmr)
+{
+    return SetCommand(1, "SetHDBEcho[%d]:%s", Trace::Answer, "#B28,%d,%d\r\n", spd, chktmr);
+}
+
+int CProtocol::ReadHDB(int *spd, int *chktmr)
+{
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B28\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int s = 0, t = 0;
+        const int matched = ScanAnswer(rx_buf, n, "#B28,%d,%d", {&s, &t});
+        StoreOptional(matched, spd, s, chktmr, t);
+    }
+    TraceAnswer("ReadHDBEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatHDB(char *buf, int cap, int spd, int chktmr)
+{
+    return FormatLine(buf, cap, "#B28,%d,%d\r\n", spd, chktmr);
+}
+
+// ---- B94: LED flag -------------------------------------------------------------
+
+int CProtocol::SetLEDCtrl(int value)
+{
+    return SetCommand(6, "SetLEDCtrlEcho[%d]:%s", Trace::Answer, "#B94,%d\r\n", FlagExact(value));
+}
+
+int CProtocol::ReadLEDCtrl(int *value)
+{
+    if (!value)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B94\r\n");
+    if (n < 0)
+        return 0;
+    // No answer (or no number in it) reads as off.
+    int led = 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B94,%d", {&led});
+    *value = Flag(led);
+    TraceAnswer("ReadLEDCtrlEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatLEDCtrl(char *buf, int cap, int value)
+{
+    return FormatLine(buf, cap, "#B94,%d\r\n", FlagExact(value));
+}
+
+// ---- F02: licence type list ----------------------------------------------------
+
+int CProtocol::SetLicenseType(const char *list, int length)
+{
+    if (length < 0)
+        return 0;
+    // An absent list is an empty one. The bytes go out as given; a list that
+    // would overrun the command line is refused by SetCommand.
+    const int len = list ? length : 0;
+    return SetCommand(6, "SetLicense[%d]:%s", Trace::Answer, "#F02,%.*s\r\n", len, list ? list : "");
+}
+
+int CProtocol::ReadLicenseType(TextDest list)
+{
+    if (!list)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,F02\r\n");
+    if (n <= 0)
+        return 0;
+    ScanAnswer(rx_buf, n, "#F02,%s", {list});
+    TraceAnswer("ReadLicenseType[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatLicenseType(char *buf, int cap, const char *list, int length)
+{
+    if (length < 0)
+        return 0;
+    const int len = list ? length : 0;
+    return FormatLine(buf, cap, "#F02,%.*s\r\n", len, list ? list : "");
+}
+
+// ---- F01: buzzer control ---------------------------------------------------------
+
+int CProtocol::SetBuzCtrl(int enable, int accon_tmr, int accoff_tmr, int buz_flag)
+{
+    if (!enable)
+        return SetCommand(6, "SetBuzCtrlEcho[%d]:%s", Trace::Answer, "#F01,0\r\n");
+    // The wire's buz_internal is the opposite of the caller's flag.
+    return SetCommand(6, "SetBuzCtrlEcho[%d]:%s", Trace::Answer, "#F01,1,%d,%d,%d\r\n", accon_tmr, accoff_tmr,
+                      buz_flag == 1 ? 0 : 1);
+}
+
+int CProtocol::ReadBuzCtrl(int *enable, int *accon_tmr, int *accoff_tmr, int *buz_flag)
+{
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,F01\r\n");
+    if (n <= 0)
+        return 0;
+    int en = 0, on = 0, off = 0, buz_internal = 0;
+    const int matched = ScanAnswer(rx_buf, n, "#F01,%d,%d,%d,%d", {&en, &on, &off, &buz_internal});
+    if (matched >= 1 && enable)
+        *enable = Flag(en);
+    if (matched >= 2 && accon_tmr)
+        *accon_tmr = on;
+    if (matched >= 3 && accoff_tmr)
+        *accoff_tmr = off;
+    if (matched >= 4 && buz_flag)
+        *buz_flag = buz_internal == 0 ? 1 : 0;
+    // This family traces under the LED read's name.
+    TraceAnswer("ReadLEDCtrlEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatBuzCtrl(char *buf, int cap, int enable, int accon_tmr, int accoff_tmr, int buz_flag)
+{
+    if (!enable)
+        return FormatLine(buf, cap, "#F01,0\r\n");
+    return FormatLine(buf, cap, "#F01,1,%d,%d,%d\r\n", accon_tmr, accoff_tmr, buz_flag == 1 ? 0 : 1);
+}

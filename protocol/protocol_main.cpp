@@ -1,0 +1,154 @@
+// Main-parameter commands: SMS password (B10), time zone (B14), key
+// functions (B70), positioning order (B71) and motion sensitivity (B29).
+#include "protocol.h"
+
+
+// ---- B10 SMS password ------------------------------------------------------
+
+int CProtocol::SetPWD(const char *pwd)
+{
+    if (!pwd)
+        return 0;
+    return SetCommand(1, "SetPWDEcho[%d]:%s", Trace::Secret, "#B10,%s\r\n", pwd);
+}
+
+int CProtocol::ReadPWD(TextDest pwd)
+{
+    if (!pwd)
+        return 0;
+    PauseMs(200);
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B10\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        // The password is exactly six characters: a shorter one arrives
+        // zero-padded, a longer one cut. An answer that does not match
+        // leaves the scratch empty, so the password reads as empty.
+        char tx_buf[kBufSize] = {};
+        ScanAnswer(rx_buf, n, "#B10,%s", {tx_buf});
+        CopyText(pwd, tx_buf, 6);
+    }
+    TraceAnswer("ReadPWDEcho[%d]:%s", n, rx_buf, Trace::Secret);
+    return 1;
+}
+
+int CProtocol::FormatPWD(char *buf, int cap, const char *pwd)
+{
+    if (!buf || !pwd)
+        return 0;
+    return FormatLine(buf, cap, "#B10,%s\r\n", pwd);
+}
+
+// ---- B14 time zone ---------------------------------------------------------
+
+int CProtocol::SetZone(int zone)
+{
+    if (zone < -12 || zone > 12)
+        return 0;
+    return SetCommand(1, "SetZoneEcho[%d]:%s", Trace::Answer, "#B14,%d\r\n", zone);
+}
+
+int CProtocol::ReadZone(int *zone)
+{
+    if (!zone)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B14\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B14,%d", {zone});
+    TraceAnswer("ReadZoneEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatZone(char *buf, int cap, int zone)
+{
+    return FormatLine(buf, cap, "#B14,%d\r\n", zone);
+}
+
+// ---- B70 key functions -----------------------------------------------------
+
+int CProtocol::SetKeyFunc(int hangup, int pwroff, int long_v)
+{
+    return SetCommand(1, "SetKeyFunc[%d]:%s", Trace::Answer, "#B70,%d,%d,%d\r\n",
+                      hangup != 0, pwroff != 0, long_v != 0);
+}
+
+int CProtocol::GetKeyFunc(int *hangup, int *pwroff, int *long_v)
+{
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B70\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int values[3] = {};
+        const int got = ScanAnswer(rx_buf, n, "#B70,%d,%d,%d", {&values[0], &values[1], &values[2]});
+        int *dests[3] = {hangup, pwroff, long_v};
+        for (int i = 0; i < got && i < 3; ++i) {
+            if (dests[i])
+                *dests[i] = values[i] != 0;
+        }
+    }
+    TraceAnswer("GetKeyFunc[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatKeyFunc(char *buf, int cap, int hangup, int pwroff, int long_v)
+{
+    return FormatLine(buf, cap, "#B70,%d,%d,%d\r\n", hangup != 0, pwroff != 0, long_v != 0);
+}
+
+// ---- B71 positioning order -------------------------------------------------
+
+int CProtocol::SetGPSWIFISeq(int gps_wifi_seq)
+{
+    return SetCommand(1, "SetGPSWIFISeq[%d]:%s", Trace::Answer, "#B71,%d\r\n", gps_wifi_seq);
+}
+
+int CProtocol::GetGPSWIFISeq(int *gps_wifi_seq)
+{
+    if (!gps_wifi_seq)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B71\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B71,%d", {gps_wifi_seq});
+    TraceAnswer("GetGPSWIFISeq[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatGPSWIFISeq(char *buf, int cap, int gps_wifi_seq)
+{
+    return FormatLine(buf, cap, "#B71,%d\r\n", gps_wifi_seq);
+}
+
+// ---- B29 motion sensitivity ------------------------------------------------
+
+int CProtocol::SetAccLevel(int move_stop, int reset_motion)
+{
+    return SetCommand(1, "SetAccLevel[%d]:%s", Trace::Answer, "#B29,%d,%d\r\n", move_stop, reset_motion);
+}
+
+int CProtocol::GetAccLevel(int *move_stop, int *reset_motion)
+{
+    if (!move_stop || !reset_motion)
+        return 0;
+    PauseMs(200);
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B29\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B29,%d,%d", {move_stop, reset_motion});
+    TraceAnswer("GetAccLevel[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatAccLevel(char *buf, int cap, int move_stop, int reset_motion)
+{
+    return FormatLine(buf, cap, "#B29,%d,%d\r\n", move_stop, reset_motion);
+}

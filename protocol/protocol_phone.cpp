@@ -1,0 +1,254 @@
+// Phone commands: SOS numbers and what each may do, the incoming-call
+// reminder, the SOS dial interval, auto answer, the favourite caller and the
+// self-defined volume.
+#include "protocol.h"
+
+#include <cstring>
+
+namespace {
+int flag(int value) { return value != 0 ? 1 : 0; }
+
+// The answer as the field walkers see it: it ends at its first zero byte.
+int answerLength(const char *rx, int n) { return int(strnlen(rx, std::size_t(n))); }
+
+const char *orEmpty(const char *text) { return text ? text : ""; }
+
+// Leading digits (with an optional plus sign) of a number the user typed;
+// the export line keeps only these.
+int leadingDigits(const char *text) { return text ? CountDigits(text, int(strnlen(text, 32))) : 0; }
+} // namespace
+
+// ---- B11 SOS numbers -------------------------------------------------------
+
+int CProtocol::SetSOS(const char *sos1, const char *sos2, const char *sos3)
+{
+    if (!sos1 || !sos2 || !sos3)
+        return 0;
+    return SetCommand(1, "SetSOSEcho[%d]:%s", Trace::Answer, "#B11,%s,%s,%s\r\n", sos1, sos2, sos3);
+}
+
+int CProtocol::ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3)
+{
+    if (!sos1 || !sos2 || !sos3)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B11\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        const int len = answerLength(rx_buf, n);
+        // The first two numbers run to the next comma, at most 16 characters.
+        const TextDest firsts[] = {sos1, sos2};
+        for (int k = 0; k < 2; ++k) {
+            int pos = 0;
+            if (!FindSeparator(rx_buf, ',', k + 1, len, &pos))
+                return 0;
+            const int rest = len - pos - 1;
+            char field[16];
+            const int copied = CopyField(field, rx_buf + pos + 1, rest < 16 ? rest : 16, ',');
+            CopyText(firsts[k], field, copied);
+        }
+        // The last one only as far as its digits go, so the line end stays out.
+        int pos = 0;
+        if (!FindSeparator(rx_buf, ',', 3, len, &pos))
+            return 0;
+        const char *third = rx_buf + pos + 1;
+        CopyText(sos3, third, CountDigits(third, len - pos - 1));
+    }
+    TraceAnswer("ReadSOSEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatSOS(char *buf, int cap, const char *sos1, const char *sos2, const char *sos3)
+{
+    if (!buf || cap <= 0)
+        return 0;
+    return FormatLine(buf, cap, "#B11,%.*s,%.*s,%.*s\r\n", leadingDigits(sos1), orEmpty(sos1), leadingDigits(sos2),
+                      orEmpty(sos2), leadingDigits(sos3), orEmpty(sos3));
+}
+
+// ---- B31 SOS flags -----------------------------------------------------------
+
+int CProtocol::SetSOSFlag(int index, const int *record)
+{
+    if (index < 1 || index > 3 || !record)
+        return 0;
+    // Only an exact 1 grants a right; anything else is taken as "no".
+    return SetCommand(6, "SetSOSFlagEcho[%d]:%s", Trace::Answer, "#B31,%d,%d,%d,%d\r\n", index, record[0] == 1 ? 1 : 0,
+                      record[1] == 1 ? 1 : 0, record[2] == 1 ? 1 : 0);
+}
+
+int CProtocol::ReadSOSFlag(int index, int *record)
+{
+    if (index < 1 || index > 3 || !record)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 2, "#C04,B31,%d\r\n", index);
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int echoed = 0;
+        int v[3] = {};
+        const int got = ScanAnswer(rx_buf, n, "#B31,%d,%d,%d,%d", {&echoed, &v[0], &v[1], &v[2]});
+        for (int i = 0; i < 3 && i + 1 < got; ++i)
+            record[i] = flag(v[i]);
+    }
+    TraceAnswer("ReadSOSFlagEcho[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatSOSFlag(char *buf, int cap, int index, const int *record)
+{
+    if (!buf || !record)
+        return 0;
+    return FormatLine(buf, cap, "#B31,%d,%d,%d,%d\r\n", index, record[0], record[1], record[2]);
+}
+
+// ---- B72 call reminder -------------------------------------------------------
+
+int CProtocol::SetCallReminder(int type, int all_in)
+{
+    return SetCommand(1, "SetCallReminder[%d]:%s", Trace::Answer, "#B72,%d,%d\r\n", type, flag(all_in));
+}
+
+int CProtocol::GetCallReminder(int *type, int *all_in)
+{
+    if (!type)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B72\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int all = 0;
+        if (ScanAnswer(rx_buf, n, "#B72,%d,%d", {type, &all}) >= 2 && all_in)
+            *all_in = flag(all);
+    }
+    TraceAnswer("GetCallReminder[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatCallReminder(char *buf, int cap, int type, int all_in)
+{
+    return FormatLine(buf, cap, "#B72,%d,%d\r\n", type, flag(all_in));
+}
+
+// ---- B73 SOS dial interval ---------------------------------------------------
+
+int CProtocol::SetSOSInterval(int seconds)
+{
+    return SetCommand(1, "SetSOSInterval[%d]:%s", Trace::Answer, "#B73,%d\r\n", seconds);
+}
+
+int CProtocol::GetSOSInterval(int *seconds)
+{
+    if (!seconds)
+        return 0;
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B73\r\n");
+    if (n < 0)
+        return 0;
+    // Only the unanswered request is worth a trace line here.
+    if (n == 0) {
+        TraceAnswer("GetSOSInterval[%d]:%s", n, rx_buf);
+        return 0;
+    }
+    ScanAnswer(rx_buf, n, "#B73,%d", {seconds});
+    return 1;
+}
+
+int CProtocol::FormatSOSInterval(char *buf, int cap, int seconds)
+{
+    return FormatLine(buf, cap, "#B73,%d\r\n", seconds);
+}
+
+// ---- B74 auto answer ---------------------------------------------------------
+
+int CProtocol::SetAutoPick(int pick)
+{
+    return SetCommand(1, "SetAutoPick[%d]:%s", Trace::Answer, "#B74,%d\r\n", flag(pick));
+}
+
+int CProtocol::ReadAutoPick(int *pick)
+{
+    if (!pick)
+        return 0;
+    PauseMs(200);
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B74\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int value = 0;
+        if (ScanAnswer(rx_buf, n, "#B74,%d", {&value}) == 1)
+            *pick = flag(value);
+    }
+    TraceAnswer("ReadAutoPick[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatAutoPick(char *buf, int cap, int pick)
+{
+    return FormatLine(buf, cap, "#B74,%d\r\n", flag(pick));
+}
+
+// ---- B75 favourite caller ----------------------------------------------------
+
+int CProtocol::SetFavCaller(const char *favcaller)
+{
+    if (!favcaller)
+        return 0;
+    return SetCommand(1, "SetFavCaller[%d]:%s", Trace::Answer, "#B75,%s\r\n", favcaller);
+}
+
+int CProtocol::ReadFavCaller(TextDest favcaller)
+{
+    if (!favcaller)
+        return 0;
+    PauseMs(200);
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B75\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0)
+        ScanAnswer(rx_buf, n, "#B75,%s", {favcaller});
+    TraceAnswer("ReadFavCaller[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatFavCaller(char *buf, int cap, const char *favcaller)
+{
+    if (!favcaller)
+        return 0;
+    return FormatLine(buf, cap, "#B75,%s\r\n", favcaller);
+}
+
+// ---- B32 volume --------------------------------------------------------------
+
+int CProtocol::SetVol(int speaker, int mic, int fix)
+{
+    return SetCommand(1, "SetVol[%d]:%s", Trace::Answer, "#B32,%d,%d,%d\r\n", speaker, mic, flag(fix));
+}
+
+int CProtocol::GetVol(int *speaker, int *mic, int *fix)
+{
+    if (!speaker || !mic)
+        return 0;
+    PauseMs(200);
+    char rx_buf[kBufSize];
+    const int n = Request(rx_buf, 1, "#C04,B32\r\n");
+    if (n < 0)
+        return 0;
+    if (n > 0) {
+        int fixed = 0;
+        if (ScanAnswer(rx_buf, n, "#B32,%d,%d,%d", {speaker, mic, &fixed}) == 3 && fix)
+            *fix = flag(fixed);
+    }
+    TraceAnswer("GetVol[%d]:%s", n, rx_buf);
+    return 1;
+}
+
+int CProtocol::FormatVol(char *buf, int cap, int speaker, int mic, int fix)
+{
+    return FormatLine(buf, cap, "#B32,%d,%d,%d\r\n", speaker, mic, flag(fix));
+}

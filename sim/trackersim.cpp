@@ -1,0 +1,520 @@
+#include "trackersim.h"
+#include "simbinary.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How a family's stored answer follows from its set line. Most families
+// answer a read with exactly the fields their set line carried, so the
+// payload after "#<code>," is stored as it came and sent back as it is.
+enum class Quirk {
+    None,
+    // B00: the set line "#B00,0" (no server) carries no server number; it
+    // clears server 1, the one the GPRS page uses. The answer for a server
+    // without an address is "#B00,0".
+    Server,
+    // F01: "#F01,0" switches the buzzer control off and keeps the timers, so
+    // the answer still has the four fields the read expects.
+    KeepTail,
+    // B17: clears stored data; nothing to read back.
+    WriteOnly,
+};
+
+struct Family {
+    const char *code;     // read code and prefix of the answer line
+    const char *setCode;  // code of the set line
+    bool indexed;         // index = first field of the set line and of the answer
+    const char *factory;  // answer payload after "#<code>,"; "{i}" stands for the index
+    const char *cleared;  // indexed: payload for a set line with the index alone
+    Quirk quirk;
+};
+
+constexpr Family kFamilies[] = {
+    // Network and reporting.
+    {"B00", "B00", true, "0", "0", Quirk::Server},
+    {"B01", "B01", false, "internet,,", nullptr, Quirk::None},
+    {"B02", "B02", false, "TCP", nullptr, Quirk::None},
+    {"B03", "B03", false, "60,600", nullptr, Quirk::None},
+    // Device: tracker ID, written as B09 and read as S02; blind-data clearing.
+    {"S02", "B09", false, "VT0000000001", nullptr, Quirk::None},
+    {"B17", "B17", false, "0", nullptr, Quirk::WriteOnly},
+    // Main parameters.
+    {"B10", "B10", false, "123456", nullptr, Quirk::None},
+    {"B14", "B14", false, "0", nullptr, Quirk::None},
+    {"B70", "B70", false, "0,0,0", nullptr, Quirk::None},
+    {"B71", "B71", false, "1", nullptr, Quirk::None},
+    {"B29", "B29", false, "50,50", nullptr, Quirk::None},
+    // Phone.
+    {"B11", "B11", false, ",,", nullptr, Quirk::None},
+    {"B31", "B31", true, "{i},1,0,1", nullptr, Quirk::None},
+    {"B72", "B72", false, "1,0", nullptr, Quirk::None},
+    {"B73", "B73", false, "30", nullptr, Quirk::None},
+    {"B74", "B74", false, "0", nullptr, Quirk::None},
+    {"B75", "B75", false, "", nullptr, Quirk::None},
+    {"B32", "B32", false, "80,60,0", nullptr, Quirk::None},
+    // Motion, alarm actions, SMS headers, fences.
+    {"B36", "B36", false, "0,10,20,1,50,5", nullptr, Quirk::None},
+    {"B35", "B35", false, "0,45,10,20,0,30,5", nullptr, Quirk::None},
+    {"B76", "B76", false, "0,08:00,20:00,0,00:00,00:00,1234567,30,10", nullptr, Quirk::None},
+    {"B23", "B23", true, "{i},1100,100,100", "{i},0000,000,000", Quirk::None},
+    {"B26", "B26", true, "{i},Alarm", "{i},", Quirk::None},
+    {"B19", "B19", true, "{i},EMPTY", "{i},EMPTY", Quirk::None},
+    // Further families.
+    {"B04", "B04", false, "0", nullptr, Quirk::None},
+    {"B05", "B05", false, "0", nullptr, Quirk::None},
+    {"B06", "B06", false, "10,20", nullptr, Quirk::None},
+    {"B07", "B07", false, "30", nullptr, Quirk::None},
+    {"B08", "B08", false, "120,1", nullptr, Quirk::None},
+    {"B15", "B15", false, "0,0", nullptr, Quirk::None},
+    {"B16", "B16", false, "0,0", nullptr, Quirk::None},
+    {"B18", "B18", true, "{i},0", nullptr, Quirk::None},
+    {"B21", "B21", false, "0,0", nullptr, Quirk::None},
+    {"B22", "B22", false, "0", nullptr, Quirk::None},
+    {"B24", "B24", true, "{i},", nullptr, Quirk::None},
+    {"B27", "B27", false, "0,0", nullptr, Quirk::None},
+    {"B28", "B28", false, "0,0", nullptr, Quirk::None},
+    {"B33", "B33", false, "0", nullptr, Quirk::None},
+    {"B94", "B94", false, "1", nullptr, Quirk::None},
+    {"F01", "F01", false, "0,10,20,1", nullptr, Quirk::KeepTail},
+    {"F02", "F02", false, "", nullptr, Quirk::None},
+};
+
+// Factory values that differ per index.
+struct IndexDefault {
+    const char *code;
+    const char *index;
+    const char *payload;
+};
+constexpr IndexDefault kIndexDefaults[] = {
+    {"B00", "1", "1,gps.vorn-demo.net,7700"},
+    {"B26", "2", "2,SOS Alarm!"},
+    {"B26", "17", "17,Low Battery!"},
+    {"B26", "22", "22,No Movement!"},
+    {"B26", "25", "25,Tilt Alarm!"},
+    {"B26", "31", "31,Fall Down!"},
+    {"B26", "33", "33,Exit Fence!"},
+    {"B26", "34", "34,Enter Fence!"},
+};
+
+constexpr int kMaxIndex = 9999;
+
+const Family *byCode(const std::string &code)
+{
+    for (const auto &f : kFamilies)
+        if (code == f.code)
+            return &f;
+    return nullptr;
+}
+
+const Family *bySetCode(const std::string &code)
+{
+    for (const auto &f : kFamilies)
+        if (code == f.setCode)
+            return &f;
+    return nullptr;
+}
+
+// An index as the tracker understands it: 0 to kMaxIndex, written without
+// leading zeros. Empty when the text is no such number.
+std::string canonicalIndex(const std::string &text)
+{
+    if (text.empty() || text.size() > 5)
+        return {};
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return {};
+        v = v * 10 + (c - '0');
+    }
+    return v > kMaxIndex ? std::string() : std::to_string(v);
+}
+
+std::string withIndex(const char *tmpl, const std::string &index)
+{
+    std::string s = tmpl;
+    const auto at = s.find("{i}");
+    if (at != std::string::npos)
+        s.replace(at, 3, index);
+    return s;
+}
+
+std::string key(const std::string &code, const std::string &index)
+{
+    return index.empty() ? code : code + "/" + index;
+}
+
+} // namespace
+
+TrackerSim::TrackerSim(SimOptions options) : m_options(std::move(options)), m_frameAnswerer(MakeBinaryAnswerer(*this)) {}
+
+TrackerSim::~TrackerSim()
+{
+    Stop();
+}
+
+bool TrackerSim::Start()
+{
+    if (!m_peer.Open())
+        return false;
+    m_peer.SetRawInterceptor([this](const std::string &pending, std::string &reply) {
+        return interceptFrame(pending, reply);
+    });
+    m_peer.Serve([this](const std::string &line) { return handleLine(line); });
+    return true;
+}
+
+void TrackerSim::Stop()
+{
+    m_peer.Stop();
+    if (!m_link.empty()) {
+        struct stat st {};
+        if (::lstat(m_link.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            ::unlink(m_link.c_str());
+        m_link.clear();
+    }
+}
+
+bool TrackerSim::Link(const std::string &path)
+{
+    if (path.empty() || DevicePath().empty())
+        return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (!S_ISLNK(st.st_mode)) {
+            errno = EEXIST;  // never replace a real file
+            return false;
+        }
+        ::unlink(path.c_str());
+    }
+    if (::symlink(DevicePath().c_str(), path.c_str()) != 0)
+        return false;
+    m_link = path;
+    return true;
+}
+
+SimOptions TrackerSim::Options() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_options;
+}
+
+void TrackerSim::SetOptions(const SimOptions &options)
+{
+    std::lock_guard lock(m_mutex);
+    m_options = options;
+}
+
+void TrackerSim::SetSilent(bool silent)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.silent = silent;
+}
+
+void TrackerSim::SetSilentCodes(std::set<std::string> codes)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.silentCodes = std::move(codes);
+}
+
+void TrackerSim::SetNoise(std::string noise)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.noise = std::move(noise);
+}
+
+void TrackerSim::SetCutShort(int bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.cutShort = bytes;
+}
+
+void TrackerSim::SetTrickleBaud(int baud)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.trickleBaud = baud;
+}
+
+void TrackerSim::SetHangUpAfter(int answers)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.hangUpAfter = answers;
+}
+
+void TrackerSim::SetFirmware(std::string firmware)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.firmware = std::move(firmware);
+}
+
+void TrackerSim::SetFrameAnswerer(FrameAnswerer answerer)
+{
+    std::lock_guard lock(m_mutex);
+    m_frameAnswerer = std::move(answerer);
+}
+
+std::string TrackerSim::valueLocked(const std::string &code, const std::string &index) const
+{
+    const Family *f = byCode(code);
+    if (!f)
+        return {};
+    const std::string idx = f->indexed ? canonicalIndex(index) : std::string();
+    if (f->indexed && idx.empty())
+        return {};
+    const auto it = m_values.find(key(code, idx));
+    if (it != m_values.end())
+        return it->second;
+    for (const auto &d : kIndexDefaults)
+        if (code == d.code && idx == d.index)
+            return d.payload;
+    return withIndex(f->factory, idx);
+}
+
+std::string TrackerSim::Value(const std::string &code, const std::string &index) const
+{
+    std::lock_guard lock(m_mutex);
+    return valueLocked(code, index);
+}
+
+void TrackerSim::SetValue(const std::string &code, const std::string &index, const std::string &payload)
+{
+    const Family *f = byCode(code);
+    if (!f)
+        return;
+    std::lock_guard lock(m_mutex);
+    const std::string idx = f->indexed ? canonicalIndex(index) : std::string();
+    if (f->indexed && idx.empty())
+        return;
+    m_values[key(code, idx)] = payload;
+}
+
+void TrackerSim::RestoreDefaults()
+{
+    std::lock_guard lock(m_mutex);
+    m_values.clear();
+}
+
+std::vector<std::string> TrackerSim::Lines() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
+int TrackerSim::WaitLines(int n, int ms) const
+{
+    std::unique_lock lock(m_mutex);
+    m_cv.wait_for(lock, std::chrono::milliseconds(ms), [&] { return int(m_lines.size()) >= n; });
+    return int(m_lines.size());
+}
+
+int TrackerSim::CurrentBaud() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_baud;
+}
+
+int TrackerSim::Answered() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_answered;
+}
+
+bool TrackerSim::HungUp() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_hungUp;
+}
+
+// Stores what a set line carried (payload: the text after "#<code>,").
+// Caller holds the lock. False when the line names no family this tracker
+// keeps or its index is no number.
+bool TrackerSim::store(const std::string &setCode, const std::string &payload)
+{
+    const Family *f = bySetCode(setCode);
+    if (!f)
+        return false;
+    if (!f->indexed) {
+        std::string value = payload;
+        if (f->quirk == Quirk::KeepTail && payload.find(',') == std::string::npos) {
+            const std::string old = valueLocked(f->code, {});
+            const auto comma = old.find(',');
+            if (comma != std::string::npos)
+                value += old.substr(comma);
+        }
+        m_values[f->code] = value;
+        return true;
+    }
+    const auto comma = payload.find(',');
+    std::string idx = canonicalIndex(payload.substr(0, comma));
+    if (idx.empty())
+        return false;
+    if (f->quirk == Quirk::Server && idx == "0")
+        idx = "1";
+    if (comma == std::string::npos && f->cleared)
+        m_values[key(f->code, idx)] = withIndex(f->cleared, idx);
+    else
+        m_values[key(f->code, idx)] = payload;
+    return true;
+}
+
+// The code a request is known by for the silent-code option: the family of
+// a read request, else the code the line starts with.
+static std::string requestCode(const std::string &line)
+{
+    if (line.size() < 4 || line[0] != '#')
+        return {};
+    if (line.compare(0, 5, "#C04,") == 0) {
+        const auto comma = line.find(',', 5);
+        return line.substr(5, comma == std::string::npos ? std::string::npos : comma - 5);
+    }
+    if (line == "#RST3")
+        return "RST3";
+    return line.substr(1, 3);
+}
+
+// The answer line for one received line, or empty for no answer.
+std::string TrackerSim::answerFor(const std::string &line)
+{
+    if (line.size() < 4 || line[0] != '#')
+        return {};
+    if (line == "#RST3") {
+        std::lock_guard lock(m_mutex);
+        m_baud = 115200;  // nominal on a pty; the tool reads nothing back
+        return {};
+    }
+    const std::string code = line.substr(1, 3);
+    const std::string rest = line.substr(4);
+    if (!rest.empty() && rest[0] != ',')
+        return {};
+    const std::string payload = rest.empty() ? std::string() : rest.substr(1);
+
+    std::lock_guard lock(m_mutex);
+    if (code == "C02" && rest.empty())
+        return "#C02," + m_options.imei + "," + m_options.sn + "," + m_options.firmware + "," + m_options.hw + "\r";
+    if (code == "C03" && rest.empty()) {
+        std::string a = "#C03," + m_options.voltage + "," + std::to_string(m_options.percent);
+        if (!m_options.charging.empty())
+            a += "," + m_options.charging;
+        return a + "\r";
+    }
+    if (code == "C04") {
+        const auto comma = payload.find(',');
+        const std::string family = payload.substr(0, comma);
+        const Family *f = byCode(family);
+        if (!f || f->quirk == Quirk::WriteOnly)
+            return {};
+        std::string index;
+        if (f->indexed) {
+            if (comma == std::string::npos)
+                return {};
+            index = canonicalIndex(payload.substr(comma + 1));
+            if (index.empty())
+                return {};
+        }
+        return "#" + family + "," + valueLocked(family, index) + "\r";
+    }
+    if (code == "B91" && rest.empty()) {
+        m_values.clear();
+        return line + "\r";
+    }
+    if (!bySetCode(code))
+        return {};
+    // A set line without a value ("#B23", "#B26") changes nothing; it is
+    // echoed all the same.
+    if (!rest.empty() && !store(code, payload))
+        return {};
+    return line + "\r";
+}
+
+std::string TrackerSim::handleLine(const std::string &line)
+{
+    if (line.empty())
+        return {};  // the extra CR LF after a replayed line
+    bool ignored;
+    {
+        // A silenced request is ignored altogether: not acted on, not answered.
+        std::lock_guard lock(m_mutex);
+        ignored = m_options.silent || m_options.silentCodes.count(requestCode(line)) || m_hungUp;
+    }
+    std::string answer = ignored ? std::string() : answerFor(line);
+    // Recorded before the answer goes out: whoever holds the answer finds
+    // its request in Lines().
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines.push_back(line);
+    }
+    m_cv.notify_all();
+    if (!answer.empty())
+        send(std::move(answer), true);
+    return {};  // send() wrote the answer itself, paced and faulted as set
+}
+
+void TrackerSim::send(std::string answer, bool isText)
+{
+    int byteDelayUs = 0;
+    bool hangUp = false;
+    {
+        std::lock_guard lock(m_mutex);
+        const SimOptions &o = m_options;
+        if (m_hungUp)
+            return;
+        if (isText) {
+            if (o.cutShort > 0)
+                answer.resize(answer.size() - std::min(answer.size(), std::size_t(o.cutShort)));
+            answer = o.noise + answer;
+        }
+        if (o.hangUpAfter > 0 && m_answered >= o.hangUpAfter) {
+            const std::size_t noise = isText ? std::min(o.noise.size(), answer.size()) : 0;
+            answer.resize(noise + (answer.size() - noise) / 2);
+            hangUp = true;
+            m_hungUp = true;
+        }
+        ++m_answered;
+        if (o.trickleBaud > 0)
+            byteDelayUs = int(std::min<long long>(10'000'000LL / o.trickleBaud, INT_MAX));
+    }
+    if (!answer.empty())
+        m_peer.Write(answer, byteDelayUs);
+    if (hangUp) {
+        // A line drops after the bytes on it have arrived.
+        m_peer.WaitDrained(1000);
+        m_peer.HangUp();
+    }
+}
+
+std::size_t TrackerSim::interceptFrame(const std::string &pending, std::string &)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(pending[i]); };
+    if (byte(0) != 0x55)
+        return 0;
+    if (pending.size() < 2)
+        return PtyPeer::kNeedMore;
+    if (byte(1) != 0xAA)
+        return 0;
+    if (pending.size() < 5)
+        return PtyPeer::kNeedMore;
+    const std::size_t length = (std::size_t(byte(2)) << 8) | byte(3);
+    if (length > 2048)
+        return 2;  // no frame of ours is this long: drop the marker, go on with the rest
+    const std::size_t total = length + 6;
+    if (pending.size() < total)
+        return PtyPeer::kNeedMore;
+    FrameAnswerer answerer;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_options.silent && !m_options.silentCodes.count("FRAME"))
+            answerer = m_frameAnswerer;
+    }
+    if (answerer) {
+        std::string answer = answerer(byte(4), pending.substr(5, length));
+        if (!answer.empty())
+            send(std::move(answer), false);
+    }
+    return total;
+}
