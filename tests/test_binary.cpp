@@ -123,8 +123,12 @@ TEST(FrameFormat, FindFrameNeedsSixBytesFromTheMarker)
 TEST_F(Frames, SendFrameLayout)
 {
     const uint8_t data[3] = {1, 2, 0xFF};
+    // Each frame purges the line before it goes out, like every exchange, so
+    // wait for one to arrive before sending the next.
     proto.SendFrame(161, nullptr, 0);
+    sent(1);
     proto.SendFrame(0xC1, data, 3);
+    sent(2);
     proto.SendFrame(0xA0, nullptr, -1);  // not a frame: nothing sent
     proto.BinSignal();
     const auto f = sent(3);

@@ -1,0 +1,111 @@
+// The main window: port and baud selection, Open/Close, the batch buttons,
+// the tab control hosting the eight pages, and the status line (1035).
+// Everything is built from dialog template 102 in the constructor.
+#pragma once
+
+#include "alarm.h"
+#include "geofence.h"
+#include "gprspara.h"
+#include "motionpara.h"
+#include "phonecall.h"
+#include "smsheader.h"
+#include "syspara.h"
+#include "sysinfo.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QStringList>
+
+class CTabCtrl;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+
+class CvornDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 102;
+    static constexpr int kTabCount = 8;
+
+    // extra_ports are listed before the system's ports (the simulator's
+    // device with --demo, a test's pseudo-terminal); the first entry is
+    // selected.
+    explicit CvornDlg(const QStringList &extra_ports = {}, QWidget *parent = nullptr);
+    ~CvornDlg() override;
+
+    // The one main window, or nullptr.
+    static CvornDlg *Instance() { return s_instance; }
+
+    // The status line, control 1035.
+    void SetStatusText(const QString &text);
+    QString StatusText() const;
+
+    // A control of the window itself (not of a page), or nullptr.
+    QWidget *Control(int id) const;
+    CTabCtrl *TabCtrl() const { return m_tab; }
+    QComboBox *PortList() const { return m_portList; }
+    QComboBox *BaudList() const { return m_baudList; }
+    // Beside the status line; hidden when idle. For long batch runs.
+    QProgressBar *Progress() const { return m_progress; }
+
+    // The page behind a tab index (0..7), or nullptr.
+    CPage *PageAt(int tab) const;
+    CGPRSPara &GprsPage() { return m_gprs; }
+    CSysPara &SysPage() { return m_sys; }
+    CAlarm &AlarmPage() { return m_alarm; }
+    CSysInfo &SysInfoPage() { return m_sysinfo; }
+    MotionPara &MotionPage() { return m_motion; }
+    PhoneCall &PhonePage() { return m_phone; }
+    SMSHeader &HeaderPage() { return m_header; }
+    GeoFence &FencePage() { return m_fence; }
+
+    // Baud list index to rate: 9600, 14400, 19200, 38400, 57600, and
+    // 115200 for any other index.
+    static int BaudRateForIndex(int index);
+    // Where the setting-file dialogs start: c:\comdata on Windows, the
+    // user's home elsewhere. The working directory is never changed.
+    static QString SettingFileFolder();
+    // The system's ports, or the fallback list when it finds none.
+    static QStringList SystemPorts();
+
+    // Full path chosen with Import Setting; empty until then.
+    QString SettingFilePath() const { return m_settingFile; }
+
+public slots:
+    void OnOpenClose();          // 1011
+    void OnTabChanged(int index);
+    void Wr2File();              // 1013 Export Setting
+    void OnImportSetting();      // 1014 Import Setting
+    void PrintFile();            // 1015 Save (replay the setting file)
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void done(int r) override;
+
+private:
+    void SwitchPageButtons(int flag);
+    void EnableBatchButtons(bool export_import, bool save);
+
+    static inline CvornDlg *s_instance = nullptr;
+
+    // Member order as the window's parts are built and destroyed: the pages
+    // live exactly as long as the window.
+    QIcon m_icon;
+    CTabCtrl *m_tab = nullptr;
+    CGPRSPara m_gprs;
+    CSysPara m_sys;
+    CAlarm m_alarm;
+    CSysInfo m_sysinfo;
+    MotionPara m_motion;
+    PhoneCall m_phone;
+    SMSHeader m_header;
+    GeoFence m_fence;
+    QComboBox *m_portList = nullptr;
+    QComboBox *m_baudList = nullptr;
+    QString m_settingFile;
+    QLabel *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
+    CPage *m_byTab[kTabCount] = {};
+};

@@ -1,0 +1,39 @@
+#include "pagelogic.h"
+
+namespace {
+// Counters only grow, but a protocol object that was replaced or reset must
+// not produce negative counts.
+void delta(const CProtocol::Stats &snap, const CProtocol::Stats &now, int &total, int &unanswered)
+{
+    total = now.exchanges - snap.exchanges;
+    unanswered = now.unanswered - snap.unanswered;
+    if (total < 0)
+        total = 0;
+    if (unanswered < 0)
+        unanswered = 0;
+    if (unanswered > total)
+        unanswered = total;
+}
+} // namespace
+
+QString CPageLogic::NoAnswerText(int unanswered, int total, const QString &what)
+{
+    return QStringLiteral("No answer from the tracker to %1 of %2 %3").arg(unanswered).arg(total).arg(what);
+}
+
+void CPageLogic::ShowDone(const CProtocol::Stats &snap, const QString &done_text)
+{
+    int total, unanswered;
+    delta(snap, proto.GetStats(), total, unanswered);
+    fb.ShowTip(unanswered == 0 ? done_text : NoAnswerText(unanswered, total, QStringLiteral("commands")));
+}
+
+bool CPageLogic::ReportRead(const CProtocol::Stats &snap)
+{
+    int total, unanswered;
+    delta(snap, proto.GetStats(), total, unanswered);
+    if (unanswered == 0)
+        return true;
+    fb.ShowTip(NoAnswerText(unanswered, total, QStringLiteral("requests")));
+    return false;
+}

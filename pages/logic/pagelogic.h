@@ -1,0 +1,38 @@
+// Base of every page's logic: the protocol to talk through and the feedback
+// to report to. One class per page derives from it (e.g. a GPRS logic with
+// ServerRead/ServerSave), so the exchanges can be driven and tested without
+// widgets; the widget page owns one and maps controls to its members.
+#pragma once
+
+#include "pagefeedback.h"
+#include "protocol.h"
+
+class CPageLogic
+{
+public:
+    CPageLogic(CProtocol &proto, IPageFeedback &fb) : proto(proto), fb(fb) {}
+    virtual ~CPageLogic() = default;
+    CPageLogic(const CPageLogic &) = delete;
+    CPageLogic &operator=(const CPageLogic &) = delete;
+
+    // "No answer from the tracker to <unanswered> of <total> <what>".
+    static QString NoAnswerText(int unanswered, int total, const QString &what);
+
+protected:
+    // Take at the start of a step (a Save, a Read, an export refresh).
+    CProtocol::Stats Snapshot() const { return proto.GetStats(); }
+
+    // End of a Save-like step: a completion text must not claim success the
+    // tracker never confirmed. Shows done_text unchanged when every exchange
+    // since snap got an answer (or none was made), else
+    // "No answer from the tracker to N of M commands".
+    void ShowDone(const CProtocol::Stats &snap, const QString &done_text);
+
+    // End of a Read: writes "No answer from the tracker to N of M requests"
+    // when some went unanswered; a fully answered Read writes nothing.
+    // Returns true when all were answered.
+    bool ReportRead(const CProtocol::Stats &snap);
+
+    CProtocol &proto;
+    IPageFeedback &fb;
+};

@@ -1,0 +1,164 @@
+#include "dlgbuilder.h"
+
+#include "tabctrl.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+// a*b/c rounded half away from zero, as the dialog framework's MulDiv.
+int mulDiv(int a, int b, int c)
+{
+    const long long p = (long long)a * b;
+    const long long r = p >= 0 ? (p + c / 2) / c : (p - c / 2) / c;
+    return int(r);
+}
+
+Qt::Alignment alignment(const QString &align)
+{
+    if (align == QLatin1String("center"))
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (align == QLatin1String("right"))
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+} // namespace
+
+int DluMetrics::X(int du) const { return mulDiv(du, bx, 4); }
+int DluMetrics::Y(int du) const { return mulDiv(du, by, 8); }
+
+DluMetrics DluMetrics::ForFont(const QFont &font)
+{
+    const QFontMetrics fm(font);
+    DluMetrics m;
+    const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m.bx = qMax(1, (width / 26 + 1) / 2);
+    m.by = qMax(1, fm.height());
+    return m;
+}
+
+QFont TemplateFont(const DlgTemplate &t)
+{
+    QFont f = QApplication::font();
+    const bool windowsDialogFont = t.fontName.isEmpty() || t.fontName == QStringLiteral("宋体")
+        || t.fontName.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0
+        || t.fontName.compare(QLatin1String("MS Shell Dlg 2"), Qt::CaseInsensitive) == 0;
+    if (!windowsDialogFont && QFontDatabase::families().contains(t.fontName))
+        f.setFamily(t.fontName);
+    f.setPointSize(t.fontSize);
+    return f;
+}
+
+QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
+{
+    QWidget *w = nullptr;
+    QRect r = m.Rect(c.x, c.y, c.w, c.h);
+    switch (c.kind) {
+    case CtlKind::Tab:
+        w = new CTabCtrl(host);
+        break;
+    case CtlKind::ComboDropDownList:
+    case CtlKind::ComboDropDown: {
+        auto *cb = new QComboBox(host);
+        cb->setEditable(c.kind == CtlKind::ComboDropDown);
+        cb->addItems(c.items);
+        cb->setCurrentIndex(-1);
+        // The template's height includes the dropped list; the closed box
+        // keeps its natural height and the list shows what fits the rest.
+        const int closed = qMin(r.height(), cb->sizeHint().height());
+        const int item = qMax(1, QFontMetrics(host->font()).height() + 2);
+        cb->setMaxVisibleItems(qMax(1, (r.height() - closed) / item));
+        r.setHeight(closed);
+        w = cb;
+        break;
+    }
+    case CtlKind::Button:
+        w = new QPushButton(c.text, host);
+        break;
+    case CtlKind::Static: {
+        auto *l = new QLabel(c.text, host);
+        l->setAlignment(alignment(c.align));
+        w = l;
+        break;
+    }
+    case CtlKind::Edit:
+        if (c.multiline) {
+            auto *e = new QPlainTextEdit(c.text, host);
+            e->setReadOnly(c.readonly);
+            w = e;
+        } else {
+            auto *e = new QLineEdit(c.text, host);
+            e->setReadOnly(c.readonly);
+            if (c.password)
+                e->setEchoMode(QLineEdit::Password);
+            if (c.number)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+            w = e;
+        }
+        break;
+    case CtlKind::Check:
+        w = new QCheckBox(c.text, host);
+        break;
+    case CtlKind::Radio:
+        w = new QRadioButton(c.text, host);
+        break;
+    case CtlKind::Group:
+        w = new QGroupBox(c.text, host);
+        break;
+    case CtlKind::List: {
+        auto *l = new QListWidget(host);
+        l->addItems(c.items);
+        w = l;
+        break;
+    }
+    case CtlKind::Progress:
+        w = new QProgressBar(host);
+        break;
+    }
+    if (c.id != -1)
+        w->setObjectName(QString::number(c.id));
+    w->setGeometry(r);
+    if (!c.tabstop)
+        w->setFocusPolicy(w->focusPolicy() == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
+    if (c.disabled)
+        w->setEnabled(false);
+    return w;
+}
+
+DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
+{
+    host->setFont(TemplateFont(t));
+    const DluMetrics m = DluMetrics::ForFont(host->font());
+    QList<QWidget *> groups;
+    for (const DlgControl &c : t.controls) {
+        QWidget *w = CreateControl(c, m, host);
+        if (c.kind == CtlKind::Group)
+            groups << w;
+    }
+    // A group box only frames its neighbours; below them it cannot take
+    // their clicks.
+    for (QWidget *g : groups) {
+        g->lower();
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    return m;
+}
+
+QWidget *FindControl(const QWidget *host, int id)
+{
+    if (!host || id == -1)
+        return nullptr;
+    return host->findChild<QWidget *>(QString::number(id), Qt::FindDirectChildrenOnly);
+}

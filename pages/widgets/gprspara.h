@@ -1,0 +1,22 @@
+// Tab "GPRS", dialog template 129. Server, APN and timing-upload settings; first tab.
+#pragma once
+
+#include "page.h"
+
+class CGPRSPara : public CPage
+{
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 129;
+
+    explicit CGPRSPara(QWidget *parent = nullptr);
+
+    // Button handlers.
+    void OnServerRead();  // 1019 server settings: Read
+    void OnServerSave();  // 1015 server settings: Save
+    void OnTimingRead();  // 1020 timing upload: Read
+    void OnTimingSave();  // 1021 timing upload: Save
+
+protected:
+    void DoDataExchange(CDataExchange &dx) override;
+};

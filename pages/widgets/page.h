@@ -1,0 +1,111 @@
+// Base of the eight parameter pages. A page is a child widget built from its
+// dialog template (res/dialogs/<id>.json); the main window creates it inside
+// its tab control. A page subclass:
+//
+//   class CSysPara : public CPage {
+//       Q_OBJECT
+//   public:
+//       explicit CSysPara(QWidget *parent = nullptr) : CPage(130, parent)
+//       {
+//           SetActionButtons({1034, 1033});        // EnableButtons order
+//           BindButton(1034, &CSysPara::OnRead);   // runs in a busy scope
+//           BindButton(1033, &CSysPara::OnSave);
+//       }
+//   protected:
+//       void DoDataExchange(CDataExchange &dx) override;   // see ddx.h
+//   };
+//
+// Members get their initial values in the constructor; Create() shows them
+// in the controls (one UpdateData(false)), as the dialog framework did when
+// it created the page window.
+//
+// Key filter: a key press of Enter or Esc anywhere inside the page is
+// swallowed, so neither can end the main window, hide the page or press a
+// button; the space bar still presses a focused button. Pop-up lists of
+// combo boxes are separate windows and keep their own Esc/Enter.
+#pragma once
+
+#include "ddx.h"
+#include "pagefeedback.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+
+class CPage : public QWidget, public IPageFeedback
+{
+    Q_OBJECT
+public:
+    // Builds the controls of template template_id as direct children. A
+    // missing or broken template is a build error of the binary; the page
+    // then stays empty and says so on the diagnostic channel.
+    explicit CPage(int template_id, QWidget *parent = nullptr);
+    ~CPage() override;
+
+    int TemplateId() const { return m_templateId; }
+    // Size of the template in pixels.
+    QSize TemplateSize() const { return m_templateSize; }
+
+    // Makes the page a hidden child of parent (the tab control) and shows
+    // the members in the controls.
+    void Create(QWidget *parent);
+
+    // The control with this id (direct child), or nullptr.
+    QWidget *Control(int id) const;
+    template <class T> T *Ctl(int id) const { return qobject_cast<T *>(Control(id)); }
+
+    // Enables the action buttons when flag == 1, disables them for any
+    // other value. Other controls are never touched.
+    void EnableButtons(int flag);
+    const QList<int> &ActionButtons() const { return m_buttons; }
+
+    // true: controls -> members; false: members -> controls. False when an
+    // integer field stopped the exchange (handlers go on regardless).
+    bool UpdateData(bool save = true) override;
+    // Selection index of combo box id (-1: none, or no such combo box).
+    int GetCurSel(int id) const override;
+    void SetCurSel(int id, int index) override;
+
+    // IPageFeedback: the status line of the main window, and the
+    // application's message boxes (msgbox.h; tests intercept them there).
+    void ShowTip(const QString &text) override;
+    void Message(const QString &text) override;
+    bool Question(const QString &text, const QString &caption) override;
+
+    // The page's share of the batch export: appends its set-command lines at
+    // buf (cap bytes free, a terminating zero included) and returns the
+    // number of characters appended. Must return 0 at once for a null buf or
+    // cap <= 0, and never write beyond cap. Pages without export keep this.
+    virtual int ExportSettings(char *buf, int cap)
+    {
+        (void)buf;
+        (void)cap;
+        return 0;
+    }
+
+protected:
+    virtual void DoDataExchange(CDataExchange &dx) { (void)dx; }
+
+    // The buttons EnableButtons switches, in its order.
+    void SetActionButtons(std::initializer_list<int> ids) { m_buttons = ids; }
+    // Runs handler on a click of button id, inside a busy scope (wait
+    // cursor, main window cannot close). A click that arrives while another
+    // handler is running is dropped. False when the page has no such button.
+    bool BindButton(int id, std::function<void()> handler);
+    template <class T> bool BindButton(int id, void (T::*handler)())
+    {
+        T *self = static_cast<T *>(this);
+        return BindButton(id, std::function<void()>([self, handler] { (self->*handler)(); }));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(QObject *o);
+
+    int m_templateId;
+    QSize m_templateSize;
+    QList<int> m_buttons;
+};

@@ -1,0 +1,21 @@
+// Tab "System Info", dialog template 134. Identity and battery of the tracker, blind-data clearing, factory reset.
+#pragma once
+
+#include "page.h"
+
+class CSysInfo : public CPage
+{
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 134;
+
+    explicit CSysInfo(QWidget *parent = nullptr);
+
+    // Button handlers.
+    void OnRead();  // 1010 Read
+    void OnClear();  // 1014 Clear blind data
+    void OnFactoryDefault();  // 1011 Factory Default
+
+protected:
+    void DoDataExchange(CDataExchange &dx) override;
+};

@@ -1,0 +1,29 @@
+// Tab "Main Parameter", dialog template 130. Time zone, SMS password, positioning order, button behaviour, sensitivities.
+#pragma once
+
+#include "page.h"
+
+class CSysPara : public CPage
+{
+    Q_OBJECT
+public:
+    static constexpr int kTemplateId = 130;
+
+    explicit CSysPara(QWidget *parent = nullptr);
+
+    // Button handlers.
+    void OnRead();  // 1034 Read
+    void OnSave();  // 1033 Save
+
+    // Called by the main window every time the "Main Parameter" tab is
+    // selected; only the first call after start acts (it puts the order
+    // combo box, 1042, on its first entry).
+    void OnFirstShow();
+    int FirstShowPending() const { return m_firstShow; }
+
+protected:
+    void DoDataExchange(CDataExchange &dx) override;
+
+private:
+    int m_firstShow = 1;
+};
