@@ -15,6 +15,17 @@ public:
     CPageLogic(const CPageLogic &) = delete;
     CPageLogic &operator=(const CPageLogic &) = delete;
 
+    // The page's share of the batch export: refreshes from the tracker and
+    // appends its set-command lines at buf (cap bytes free, terminator
+    // included); returns the characters appended. 0 at once for a null buf
+    // or cap <= 0; never writes beyond cap. Pages without export keep this.
+    virtual int ExportSettings(char *buf, int cap)
+    {
+        (void)buf;
+        (void)cap;
+        return 0;
+    }
+
     // "No answer from the tracker to <unanswered> of <total> <what>".
     static QString NoAnswerText(int unanswered, int total, const QString &what);
 

@@ -1,6 +1,6 @@
 #include "gprspara.h"
 
-CGPRSPara::CGPRSPara(QWidget *parent) : CPage(kTemplateId, parent)
+CGPRSPara::CGPRSPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1019, 1015, 1020, 1021});
     BindButton(1019, &CGPRSPara::OnServerRead);
@@ -12,20 +12,33 @@ CGPRSPara::CGPRSPara(QWidget *parent) : CPage(kTemplateId, parent)
 void CGPRSPara::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
+    // 1002, the transport combo box, is read and set by its selection only.
+    DDX_Text(dx, 1005, m_logic.svr);
+    DDX_Int(dx, 1004, m_logic.port);
+    DDX_Text(dx, 1006, m_logic.apn);
+    DDX_Text(dx, 1007, m_logic.apn_name);
+    DDX_Text(dx, 1008, m_logic.apn_pwd);
+    DDX_Text(dx, 1009, m_logic.tracker_id);
+    DDX_Int(dx, 1011, m_logic.moving);
+    DDX_Int(dx, 1014, m_logic.stop);
 }
 
 void CGPRSPara::OnServerRead()
 {
+    m_logic.ServerRead();
 }
 
 void CGPRSPara::OnServerSave()
 {
+    m_logic.ServerSave();
 }
 
 void CGPRSPara::OnTimingRead()
 {
+    m_logic.TimingRead();
 }
 
 void CGPRSPara::OnTimingSave()
 {
+    m_logic.TimingSave();
 }

@@ -1,6 +1,6 @@
 #include "sysinfo.h"
 
-CSysInfo::CSysInfo(QWidget *parent) : CPage(kTemplateId, parent)
+CSysInfo::CSysInfo(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1014, 1011});
     BindButton(1010, &CSysInfo::OnRead);
@@ -11,16 +11,26 @@ CSysInfo::CSysInfo(QWidget *parent) : CPage(kTemplateId, parent)
 void CSysInfo::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
+    DDX_Text(dx, 1050, m_logic.fw);
+    DDX_Text(dx, 1044, m_logic.hw);
+    DDX_Text(dx, 1045, m_logic.imei);
+    DDX_Text(dx, 1046, m_logic.sn);
+    DDX_Text(dx, 1054, m_logic.battery);
+    DDX_Check(dx, 1055, m_logic.gprs_blind);
+    DDX_Check(dx, 1056, m_logic.sms_blind);
 }
 
 void CSysInfo::OnRead()
 {
+    m_logic.Read();
 }
 
 void CSysInfo::OnClear()
 {
+    m_logic.Clear();
 }
 
 void CSysInfo::OnFactoryDefault()
 {
+    m_logic.FactoryDefault();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "page.h"
+#include "sysinfologic.h"
 
 class CSysInfo : public CPage
 {
@@ -11,6 +12,8 @@ public:
 
     explicit CSysInfo(QWidget *parent = nullptr);
 
+    CSysInfoLogic &Logic() { return m_logic; }
+
     // Button handlers.
     void OnRead();  // 1010 Read
     void OnClear();  // 1014 Clear blind data
@@ -18,4 +21,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange &dx) override;
+
+private:
+    CSysInfoLogic m_logic;
 };

@@ -1,0 +1,160 @@
+// The System Info page with real widgets (offscreen) against the tracker
+// simulator: identity and battery shown, check boxes put back by a Read,
+// Clear sending the check states, the factory-default question.
+#include "dlgbuilder.h"
+#include "msgbox.h"
+#include "statusline.h"
+#include "sysinfo.h"
+#include "trackersim.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SysInfoPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SimOptions o;
+        o.voltage = "3.7";
+        o.percent = 85;
+        o.charging = "";
+        sim = std::make_unique<TrackerSim>(o);
+        ASSERT_TRUE(sim->Start());
+        ASSERT_EQ(theProtocol.OpenPort(sim->DevicePath().c_str(), 9600), 1);
+        theProtocol.SetReadTimeout(150);
+        page.Create(&host);
+        page.show();
+    }
+    void TearDown() override { theProtocol.ClosePort(); }
+
+    QString text(int id) { return page.Ctl<QLineEdit>(id)->text(); }
+    QCheckBox *check(int id) { return page.Ctl<QCheckBox>(id); }
+    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
+    Lines sent()
+    {
+        const Lines all = sim->Lines();
+        Lines fresh(all.begin() + long(std::min(mark, all.size())), all.end());
+        mark = all.size();
+        return fresh;
+    }
+
+    CBoxRecorder boxes;
+    std::unique_ptr<TrackerSim> sim;
+    QWidget host;
+    CSysInfo page;
+    size_t mark = 0;
+};
+
+TEST_F(SysInfoPage, FreshPageShowsItsControls)
+{
+    for (int id : {1050, 1044, 1045, 1046, 1054}) {
+        EXPECT_EQ(text(id), "") << id;
+        EXPECT_TRUE(page.Ctl<QLineEdit>(id)->isReadOnly()) << id;
+    }
+    EXPECT_EQ(check(1055)->text(), "GPRS Blind");
+    EXPECT_EQ(check(1056)->text(), "SMS Blind");
+    EXPECT_FALSE(check(1055)->isChecked());
+    EXPECT_FALSE(check(1056)->isChecked());
+    QStringList labels;
+    for (const QLabel *l : page.findChildren<QLabel *>())
+        labels << l->text();
+    for (const char *t : {"Firmware", "Hardware", "IMEI", "SN", "Battery"})
+        EXPECT_TRUE(labels.contains(t)) << t;
+    const auto groups = page.findChildren<QGroupBox *>();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0]->title(), "Blind Data");
+    const DluMetrics m = DluMetrics::ForFont(page.font());
+    EXPECT_EQ(page.Control(1054)->geometry(), m.Rect(82, 126, 101, 15));
+    EXPECT_EQ(page.Control(1056)->geometry(), m.Rect(292, 97, 51, 10));
+}
+
+TEST_F(SysInfoPage, ReadShowsTheTrackerAndPutsTheCheckBoxesBack)
+{
+    ShowStatus("Port Open");
+    check(1055)->setChecked(true);
+    click(1010);
+    EXPECT_EQ(sent(), (Lines{"#C02", "#C03"}));
+    const SimOptions o = sim->Options();
+    EXPECT_EQ(text(1050).toStdString(), o.firmware);
+    EXPECT_EQ(text(1044).toStdString(), o.hw);
+    EXPECT_EQ(text(1045).toStdString(), o.imei);
+    EXPECT_EQ(text(1046).toStdString(), o.sn);
+    EXPECT_EQ(text(1054), "3.7V, 85%, Not Charging");
+    EXPECT_EQ(text(1054), page.Logic().battery);
+    EXPECT_FALSE(check(1055)->isChecked()) << "a check since the last Clear is undone";
+    EXPECT_EQ(StatusText(), "Port Open");
+
+    // Clear takes the states; the next Read shows those again.
+    check(1056)->setChecked(true);
+    click(1014);
+    EXPECT_EQ(sent(), Lines{"#B17,2"});
+    check(1055)->setChecked(true);
+    check(1056)->setChecked(false);
+    click(1010);
+    sent();
+    EXPECT_FALSE(check(1055)->isChecked());
+    EXPECT_TRUE(check(1056)->isChecked());
+    EXPECT_EQ(StatusText(), "Port Open") << "Clear writes no status when echoed";
+
+    // A silent tracker empties the texts and says so.
+    sim->SetSilent(true);
+    click(1010);
+    for (int id : {1050, 1044, 1045, 1046, 1054})
+        EXPECT_EQ(text(id), "") << id;
+    EXPECT_EQ(StatusText(), "No answer from the tracker to 2 of 2 requests");
+}
+
+TEST_F(SysInfoPage, ClearSendsTheCheckStates)
+{
+    struct Case {
+        bool gprs, sms;
+        const char *line;
+    } cases[] = {{false, false, "#B17,0"}, {true, false, "#B17,1"}, {false, true, "#B17,2"}, {true, true, "#B17,3"}};
+    for (const Case &c : cases) {
+        check(1055)->setChecked(c.gprs);
+        check(1056)->setChecked(c.sms);
+        click(1014);
+        EXPECT_EQ(sent(), Lines{c.line});
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << "no question before clearing";
+}
+
+TEST_F(SysInfoPage, FactoryDefaultAsksFirst)
+{
+    click(1010);
+    sent();
+    sim->SetValue("B02", "", "UDP");
+    for (bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        boxes.boxes.clear();
+        boxes.answer = ok;
+        ShowStatus("before");
+        click(1011);
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        const MessageBoxRecord &box = boxes.boxes[0];
+        EXPECT_TRUE(box.question);
+        EXPECT_EQ(box.caption, "Factory Setting");
+        EXPECT_EQ(box.text, "Reset All Parameters to Factory Default? Click OK to Continue. \r\n\r\n"
+                            "Note the Factory Default Parameters Can't Refresh Automatically, Click \"Read\" to Check Them.");
+        EXPECT_EQ(sent(), ok ? Lines{"#B91"} : Lines{});
+        EXPECT_EQ(StatusText(), ok ? "All Device Parameters Have Been Set to Factory Mode" : "before");
+        EXPECT_EQ(sim->Value("B02"), ok ? "TCP" : "UDP");
+        EXPECT_EQ(text(1050).toStdString(), sim->Options().firmware) << "fields are not refreshed";
+    }
+}
+
+} // namespace
