@@ -1,15 +1,18 @@
 #include "vorndlg.h"
 
+#include "batch.h"
 #include "busy.h"
 #include "dlgbuilder.h"
 #include "msgbox.h"
 #include "protocol.h"
+#include "settingfiledialog.h"
 #include "statusline.h"
 #include "tabctrl.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QLabel>
@@ -28,6 +31,44 @@ const char *const kTabTitles[] = {
 };
 
 constexpr int kBaudRates[] = {9600, 14400, 19200, 38400, 57600};
+
+// What the batch functions tell the user, on this window: status line and
+// message boxes. They move no page controls themselves.
+class CDlgBatchFeedback : public IPageFeedback
+{
+public:
+    explicit CDlgBatchFeedback(CvornDlg *dlg) : m_dlg(dlg) {}
+    void ShowTip(const QString &text) override { m_dlg->SetStatusText(text); }
+    void Message(const QString &text) override { AppMessage(m_dlg, text); }
+    bool Question(const QString &text, const QString &caption) override { return AppQuestion(m_dlg, text, caption); }
+    bool UpdateData(bool) override { return true; }
+    int GetCurSel(int) const override { return -1; }
+    void SetCurSel(int, int) override {}
+
+private:
+    CvornDlg *m_dlg;
+};
+
+// The progress bar beside the status line, shown while a batch run lasts.
+class CProgressScope
+{
+public:
+    explicit CProgressScope(QProgressBar *bar) : m_bar(bar) {}
+    ~CProgressScope() { m_bar->hide(); }
+    CProgressScope(const CProgressScope &) = delete;
+    CProgressScope &operator=(const CProgressScope &) = delete;
+    BatchProgress Callback()
+    {
+        return [bar = m_bar](int done, int total) {
+            bar->setRange(0, std::max(total, 1));
+            bar->setValue(std::clamp(done, 0, std::max(total, 1)));
+            bar->show();
+        };
+    }
+
+private:
+    QProgressBar *m_bar;
+};
 } // namespace
 
 CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
@@ -228,14 +269,37 @@ void CvornDlg::OnTabChanged(int index)
 
 void CvornDlg::Wr2File()
 {
+    const QString sel_file = BatchSettingFileName(AskSettingFile(this, true));
+    if (sel_file.isEmpty())
+        return;
+    // The pages refresh through their own widgets, so they show what went
+    // into the file, as after their Read buttons.
+    CPage *const order[] = {&m_gprs, &m_sys, &m_phone, &m_motion, &m_header, &m_fence, &m_alarm};
+    std::vector<std::function<int(char *, int)>> contributions;
+    for (CPage *p : order)
+        contributions.push_back([p](char *buf, int cap) { return p->ExportSettings(buf, cap); });
+    CDlgBatchFeedback fb(this);
+    CProgressScope progress(m_progress);
+    RunExport(theProtocol, fb, ExportPageList(contributions), sel_file, progress.Callback());
 }
 
 void CvornDlg::OnImportSetting()
 {
+    const QString chosen = AskSettingFile(this, false);
+    if (!chosen.isEmpty())
+        m_settingFile = QFileInfo(chosen).absoluteFilePath();
+    if (m_settingFile.isEmpty())
+        return;
+    // Also after a cancel: the stored file is still the one Save replays.
+    Control(1015)->setEnabled(true);
+    SetStatusText(QStringLiteral("Setting File Selected: ") + QFileInfo(m_settingFile).fileName());
 }
 
 void CvornDlg::PrintFile()
 {
+    CDlgBatchFeedback fb(this);
+    CProgressScope progress(m_progress);
+    RunReplay(theProtocol, fb, m_settingFile, progress.Callback());
 }
 
 void CvornDlg::keyPressEvent(QKeyEvent *e)

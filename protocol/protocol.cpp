@@ -151,8 +151,10 @@ int CProtocol::FormatLine(char *buf, int cap, const char *fmt, ...)
     va_start(ap, fmt);
     const int n = vsnprintf(line, sizeof line, fmt, ap);
     va_end(ap);
-    if (n < 0 || n > kMaxLine || n >= cap)
+    if (n < 0 || n > kMaxLine || n >= cap) {
+        ++m_stats.formatRefused;
         return 0;
+    }
     memcpy(buf, line, std::size_t(n) + 1);
     return n;
 }
@@ -176,7 +178,9 @@ void CProtocol::PauseMs(int ms)
         return;
     }
     QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    // A coarse timer may run 5 % long; the pauses are part of the protocol
+    // and add up over an export.
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

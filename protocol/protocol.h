@@ -41,6 +41,7 @@ public:
     struct Stats {
         int exchanges = 0;   // lines written and waited for
         int unanswered = 0;  // of those, the ones that got no byte back
+        int formatRefused = 0;  // Format lines refused because they did not fit
     };
     Stats GetStats() const { return m_stats; }
     // Called after every exchange with the stored byte count (0: no answer).
@@ -72,7 +73,8 @@ public:
     void TraceAnswer(const char *trace_fmt, int count, const char *rx, Trace mode = Trace::Answer);
     // The Format pattern: the line into buf, or nothing (0) when it does not
     // fit cap (with its terminator) or the command line.
-    static int FormatLine(char *buf, int cap, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+    // Counts refusals, so an export can tell that a line is missing.
+    int FormatLine(char *buf, int cap, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
     // Copies a text into a destination, cut to its room, zero-terminated.
     static void CopyText(TextDest dest, const char *src, int length);
     // Pause without CPU; the window keeps painting.

@@ -91,6 +91,8 @@ bool CSerialPort::waitForData(int ms)
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
+    // A coarse timer may end the wait 5 % early (3.8 s for 4 s).
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(m_port.get(), &QSerialPort::readyRead, &loop, &QEventLoop::quit);
     QObject::connect(m_port.get(), &QSerialPort::errorOccurred, &loop, [&loop](QSerialPort::SerialPortError e) {

@@ -149,6 +149,9 @@ void PtyPeer::Write(const std::string &bytes, int byte_delay_us)
 {
     std::lock_guard lock(m_writeMutex);
     std::size_t done = 0;
+    // Paced bytes keep to a schedule from the first byte on, so the small
+    // lateness of every sleep does not add up to a slower line.
+    const auto paceStart = std::chrono::steady_clock::now();
     while (done < bytes.size() && m_master >= 0) {
         const std::size_t chunk = byte_delay_us > 0 ? 1 : bytes.size() - done;
         const ssize_t n = ::write(m_master, bytes.data() + done, chunk);
@@ -162,7 +165,7 @@ void PtyPeer::Write(const std::string &bytes, int byte_delay_us)
         }
         done += std::size_t(n);
         if (byte_delay_us > 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(byte_delay_us));
+            std::this_thread::sleep_until(paceStart + std::chrono::microseconds((long long)byte_delay_us * (long long)done));
     }
 }
 

@@ -192,7 +192,7 @@ TEST(FurtherFormat, WritesTheSetLineAndItsFlagRules)
     }
     char buf[128] = {};
     const std::string list(95, '1');
-    EXPECT_EQ(CProtocol::FormatLine(buf, 1, "x"), 0);
+    EXPECT_EQ(CProtocol().FormatLine(buf, 1, "x"), 0);
     EXPECT_EQ(CProtocol().FormatLicenseType(buf, sizeof buf, list.c_str(), 95), 0) << "longer than a command line";
     EXPECT_EQ(CProtocol().FormatLicenseType(buf, sizeof buf, "01", -2), 0);
 }

@@ -53,8 +53,9 @@ TEST_F(Transport, CommandLinesTooLongAreRefused)
     EXPECT_EQ(proto.SetCommand(1, "T[%d]:%s", CProtocol::Trace::Answer, "#B09,%s\r\n", text.c_str()), 0);
     EXPECT_EQ(proto.SendRawCommand(std::string(99, 'a').c_str(), 99), 0);
     char out[16] = "keep";
-    EXPECT_EQ(CProtocol::FormatLine(out, sizeof out, "#B14,%d\r\n", 123456789), 0);
+    EXPECT_EQ(proto.FormatLine(out, sizeof out, "#B14,%d\r\n", 123456789), 0);
     EXPECT_STREQ(out, "keep") << "a line that does not fit writes nothing";
+    EXPECT_EQ(proto.GetStats().formatRefused, 1) << "and is counted, so an export can tell";
     peer.WaitLines(1, 200);
     EXPECT_EQ(peer.Received(), "") << "nothing may reach the tracker";
 }

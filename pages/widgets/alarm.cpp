@@ -1,6 +1,8 @@
 #include "alarm.h"
 
-CAlarm::CAlarm(QWidget *parent) : CPage(kTemplateId, parent)
+#include "protocol.h"
+
+CAlarm::CAlarm(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
     BindButton(1010, &CAlarm::OnRead);
@@ -10,12 +12,17 @@ CAlarm::CAlarm(QWidget *parent) : CPage(kTemplateId, parent)
 void CAlarm::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
+    for (int k = 0; k < CAlarmLogic::kKinds; ++k)
+        for (int f = 0; f < CAlarmLogic::kFlags; ++f)
+            DDX_Check(dx, kIds[k][f], m_logic.check[k][f]);
 }
 
 void CAlarm::OnRead()
 {
+    m_logic.Read();
 }
 
 void CAlarm::OnSave()
 {
+    m_logic.Save();
 }

@@ -1,6 +1,8 @@
 #include "geofence.h"
 
-GeoFence::GeoFence(QWidget *parent) : CPage(kTemplateId, parent)
+#include "protocol.h"
+
+GeoFence::GeoFence(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
     BindButton(1010, &GeoFence::OnRead);
@@ -10,12 +12,21 @@ GeoFence::GeoFence(QWidget *parent) : CPage(kTemplateId, parent)
 void GeoFence::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
+    for (int i = 0; i < GeoFenceLogic::kFences; ++i) {
+        GeoFenceLogic::Fence &f = m_logic.fence[i];
+        DDX_Text(dx, kIds[i].latlng, f.latlng);
+        DDX_Int(dx, kIds[i].radius, f.radius);
+        DDX_Check(dx, kIds[i].enter, f.enter);
+        DDX_Check(dx, kIds[i].exit, f.exit);
+    }
 }
 
 void GeoFence::OnRead()
 {
+    m_logic.Read();
 }
 
 void GeoFence::OnSave()
 {
+    m_logic.Save();
 }

@@ -1,6 +1,7 @@
 // Tab "Fall Detection", dialog template 144. Fall-down, tilt and no-movement alarms.
 #pragma once
 
+#include "motionparalogic.h"
 #include "page.h"
 
 class MotionPara : public CPage
@@ -11,10 +12,17 @@ public:
 
     explicit MotionPara(QWidget *parent = nullptr);
 
+    MotionParaLogic &Logic() { return m_logic; }
+
     // Button handlers.
     void OnRead();  // 1077 Read
     void OnSave();  // 1078 Save
 
+    int ExportSettings(char *buf, int cap) override { return m_logic.ExportSettings(buf, cap); }
+
 protected:
     void DoDataExchange(CDataExchange &dx) override;
+
+private:
+    MotionParaLogic m_logic;
 };

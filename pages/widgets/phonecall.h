@@ -2,6 +2,7 @@
 #pragma once
 
 #include "page.h"
+#include "phonecalllogic.h"
 
 class PhoneCall : public CPage
 {
@@ -11,10 +12,17 @@ public:
 
     explicit PhoneCall(QWidget *parent = nullptr);
 
+    PhoneCallLogic &Logic() { return m_logic; }
+
     // Button handlers.
     void OnRead();  // 1010 Read
     void OnSave();  // 1011 Save
 
+    int ExportSettings(char *buf, int cap) override { return m_logic.ExportSettings(buf, cap); }
+
 protected:
     void DoDataExchange(CDataExchange &dx) override;
+
+private:
+    PhoneCallLogic m_logic;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "page.h"
+#include "smsheaderlogic.h"
 
 class SMSHeader : public CPage
 {
@@ -11,10 +12,17 @@ public:
 
     explicit SMSHeader(QWidget *parent = nullptr);
 
+    SMSHeaderLogic &Logic() { return m_logic; }
+
     // Button handlers.
     void OnRead();  // 1010 Read
     void OnSave();  // 1011 Save
 
+    int ExportSettings(char *buf, int cap) override { return m_logic.ExportSettings(buf, cap); }
+
 protected:
     void DoDataExchange(CDataExchange &dx) override;
+
+private:
+    SMSHeaderLogic m_logic;
 };

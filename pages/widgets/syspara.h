@@ -2,6 +2,7 @@
 #pragma once
 
 #include "page.h"
+#include "sysparalogic.h"
 
 class CSysPara : public CPage
 {
@@ -11,19 +12,23 @@ public:
 
     explicit CSysPara(QWidget *parent = nullptr);
 
+    CSysParaLogic &Logic() { return m_logic; }
+
     // Button handlers.
     void OnRead();  // 1034 Read
     void OnSave();  // 1033 Save
 
     // Called by the main window every time the "Main Parameter" tab is
     // selected; only the first call after start acts (it puts the order
-    // combo box, 1042, on its first entry).
+    // combo box, 1042, on its first entry unless something is selected).
     void OnFirstShow();
-    int FirstShowPending() const { return m_firstShow; }
+    int FirstShowPending() const { return m_logic.first_show; }
+
+    int ExportSettings(char *buf, int cap) override { return m_logic.ExportSettings(buf, cap); }
 
 protected:
     void DoDataExchange(CDataExchange &dx) override;
 
 private:
-    int m_firstShow = 1;
+    CSysParaLogic m_logic;
 };

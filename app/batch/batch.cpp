@@ -1,0 +1,364 @@
+#include "batch.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+const char *const kExportStatusTexts[kExportPageCount] = {
+    "Reading GPRS and Timing Setting...", "Reading Main Parameters Setting...", "Reading Phone Call Setting...",
+    "Reading Motion Alarm Setting...",    "Reading All SMS Header...",          "Reading All Geo Fence...",
+    "Reading Alarm Action Setting...",
+};
+const char *const kExportPageNames[kExportPageCount] = {
+    "GPRS", "Main Parameter", "Phone Call", "Fall Detection", "SMS Header", "Geo Fence", "Alarm Action",
+};
+// C02 S02 B00 B02 B01 B03 | B14 B71 B70 B29 B10 | B74 B73 B72 B75 B32 B11 B31x3 |
+// B36 B35 B76 | B26x7 | B19x4 | B23x7
+const int kExportPageRequests[kExportPageCount] = {6, 5, 9, 3, 7, 4, 7};
+
+std::vector<ExportPage> ExportPageList(const std::vector<std::function<int(char *, int)>> &contributions)
+{
+    std::vector<ExportPage> pages;
+    if (contributions.size() != std::size_t(kExportPageCount))
+        return pages;
+    for (int i = 0; i < kExportPageCount; ++i)
+        pages.push_back({QString::fromLatin1(kExportStatusTexts[i]), QString::fromLatin1(kExportPageNames[i]),
+                         contributions[std::size_t(i)], kExportPageRequests[i]});
+    return pages;
+}
+
+// ---------------------------------------------------------------------------
+// Export
+// ---------------------------------------------------------------------------
+
+ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                            const BatchProgress &progress, int capacity)
+{
+    ExportResult r;
+    capacity = std::max(capacity, 1);
+    // Zero-filled: a page's lines end in a terminator inside the buffer.
+    std::vector<char> wr_buf(std::size_t(capacity), 0);
+    int used = 0;
+
+    int expected = 0;
+    for (const ExportPage &p : pages)
+        expected += std::max(p.expectedRequests, 0);
+    int done = 0;
+    int total = expected;
+    bool first = true;
+
+    proto.ResetCancel();
+    const CProtocol::Stats start = proto.GetStats();
+    // A tracker that does not answer the very first request is not there
+    // (unplugged, wrong rate): stop at once instead of running some forty
+    // time-outs into a file of empty values.
+    proto.SetExchangeObserver([&](int count) {
+        ++done;
+        if (first) {
+            first = false;
+            if (count == 0) {
+                r.trackerSilent = true;
+                proto.Cancel();
+            }
+        }
+        total = std::max(total, done);
+        if (progress)
+            progress(done, total);
+    });
+    if (progress)
+        progress(0, total);
+
+    for (const ExportPage &page : pages) {
+        expected -= std::max(page.expectedRequests, 0);
+        fb.ShowTip(page.statusText);
+        const CProtocol::Stats before = proto.GetStats();
+        const int room = capacity - used;
+        int n = page.contribute ? page.contribute(wr_buf.data() + used, room) : 0;
+        if (n < 0 || n > room - 1) {
+            // A contribution that claims more than its room: take nothing of
+            // it and refuse to write the file.
+            r.overflow = true;
+            n = 0;
+        }
+        used += n;
+        const CProtocol::Stats after = proto.GetStats();
+        // A value too long for a command line makes its Format refuse the
+        // line; the page goes on without it, so the file would lose it.
+        if (after.formatRefused > before.formatRefused)
+            r.overflow = true;
+        if (after.unanswered > before.unanswered)
+            r.unansweredPages << page.name;
+        // The total follows what was actually asked (a model without server
+        // support asks fewer questions).
+        total = std::max(done + expected, done);
+        if (r.trackerSilent)
+            break;
+    }
+    if (progress && !r.trackerSilent)
+        progress(done, total);
+
+    proto.SetExchangeObserver({});
+    proto.ResetCancel();
+
+    const CProtocol::Stats end = proto.GetStats();
+    r.requests = end.exchanges - start.exchanges;
+    r.unanswered = end.unanswered - start.unanswered;
+    if (r.trackerSilent)
+        return r;
+    // Every line takes at most kMaxLine characters plus its terminator: with
+    // a full line's room left at the end, no page had to leave a line out.
+    if (capacity - used < CProtocol::kBufSize)
+        r.overflow = true;
+    if (!r.overflow)
+        r.bytes = QByteArray(wr_buf.data(), used);
+    return r;
+}
+
+QString UnansweredQuestion(const QStringList &pages)
+{
+    return QStringLiteral("No answer from the tracker to some requests of these pages: %1.\n"
+                          "Their values in the file may be wrong. Write the setting file anyway?")
+        .arg(pages.join(QStringLiteral(", ")));
+}
+
+ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                        const QString &path, const BatchProgress &progress, ExportResult *result, int capacity)
+{
+    ExportResult r = ExportSettings(proto, fb, pages, progress, capacity);
+    if (result)
+        *result = r;
+    if (r.trackerSilent) {
+        fb.ShowTip(QString::fromLatin1(kTextTrackerSilent));
+        return ExportOutcome::TrackerSilent;
+    }
+    if (r.overflow) {
+        fb.ShowTip(QString::fromLatin1(kTextOverflow));
+        fb.Message(QString::fromLatin1(kTextOverflow));
+        return ExportOutcome::Overflow;
+    }
+    if (!r.unansweredPages.isEmpty()
+        && !fb.Question(UnansweredQuestion(r.unansweredPages), QString::fromLatin1(kExportCaption))) {
+        fb.ShowTip(QString::fromLatin1(kTextExportCancelled));
+        return ExportOutcome::Cancelled;
+    }
+    fb.ShowTip(QStringLiteral("Writing Setting File..."));
+    QString error;
+    if (!WriteSettingFile(path, r.bytes, &error)) {
+        qCDebug(lcDlg, "Wr2File: Cannot open File");
+        fb.Message(QString::fromLatin1(kTextWriteFailed) + error);
+        return ExportOutcome::WriteFailed;
+    }
+    fb.ShowTip(QStringLiteral("Read and Save All Settings Done..."));
+    return ExportOutcome::Written;
+}
+
+QString BatchSettingFileName(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    // The extension is what follows the last full stop of the name (not of
+    // the folders); none, or an empty one, gets ".txt".
+    const QString name = QFileInfo(path).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot == name.size() - 1)
+        return path + QStringLiteral(".txt");
+    return path;
+}
+
+bool WriteSettingFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("No file name"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+#ifdef Q_OS_UNIX
+    // The file carries the APN and SMS passwords.
+    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        file.cancelWriting();
+        return fail(QString::fromLocal8Bit(strerror(errno)));
+    }
+#endif
+    // A short write (full disk, size limit) is not always reported by the
+    // write or the commit: check what actually reached the file.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                 : QString::fromLocal8Bit(strerror(ENOSPC));
+        file.cancelWriting();
+        return fail(why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Replay
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool failedRead(QIODevice *fp)
+{
+    if (auto *file = qobject_cast<QFileDevice *>(fp))
+        return file->error() != QFileDevice::NoError;
+    return !fp->atEnd();
+}
+
+enum class Step { End, Skip, Line, TooLong };
+
+// One line of the replay into buf (kReplayLineSize bytes, zero-filled
+// first). An over-long line is consumed up to its line feed so that its rest
+// never goes out as a command of its own.
+Step nextLine(QIODevice *fp, char *buf, int *length, bool *read_error)
+{
+    memset(buf, 0, kReplayLineSize);
+    bool err = false;
+    const int len = ReadSettingLine(fp, buf, kReplayLineSize, &err);
+    *length = len;
+    *read_error = *read_error || err;
+    if (len < 1)
+        return Step::End;
+    if (len < 3)
+        return Step::Skip;
+    if (len <= CProtocol::kMaxRaw)
+        return Step::Line;
+    if (buf[len - 1] != '\n') {
+        char rest[kReplayLineSize];
+        int n;
+        do {
+            n = ReadSettingLine(fp, rest, kReplayLineSize, &err);
+            *read_error = *read_error || err;
+        } while (n == kReplayLineSize && rest[kReplayLineSize - 1] != '\n');
+    }
+    return Step::TooLong;
+}
+
+// Lines the replay will count, read the same way; the device is put back.
+int countLines(QIODevice &fp)
+{
+    if (fp.isSequential())
+        return 0;
+    const qint64 pos = fp.pos();
+    int lines = 0;
+    char buf[kReplayLineSize];
+    int len = 0;
+    bool err = false;
+    for (Step s; (s = nextLine(&fp, buf, &len, &err)) != Step::End;)
+        if (s != Step::Skip)
+            ++lines;
+    fp.seek(pos);
+    return lines;
+}
+
+} // namespace
+
+int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error)
+{
+    if (read_error)
+        *read_error = false;
+    if (!buf || !fp || size < 1)
+        return 0;
+    int i = 0;
+    for (; i < size; ++i) {
+        char ch;
+        if (!fp->getChar(&ch)) {
+            if (read_error)
+                *read_error = failedRead(fp);
+            return 0;
+        }
+        buf[i] = ch;
+        if (ch == '\n')
+            break;
+    }
+    if (i == size)
+        return size;
+    return i == 0 ? 0 : i + 1;
+}
+
+QString ReplayCommandText(int number, const char *line, int length)
+{
+    return QStringLiteral("Command-%1: %2").arg(number).arg(QString::fromLatin1(CProtocol::MaskSecrets(line, length)));
+}
+
+ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, const QString &path, const BatchProgress &progress)
+{
+    QFile fp(path);
+    if (path.isEmpty() || !fp.open(QIODevice::ReadOnly)) {
+        qCDebug(lcDlg, "PrintFile: Cannot open\r\n");
+        fb.Message(QStringLiteral("Please Select Setting File First"));
+        return {};
+    }
+    return RunReplay(proto, fb, fp, progress);
+}
+
+ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const BatchProgress &progress)
+{
+    ReplayResult r;
+    if (!fp.isOpen() || !fp.isReadable()) {
+        qCDebug(lcDlg, "PrintFile: Cannot open\r\n");
+        fb.Message(QStringLiteral("Please Select Setting File First"));
+        return r;
+    }
+    r.opened = true;
+    int total = countLines(fp);
+    if (progress)
+        progress(0, total);
+
+    int answered = 1;
+    int sent = 0;
+    bool read_error = false;
+    for (;;) {
+        char read_buf[kReplayLineSize];
+        int length = 0;
+        const Step step = nextLine(&fp, read_buf, &length, &read_error);
+        if (step == Step::End)
+            break;
+        if (step == Step::Skip)
+            continue;
+        if (step == Step::TooLong) {
+            // Split in two it would give the tracker two wrong commands.
+            ++r.tooLong;
+            const QString tip = QStringLiteral("Command line %1 too long - not sent").arg(sent + 1);
+            fb.ShowTip(tip);
+            qCDebug(lcDlg).noquote() << tip;
+        } else {
+            if (proto.SendRawCommand(read_buf, length)) {
+                const QString tip = ReplayCommandText(answered, read_buf, length);
+                fb.ShowTip(tip);
+                qCDebug(lcDlg).noquote() << tip;
+                ++answered;
+            }
+        }
+        ++sent;
+        total = std::max(total, sent);
+        if (progress)
+            progress(sent, total);
+        if (step == Step::Line)
+            CProtocol::PauseMs(kReplayPauseMs);
+    }
+    r.answered = answered - 1;
+    r.sent = sent;
+    r.readError = read_error;
+    if (read_error)
+        fb.ShowTip(QStringLiteral("Setting file read error - replay stopped: %1 out of %2 Command Strings Set")
+                       .arg(r.answered)
+                       .arg(sent));
+    else
+        fb.ShowTip(QStringLiteral("%1 out of %2 Command Strings Set").arg(r.answered).arg(sent));
+    return r;
+}

@@ -1,0 +1,242 @@
+// The two batch functions, shared by the main window and vornctl:
+//
+//  * export: the seven exporting pages refresh themselves from the tracker
+//    and append their set commands; the bytes become a setting file;
+//  * replay: the lines of a setting file are sent to the tracker one by one.
+//
+// Nothing here uses Qt Widgets, keeps global state or touches a global
+// protocol object: every call gets its CProtocol and its feedback, so one
+// process may run several ports at once (one thread per port).
+//
+// Setting file: command lines, each ending in CR LF, bytes taken as they are;
+// no header, no blank lines, no terminating zero.
+//
+// Typical export (what CvornDlg::Wr2File and vornctl do):
+//
+//     CBatchPages pages(proto, feedback);            // vornctl; the GUI passes
+//     ExportOutcome r = RunExport(proto, feedback,   // its pages' own logics
+//                                 pages.Pages(), BatchSettingFileName(path), progress);
+//
+// Typical replay:
+//
+//     ReplayResult r = RunReplay(proto, feedback, path, progress);
+#pragma once
+
+#include "pagefeedback.h"
+#include "protocol.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class CPageLogic;
+class CGPRSParaLogic;
+class CSysParaLogic;
+class PhoneCallLogic;
+class MotionParaLogic;
+class SMSHeaderLogic;
+class GeoFenceLogic;
+class CAlarmLogic;
+
+// (done, total): export counts requests to the tracker, replay counts lines.
+// Called on the calling thread; total may change once during an export (a
+// model without server support makes fewer requests). May be empty.
+using BatchProgress = std::function<void(int done, int total)>;
+
+// ---------------------------------------------------------------------------
+// Export
+// ---------------------------------------------------------------------------
+
+// One page's share of the export.
+struct ExportPage {
+    QString statusText;  // written before the page runs: "Reading GPRS and Timing Setting..."
+    QString name;        // names the page in questions: "GPRS"
+    // Refreshes from the tracker and appends the page's lines at buf (cap
+    // bytes free, its terminating zero included); returns the characters
+    // appended. Usually CPageLogic::ExportSettings or CPage::ExportSettings.
+    // A negative result says a line could not be formed (a value too long
+    // for a command line): the export then writes no file (overflow).
+    std::function<int(char *buf, int cap)> contribute;
+    int expectedRequests = 0;  // for the progress total only
+};
+
+// The seven exporting pages in file order, with their status texts, names
+// and request counts. Any entry whose logic is null is left out, so a caller
+// may pass pages of its own (the GUI passes its widgets' ExportSettings via
+// the overload below).
+std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys, PhoneCallLogic *phone,
+                                       MotionParaLogic *motion, SMSHeaderLogic *header, GeoFenceLogic *fence,
+                                       CAlarmLogic *alarm);
+// Same order and texts, each contribution given as a function (index 0 GPRS
+// ... 6 Alarm Action). Seven functions or the result is empty.
+std::vector<ExportPage> ExportPageList(const std::vector<std::function<int(char *, int)>> &contributions);
+
+// The file order and the texts, for callers that build the list themselves.
+inline constexpr int kExportPageCount = 7;
+extern const char *const kExportStatusTexts[kExportPageCount];  // "Reading GPRS and Timing Setting..." ...
+extern const char *const kExportPageNames[kExportPageCount];    // "GPRS", "Main Parameter", ... "Alarm Action"
+extern const int kExportPageRequests[kExportPageCount];         // 6, 5, 9, 3, 7, 4, 7 (41 in all)
+
+// Owns the seven page logics for one protocol and one feedback (vornctl,
+// tests). The GUI does not use it: its pages own their logics.
+class CBatchPages
+{
+public:
+    CBatchPages(CProtocol &proto, IPageFeedback &fb);
+    ~CBatchPages();
+    CBatchPages(const CBatchPages &) = delete;
+    CBatchPages &operator=(const CBatchPages &) = delete;
+
+    CGPRSParaLogic &Gprs() { return *m_gprs; }
+    CSysParaLogic &Sys() { return *m_sys; }
+    PhoneCallLogic &Phone() { return *m_phone; }
+    MotionParaLogic &Motion() { return *m_motion; }
+    SMSHeaderLogic &Header() { return *m_header; }
+    GeoFenceLogic &Fence() { return *m_fence; }
+    CAlarmLogic &Alarm() { return *m_alarm; }
+
+    // The seven pages in export order, ready for ExportSettings/RunExport.
+    std::vector<ExportPage> Pages();
+
+private:
+    std::unique_ptr<CGPRSParaLogic> m_gprs;
+    std::unique_ptr<CSysParaLogic> m_sys;
+    std::unique_ptr<PhoneCallLogic> m_phone;
+    std::unique_ptr<MotionParaLogic> m_motion;
+    std::unique_ptr<SMSHeaderLogic> m_header;
+    std::unique_ptr<GeoFenceLogic> m_fence;
+    std::unique_ptr<CAlarmLogic> m_alarm;
+};
+
+// Room for the export: every line is at most CProtocol::kMaxLine (99)
+// characters and there are at most 39 of them, so this never runs short
+// with what a tracker can deliver.
+inline constexpr int kExportCapacity = 8192;
+
+struct ExportResult {
+    QByteArray bytes;            // the file contents (empty when stopped)
+    bool trackerSilent = false;  // the first request got no answer: stopped there, bytes empty
+    QStringList unansweredPages; // names of the pages with at least one unanswered request
+    bool overflow = false;       // the buffer ran short or a value was too long for its line: do not write
+    int requests = 0;            // requests sent (exchanges)
+    int unanswered = 0;          // of those, without answer
+};
+
+// The reading half of the export. For each page in order: fb.ShowTip(its
+// status text), then its contribution at the current end of a zeroed buffer
+// of `capacity` bytes with the remaining room. Writes no file and no other
+// status text.
+//
+// When the first request of the run gets no answer, the protocol is
+// cancelled for the rest of that page (its remaining exchanges end at once),
+// no further page runs, and trackerSilent is set. The protocol's cancel flag
+// is reset on entry and on return.
+//
+// Uses the protocol's exchange observer while it runs and clears it
+// (SetExchangeObserver({})) before returning.
+ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                            const BatchProgress &progress = {}, int capacity = kExportCapacity);
+
+enum class ExportOutcome {
+    Written,        // file written; status "Read and Save All Settings Done..."
+    Cancelled,      // the user declined the question; no file
+    TrackerSilent,  // no file; status kTextTrackerSilent
+    Overflow,       // no file; message box kTextOverflow
+    WriteFailed,    // old file untouched; message box with the reason; status stays "Writing Setting File..."
+};
+
+// The whole export after the file was chosen (path already passed through
+// BatchSettingFileName):
+//  1. ExportSettings(...);
+//  2. tracker silent: fb.ShowTip(kTextTrackerSilent), stop;
+//  3. overflow: fb.Message(kTextOverflow) and the same status text, stop;
+//  4. unanswered pages: fb.Question(UnansweredQuestion(pages), kExportCaption);
+//     Cancel: fb.ShowTip(kTextExportCancelled), stop;
+//  5. fb.ShowTip("Writing Setting File...");
+//  6. WriteSettingFile; on failure trace "Wr2File: Cannot open File" (lcDlg)
+//     and fb.Message(kTextWriteFailed + reason);
+//  7. fb.ShowTip("Read and Save All Settings Done...").
+// `result`, when given, receives the export's details.
+ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                        const QString &path, const BatchProgress &progress = {}, ExportResult *result = nullptr,
+                        int capacity = kExportCapacity);
+
+inline constexpr const char kExportCaption[] = "Export Setting";
+inline constexpr const char kTextTrackerSilent[] = "The tracker does not answer - no setting file written";
+inline constexpr const char kTextOverflow[] = "The settings do not fit into the setting file - no file written";
+inline constexpr const char kTextExportCancelled[] = "Export cancelled - no setting file written";
+inline constexpr const char kTextWriteFailed[] = "Cannot write the setting file: ";
+
+// "No answer from the tracker to some requests of these pages: GPRS, Phone
+// Call.\nTheir values in the file may be wrong. Write the setting file anyway?"
+QString UnansweredQuestion(const QStringList &pages);
+
+// The name rule of the export dialog: a file name without extension (also
+// one ending in a full stop) gets ".txt" appended; "plan.cfg" stays.
+// Empty stays empty.
+QString BatchSettingFileName(const QString &path);
+
+// Writes bytes atomically (QSaveFile): the file is either the complete new
+// contents or, on any failure, the old file unchanged. On POSIX a new file
+// is readable and writable by its owner only (it holds passwords); an
+// existing file's permissions are narrowed to the same. false with a reason
+// in *error (the system's text) on failure.
+bool WriteSettingFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// ---------------------------------------------------------------------------
+// Replay
+// ---------------------------------------------------------------------------
+
+inline constexpr int kReplayLineSize = 100;  // read_buf
+inline constexpr int kReplayPauseMs = 100;   // after every line sent
+
+// The line reader. Reads fp byte by byte into buf, at most size bytes:
+//  - no byte (end of file or a read error): returns 0 at once; an unfinished
+//    line is dropped (*read_error, when given, tells the two apart);
+//  - a line feed at position 0 (a lone LF): returns 0;
+//  - a line feed elsewhere: returns its position + 1 (CR is not special);
+//  - size bytes without a line feed: returns size; the next call continues
+//    with the following byte.
+// No buf, no fp or size < 1: returns 0. Never writes beyond size; does not
+// terminate the text (the caller zero-fills buf).
+int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error = nullptr);
+
+struct ReplayResult {
+    bool opened = false;    // false: nothing sent ("Please Select Setting File First")
+    int answered = 0;       // lines the tracker answered
+    int sent = 0;           // lines counted as sent (over-long ones included)
+    int tooLong = 0;        // of those, lines not sent because the command line cannot carry them
+    bool readError = false; // the file could not be read to its end; replay stopped there
+};
+
+// The batch Save of a setting file:
+//  - cannot open path: trace "PrintFile: Cannot open\r\n" (lcDlg),
+//    fb.Message("Please Select Setting File First"), nothing sent;
+//  - per line (ReadSettingLine, 100 bytes): length < 1 ends the replay;
+//    length < 3 is skipped (no count, no pause); otherwise
+//    proto.SendRawCommand(line, length) - the line keeps its own CR LF, so
+//    the tracker sees it followed by CR LF twice; answered: status and trace
+//    (lcDlg) "Command-%d: %s" with the answered count and the line (B01/B10
+//    passwords masked); sent += 1; PauseMs(100);
+//  - a line longer than CProtocol::kMaxRaw (98 bytes with its line end) is
+//    not sent, not split: the rest of it up to its line feed is skipped, it
+//    counts as sent and not answered, no pause, status "Command line %d too
+//    long - not sent";
+//  - at the end "%d out of %d Command Strings Set" (answered, sent);
+//  - a read error: status "Setting file read error - replay stopped: %d out
+//    of %d Command Strings Set".
+// progress gets (lines done, total lines to send) - the file is counted
+// first; lines done includes over-long ones.
+ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, const QString &path,
+                       const BatchProgress &progress = {});
+// The same on an open device (read from its current position). The total
+// for progress is counted only when the device is not sequential.
+ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const BatchProgress &progress = {});
+
+// "Command-%d: %s" as the status line and the trace show it.
+QString ReplayCommandText(int number, const char *line, int length);

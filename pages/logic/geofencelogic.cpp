@@ -1,0 +1,93 @@
+#include "geofencelogic.h"
+
+#include <QStringList>
+
+#include <cstring>
+
+bool GeoFenceLogic::CleanLatLng(const QString &text, char (&out)[kLatLngBuf])
+{
+    QByteArray bytes = text.toLatin1();
+    bytes.replace(' ', QByteArray());
+    if (bytes.size() >= kLatLngBuf)
+        return false;
+    memset(out, 0, sizeof out);
+    memcpy(out, bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+void GeoFenceLogic::Read()
+{
+    const CProtocol::Stats snap = Snapshot();
+    for (int i = 0; i < kFences; ++i) {
+        Fence &f = fence[i];
+        // An answer line holds at most 99 bytes, so this holds any centre
+        // the tracker can send.
+        char latlng[CProtocol::kBufSize] = {};
+        const CProtocol::Stats before = Snapshot();
+        proto.GetGoc(i + 1, &f.radius, &f.enter, &f.exit, latlng);
+        // Without an answer the numbers stayed as they were; the text must too.
+        if (proto.GetStats().unanswered == before.unanswered)
+            f.latlng = QString::fromLatin1(latlng);
+    }
+    fb.UpdateData(false);
+    ReportRead(snap);
+}
+
+void GeoFenceLogic::Save()
+{
+    fb.ShowTip(QStringLiteral("Saving All Geo..."));
+    fb.UpdateData(true);
+
+    const CProtocol::Stats snap = Snapshot();
+    QStringList refused;
+    for (int i = 0; i < kFences; ++i) {
+        const Fence &f = fence[i];
+        const QString name = QStringLiteral("Geo #%1").arg(i + 1);
+        char latlng[kLatLngBuf] = {};
+        // The short form carries no centre, so only a fence that would send
+        // its text is held back by an over-long one.
+        const bool short_form = f.radius == 0 || (!f.enter && !f.exit);
+        if (!CleanLatLng(f.latlng, latlng) && !short_form) {
+            const QString text = name + QStringLiteral(" Lat/Lng too long - not sent");
+            refused << text;
+            fb.ShowTip(text);
+            continue;
+        }
+        const CProtocol::Stats one = Snapshot();
+        proto.SetGoc(i + 1, f.radius, f.enter, f.exit, latlng);
+        ShowDone(one, name + QStringLiteral(" Saved..."));
+    }
+
+    // The last fence's text must not hide what went wrong with an earlier one.
+    const CProtocol::Stats now = Snapshot();
+    const int total = now.exchanges - snap.exchanges;
+    const int unanswered = now.unanswered - snap.unanswered;
+    if (unanswered > 0)
+        refused << NoAnswerText(unanswered, total, QStringLiteral("commands"));
+    if (!refused.isEmpty())
+        fb.ShowTip(refused.join(QStringLiteral("; ")));
+}
+
+int GeoFenceLogic::ExportSettings(char *buf, int cap)
+{
+    if (!buf || cap <= 0)
+        return 0;
+    Read();
+    int used = 0;
+    for (int i = 0; i < kFences; ++i) {
+        const Fence &f = fence[i];
+        const QByteArray latlng = f.latlng.toLatin1();
+        char line[CProtocol::kBufSize];
+        const int n = proto.FormatGoc(line, int(sizeof line), i + 1, f.radius, f.enter, f.exit, latlng.constData());
+        if (n <= 0) {
+            // No command line can carry this centre; replaying it would fail.
+            fb.ShowTip(QStringLiteral("Geo #%1 Lat/Lng too long - not exported").arg(i + 1));
+            continue;
+        }
+        if (n >= cap - used)
+            break;
+        memcpy(buf + used, line, size_t(n) + 1);
+        used += n;
+    }
+    return used;
+}

@@ -1,0 +1,154 @@
+#include "phonecalllogic.h"
+
+#include <QStringList>
+
+namespace {
+// Read buffers hold a whole answer line, so a number the tracker reports is
+// shown in full, never cut to what a Save can send.
+constexpr int kReadBuf = CProtocol::kBufSize;
+
+QString tooLong(const QString &field) { return field + QStringLiteral(" too long - not sent"); }
+} // namespace
+
+int PhoneCallLogic::FilterNumber(const char *text, int length, char *buf, int cap)
+{
+    if (!buf || cap <= 0)
+        return -1;
+    if (!text || length < 0)
+        length = 0;
+    int i = 0;
+    int out = 0;
+    while (i < length && text[i] == ' ')
+        ++i;
+    auto put = [&](char c) {
+        if (out >= cap - 1)
+            return false;
+        buf[out++] = c;
+        return true;
+    };
+    if (i < length && text[i] == '+') {
+        if (!put('+'))
+            return -1;
+        ++i;
+    }
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (!put(text[i]))
+            return -1;
+    buf[out] = 0;
+    return out;
+}
+
+void PhoneCallLogic::Read()
+{
+    const CProtocol::Stats snap = Snapshot();
+    proto.ReadAutoPick(&pick);
+    proto.GetSOSInterval(&interval);
+    proto.GetCallReminder(&reminder_type, &all_in);
+    fb.SetCurSel(kReminderCombo, reminder_type >= 0 && reminder_type <= 3 ? reminder_type : -1);
+
+    char fav[kReadBuf] = {};
+    favcaller.clear();
+    proto.ReadFavCaller(fav);
+    favcaller = QString::fromUtf8(fav);
+
+    proto.GetVol(&speaker, &mic, &fix);
+
+    char sos1[kReadBuf] = {}, sos2[kReadBuf] = {}, sos3[kReadBuf] = {};
+    proto.ReadSOS(sos1, sos2, sos3);
+    sos[0] = QString::fromUtf8(sos1);
+    sos[1] = QString::fromUtf8(sos2);
+    sos[2] = QString::fromUtf8(sos3);
+
+    // Each number starts from its own flags, so one that gets no answer
+    // keeps them instead of taking another number's rights.
+    for (int i = 0; i < 3; ++i) {
+        int flag[3] = {two_way[i], monitor[i], pos_sms[i]};
+        proto.ReadSOSFlag(i + 1, flag);
+        two_way[i] = flag[0];
+        monitor[i] = flag[1];
+        pos_sms[i] = flag[2];
+    }
+
+    fb.UpdateData(false);
+    ReportRead(snap);
+}
+
+void PhoneCallLogic::Save()
+{
+    fb.UpdateData(true);
+    const CProtocol::Stats snap = Snapshot();
+    fb.ShowTip(QLatin1String(kSaving));
+    QStringList refused;
+
+    reminder_type = fb.GetCurSel(kReminderCombo);
+    proto.SetCallReminder(reminder_type, all_in);
+
+    {
+        char sos1[kNumberBuf] = {};
+        const QByteArray typed = favcaller.toUtf8();
+        if (FilterNumber(typed.constData(), int(typed.size()), sos1, sizeof sos1) < 0)
+            refused << tooLong(QStringLiteral("Favorite Contact"));
+        else
+            proto.SetFavCaller(sos1);
+    }
+
+    proto.SetSOSInterval(interval);
+    proto.SetAutoPick(pick);
+    proto.SetVol(speaker, mic, fix);
+
+    {
+        char bufs[3][kNumberBuf] = {};
+        bool fits = true;
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray typed = sos[i].toUtf8();
+            if (FilterNumber(typed.constData(), int(typed.size()), bufs[i], kNumberBuf) < 0) {
+                refused << tooLong(QStringLiteral("SOS #%1").arg(i + 1));
+                fits = false;
+            }
+        }
+        // One line carries all three numbers: it goes out whole or not at all.
+        if (fits && !proto.SetSOS(bufs[0], bufs[1], bufs[2]))
+            refused << tooLong(QStringLiteral("SOS numbers"));
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const int flag[3] = {two_way[i], monitor[i], pos_sms[i]};
+        proto.SetSOSFlag(i + 1, flag);
+    }
+
+    if (refused.isEmpty()) {
+        ShowDone(snap, QLatin1String(kSaved));
+        return;
+    }
+    const CProtocol::Stats now = proto.GetStats();
+    const int total = now.exchanges - snap.exchanges;
+    const int unanswered = now.unanswered - snap.unanswered;
+    if (unanswered > 0 && total >= unanswered)
+        refused << NoAnswerText(unanswered, total, QStringLiteral("commands"));
+    fb.ShowTip(refused.join(QStringLiteral("; ")));
+}
+
+int PhoneCallLogic::ExportSettings(char *buf, int cap)
+{
+    if (!buf || cap <= 0)
+        return 0;
+    Read();
+
+    // The texts go out as read; FormatSOS keeps the dialable part itself. A
+    // line that does not fit the rest of the buffer is left out.
+    const QByteArray s1 = sos[0].toUtf8(), s2 = sos[1].toUtf8(), s3 = sos[2].toUtf8();
+    const QByteArray fav = favcaller.toUtf8();
+    buf[0] = 0;
+    int used = 0;
+    used += proto.FormatSOS(buf + used, cap - used, s1.constData(), s2.constData(), s3.constData());
+    for (int i = 0; i < 3; ++i) {
+        const int flag[3] = {two_way[i], monitor[i], pos_sms[i]};
+        used += proto.FormatSOSFlag(buf + used, cap - used, i + 1, flag);
+    }
+    used += proto.FormatFavCaller(buf + used, cap - used, fav.constData());
+    used += proto.FormatSOSInterval(buf + used, cap - used, interval);
+    used += proto.FormatAutoPick(buf + used, cap - used, pick);
+    used += proto.FormatCallReminder(buf + used, cap - used, reminder_type, all_in);
+    used += proto.FormatVol(buf + used, cap - used, speaker, mic, fix);
+    return used;
+}

@@ -1,0 +1,48 @@
+// Phone Call page without widgets: incoming-call reminder and who may call
+// in, auto answer, SOS dial interval, volumes, the favourite contact and the
+// three SOS numbers with their rights (B72, B73, B74, B75, B32, B11, B31).
+#pragma once
+
+#include "pagelogic.h"
+
+#include <QString>
+
+class PhoneCallLogic : public CPageLogic
+{
+public:
+    static constexpr int kReminderCombo = 1070;  // index = reminder type
+    // Bytes of a number buffer on Save: at most 31 dialable characters.
+    static constexpr int kNumberBuf = 32;
+
+    static constexpr const char *kSaving = "Wrting All Phone Call Parameters...";
+    static constexpr const char *kSaved = "Wrting All Phone Call Parameters... Done";
+
+    PhoneCallLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
+
+    // The dialable part of a typed number: leading blanks skipped, one "+"
+    // kept, then digits up to the first other character; the rest dropped.
+    // buf (cap bytes, zero-filled by the caller) receives it terminated.
+    // Returns its length, or -1 when it needs more than cap - 1 bytes (buf
+    // then holds nothing usable and must not be sent).
+    static int FilterNumber(const char *text, int length, char *buf, int cap);
+
+    // Set by a Read from the tracker and by a Save from the combo box; -1
+    // (nothing selected) until then.
+    int reminder_type = -1;
+    // Exchanged with the page's controls.
+    QString favcaller;   // 1055
+    int all_in = 0;      // 1037 "All Number Can Call in"
+    int pick = 0;        // 1038 "Auto Answer Incomming Call"
+    int interval = 0;    // 1054 SOS dial interval, seconds
+    int speaker = 0;     // 1057 %
+    int mic = 0;         // 1058 %
+    int fix = 0;         // 1059 "Fixed Use of self-define Volume"
+    QString sos[3];      // 1051, 1052, 1053
+    int two_way[3] = {};  // 1039, 1042, 1046 "Tow-way Answer"
+    int monitor[3] = {};  // 1040, 1044, 1047 "Monitor Answer"
+    int pos_sms[3] = {};  // 1041, 1045, 1049 "Position SMS"
+
+    void Read();
+    void Save();
+    int ExportSettings(char *buf, int cap) override;
+};

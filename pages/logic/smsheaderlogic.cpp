@@ -1,0 +1,78 @@
+#include "smsheaderlogic.h"
+
+#include <QStringList>
+
+namespace {
+constexpr SMSHeaderLogic::Kind kSos = {2, &SMSHeaderLogic::sos, "SOS"};
+constexpr SMSHeaderLogic::Kind kLow = {17, &SMSHeaderLogic::low_battery, "Low Battery"};
+constexpr SMSHeaderLogic::Kind kNoMove = {22, &SMSHeaderLogic::no_movement, "No Movement"};
+constexpr SMSHeaderLogic::Kind kTilt = {25, &SMSHeaderLogic::tilt, "Tilt"};
+constexpr SMSHeaderLogic::Kind kFall = {31, &SMSHeaderLogic::fall_down, "Fall Down"};
+constexpr SMSHeaderLogic::Kind kExit = {33, &SMSHeaderLogic::exit_fence, "Exit Fence"};
+constexpr SMSHeaderLogic::Kind kEnter = {34, &SMSHeaderLogic::enter_fence, "Enter Fence"};
+
+QString label(const SMSHeaderLogic::Kind &k) { return QString::fromLatin1(k.label); }
+
+// A line break or zero byte would end the command line early and put the
+// rest on the wire as a line of its own.
+bool breaksLine(const QByteArray &text)
+{
+    return text.contains('\r') || text.contains('\n') || text.contains('\0');
+}
+} // namespace
+
+const SMSHeaderLogic::Kind SMSHeaderLogic::kReadOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kExit, kEnter};
+const SMSHeaderLogic::Kind SMSHeaderLogic::kSaveOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kEnter, kExit};
+
+void SMSHeaderLogic::Read()
+{
+    const CProtocol::Stats snap = Snapshot();
+    for (const Kind &k : kReadOrder) {
+        // Room for the longest header an answer line can carry, so none is cut.
+        char tip[CProtocol::kBufSize] = {};
+        proto.ReadSMSTip(k.code, tip);
+        this->*k.text = QString::fromLocal8Bit(tip);
+    }
+    fb.UpdateData(false);
+    ReportRead(snap);
+}
+
+void SMSHeaderLogic::Save()
+{
+    fb.UpdateData(true);
+    const CProtocol::Stats snap = Snapshot();
+    QStringList not_sent;
+    for (const Kind &k : kSaveOrder) {
+        fb.ShowTip(QStringLiteral("Saving SMS Header for \"%1\"").arg(label(k)));
+        const QByteArray text = (this->*k.text).toLocal8Bit();
+        if (breaksLine(text))
+            not_sent << QStringLiteral("SMS Header for \"%1\" holds a line break - not sent").arg(label(k));
+        else if (!proto.SetSMSTip(k.code, text.constData()))
+            not_sent << QStringLiteral("SMS Header for \"%1\" too long - not sent").arg(label(k));
+    }
+    if (not_sent.isEmpty()) {
+        ShowDone(snap, QStringLiteral("All SMS Headers Saved"));
+        return;
+    }
+    const CProtocol::Stats now = proto.GetStats();
+    const int unanswered = now.unanswered - snap.unanswered;
+    if (unanswered > 0)
+        not_sent << NoAnswerText(unanswered, now.exchanges - snap.exchanges, QStringLiteral("commands"));
+    fb.ShowTip(not_sent.join(QStringLiteral("; ")));
+}
+
+int SMSHeaderLogic::ExportSettings(char *buf, int cap)
+{
+    if (!buf || cap <= 0)
+        return 0;
+    Read();
+    int used = 0;
+    for (const Kind &k : kSaveOrder) {
+        const QByteArray text = (this->*k.text).toLocal8Bit();
+        if (breaksLine(text))
+            continue;
+        // A line that does not fit what is left is left out; the next may fit.
+        used += proto.FormatSMSTip(buf + used, cap - used, k.code, text.constData());
+    }
+    return used;
+}

@@ -1,0 +1,36 @@
+// SMS Header: the text the tracker puts at the head of each alarm's SMS
+// (B26), one per alarm kind.
+#pragma once
+
+#include "pagelogic.h"
+
+#include <QString>
+
+class SMSHeaderLogic : public CPageLogic
+{
+public:
+    SMSHeaderLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
+
+    QString sos;
+    QString low_battery;
+    QString no_movement;
+    QString tilt;
+    QString fall_down;
+    QString enter_fence;
+    QString exit_fence;
+
+    // One alarm kind: its number on the wire, its member, its label.
+    struct Kind {
+        int code;
+        QString SMSHeaderLogic::*text;
+        const char *label;
+    };
+    // Read asks in number order; Save and the export go top to bottom on
+    // the page, so Enter Fence (34) comes before Exit Fence (33).
+    static const Kind kReadOrder[7];
+    static const Kind kSaveOrder[7];
+
+    void Read();
+    void Save();
+    int ExportSettings(char *buf, int cap) override;
+};

@@ -1,0 +1,124 @@
+#include "sysparalogic.h"
+
+#include <QSettings>
+
+namespace {
+constexpr int kMaxPwd = CProtocol::kMaxLine - 7;  // "#B10," + CR LF
+
+bool printableAscii(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    return true;
+}
+
+// A CR or LF would end the command line early and start another one.
+bool breaksLine(const QByteArray &s) { return s.contains('\r') || s.contains('\n'); }
+} // namespace
+
+QString CSysParaLogic::ConfiguredPassword()
+{
+    const QSettings settings;
+    // Lists and other odd values read as an empty text and are ignored.
+    const QString s = settings.value(QLatin1String(kPasswordKey)).toString();
+    if (!s.isEmpty() && s.size() <= kMaxPwd && printableAscii(s))
+        return s;
+    return QString::fromLatin1(kDefaultPassword);
+}
+
+CSysParaLogic::CSysParaLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb), pwd(ConfiguredPassword()) {}
+
+void CSysParaLogic::FirstShow()
+{
+    if (first_show && fb.GetCurSel(kOrderCombo) < 0)
+        fb.SetCurSel(kOrderCombo, 0);
+    first_show = 0;
+}
+
+void CSysParaLogic::Read()
+{
+    const CProtocol::Stats snap = Snapshot();
+    proto.ReadZone(&zone);
+
+    // Without an answer the combo box keeps what it shows.
+    int gps_wifi_seq = fb.GetCurSel(kOrderCombo);
+    proto.GetGPSWIFISeq(&gps_wifi_seq);
+    fb.SetCurSel(kOrderCombo, gps_wifi_seq >= 0 && gps_wifi_seq <= 3 ? gps_wifi_seq : -1);
+
+    proto.GetKeyFunc(&hangup, &pwroff, &long_v);
+    proto.GetAccLevel(&move_stop, &reset_motion);
+
+    char buf[20] = {};
+    proto.ReadPWD(buf);
+    pwd = QString::fromUtf8(buf);
+
+    fb.UpdateData(false);
+    ReportRead(snap);
+}
+
+QByteArray CSysParaLogic::wirePassword(QString *why) const
+{
+    const QByteArray bytes = pwd.toUtf8();
+    if (breaksLine(bytes)) {
+        *why = QStringLiteral("SMS Password holds a line break - not sent");
+        return {};
+    }
+    return bytes;
+}
+
+void CSysParaLogic::Save()
+{
+    fb.UpdateData(true);
+    const CProtocol::Stats snap = Snapshot();
+    fb.ShowTip(QLatin1String(kSaving));
+    QStringList refused;
+
+    proto.SetGPSWIFISeq(fb.GetCurSel(kOrderCombo));
+    if (!proto.SetZone(zone))
+        refused << QStringLiteral("SMS Timezone out of range - not sent");
+
+    QString why;
+    const QByteArray wire = wirePassword(&why);
+    if (!why.isEmpty())
+        refused << why;
+    else if (!proto.SetPWD(wire.constData()))
+        refused << QStringLiteral("SMS Password too long - not sent");
+
+    proto.SetKeyFunc(hangup, pwroff, long_v);
+    proto.SetAccLevel(move_stop, reset_motion);
+
+    if (refused.isEmpty()) {
+        ShowDone(snap, QLatin1String(kSaved));
+        return;
+    }
+    // The fields that stayed behind come first; unanswered commands too.
+    const CProtocol::Stats now = proto.GetStats();
+    const int total = now.exchanges - snap.exchanges;
+    const int unanswered = now.unanswered - snap.unanswered;
+    if (unanswered > 0 && total >= unanswered)
+        refused << NoAnswerText(unanswered, total, QStringLiteral("commands"));
+    fb.ShowTip(refused.join(QStringLiteral("; ")));
+}
+
+int CSysParaLogic::ExportSettings(char *buf, int cap)
+{
+    if (!buf || cap <= 0)
+        return 0;
+    Read();
+    const int gps_wifi_seq = fb.GetCurSel(kOrderCombo);
+
+    // A line that does not fit the rest of the buffer is left out; the next,
+    // shorter ones may still fit.
+    buf[0] = 0;
+    int used = 0;
+    used += proto.FormatZone(buf + used, cap - used, zone);
+    QString why;
+    const QByteArray wire = wirePassword(&why);
+    if (why.isEmpty())
+        used += proto.FormatPWD(buf + used, cap - used, wire.constData());
+    used += proto.FormatKeyFunc(buf + used, cap - used, hangup, pwroff, long_v);
+    used += proto.FormatGPSWIFISeq(buf + used, cap - used, gps_wifi_seq);
+    used += proto.FormatAccLevel(buf + used, cap - used, move_stop, reset_motion);
+    return used;
+}

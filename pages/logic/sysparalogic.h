@@ -1,0 +1,55 @@
+// Main Parameter page without widgets: SMS time zone and password, the
+// GPS/WiFi order, three button behaviours and the motion-sensor
+// sensitivities (B14, B10, B71, B70, B29).
+#pragma once
+
+#include "pagelogic.h"
+
+#include <QString>
+
+class CSysParaLogic : public CPageLogic
+{
+public:
+    static constexpr int kOrderCombo = 1042;  // GPS/WiFi order, index = mode
+
+    // The SMS password a fresh page shows comes from the user's settings
+    // under this key (QSettings of the application); without a usable value
+    // it is kDefaultPassword.
+    static constexpr const char *kPasswordKey = "sms/defaultPassword";
+    static constexpr const char *kDefaultPassword = "482916";
+    // A configured value is used when it is 1 to 92 printable ASCII
+    // characters (what one B10 line carries); anything else is ignored.
+    static QString ConfiguredPassword();
+
+    static constexpr const char *kSaving = "Wrting All Main Parameters...";
+    static constexpr const char *kSaved = "Wrting All Main Parameters... Done";
+
+    CSysParaLogic(CProtocol &proto, IPageFeedback &fb);
+
+    // Exchanged with the page's controls.
+    int zone = 0;          // 1020 SMS time zone, hours
+    QString pwd;           // 1025 SMS password
+    int hangup = 0;        // 1038 "Hang Up by SOS Button"
+    int pwroff = 0;        // 1039 "Disable Shut Down By PWR Button"
+    int long_v = 0;        // 1037 "Ring for Long-press SOS/CAL Button"
+    int move_stop = 0;     // 1043 move/stop sensitivity
+    int reset_motion = 0;  // 1051 reset-on-motion sensitivity
+
+    // 1 until the page has been shown once.
+    int first_show = 1;
+
+    // Each time the page is shown: the first time, an order combo box that
+    // still has no selection gets "Mode 0: GPS Only", so a Save never sends
+    // an order nobody chose. A selection already made (by an export that
+    // read the tracker) is left alone.
+    void FirstShow();
+
+    void Read();
+    void Save();
+    int ExportSettings(char *buf, int cap) override;
+
+private:
+    // The password as it goes on the wire, or empty with *why set when it
+    // cannot go (a line break would split the command line).
+    QByteArray wirePassword(QString *why) const;
+};
