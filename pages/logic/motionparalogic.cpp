@@ -10,7 +10,7 @@ const QString kTimezoneReminder =
 // (an answer line is never longer than a tx/rx buffer), so nothing is cut.
 using TimeBuf = char[CProtocol::kBufSize];
 
-QString fromWire(const char *text) { return QString::fromLocal8Bit(text); }
+QString fromWire(const char *text) { return QString::fromLatin1(text); }
 } // namespace
 
 int MotionParaLogic::TiltFlags() const
@@ -169,8 +169,8 @@ int MotionParaLogic::ExportSettings(char *buf, int cap)
     // Every line from the tracker's current state, as the page's Read shows it.
     Read();
 
-    const QByteArray s1 = nm1_start_text.toLocal8Bit(), e1 = nm1_end_text.toLocal8Bit();
-    const QByteArray s2 = nm2_start_text.toLocal8Bit(), e2 = nm2_end_text.toLocal8Bit();
+    const QByteArray s1 = nm1_start_text.toLatin1(), e1 = nm1_end_text.toLatin1();
+    const QByteArray s2 = nm2_start_text.toLatin1(), e2 = nm2_end_text.toLatin1();
     // A line that does not fit what is left is left out; the next may fit.
     int used = proto.FormatFallDown(buf, cap, fall_en, fall_pre_dur, fall_alm_t, fall_rom, fall_acc, fall_pre_delay);
     used += proto.FormatTilt(buf + used, cap - used, tilt_en, tilt_angle, tilt_pre_dur, tilt_alm_t, TiltFlags(),

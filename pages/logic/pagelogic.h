@@ -7,6 +7,9 @@
 #include "pagefeedback.h"
 #include "protocol.h"
 
+// Texts travel to and from the tracker as Latin-1: every byte the tracker
+// sends maps to one character and back, so a value read, shown, exported or
+// saved again reaches the next tracker byte for byte.
 class CPageLogic
 {
 public:

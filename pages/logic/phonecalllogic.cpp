@@ -49,15 +49,15 @@ void PhoneCallLogic::Read()
     char fav[kReadBuf] = {};
     favcaller.clear();
     proto.ReadFavCaller(fav);
-    favcaller = QString::fromUtf8(fav);
+    favcaller = QString::fromLatin1(fav);
 
     proto.GetVol(&speaker, &mic, &fix);
 
     char sos1[kReadBuf] = {}, sos2[kReadBuf] = {}, sos3[kReadBuf] = {};
     proto.ReadSOS(sos1, sos2, sos3);
-    sos[0] = QString::fromUtf8(sos1);
-    sos[1] = QString::fromUtf8(sos2);
-    sos[2] = QString::fromUtf8(sos3);
+    sos[0] = QString::fromLatin1(sos1);
+    sos[1] = QString::fromLatin1(sos2);
+    sos[2] = QString::fromLatin1(sos3);
 
     // Each number starts from its own flags, so one that gets no answer
     // keeps them instead of taking another number's rights.
@@ -85,7 +85,7 @@ void PhoneCallLogic::Save()
 
     {
         char sos1[kNumberBuf] = {};
-        const QByteArray typed = favcaller.toUtf8();
+        const QByteArray typed = favcaller.toLatin1();
         if (FilterNumber(typed.constData(), int(typed.size()), sos1, sizeof sos1) < 0)
             refused << tooLong(QStringLiteral("Favorite Contact"));
         else
@@ -100,7 +100,7 @@ void PhoneCallLogic::Save()
         char bufs[3][kNumberBuf] = {};
         bool fits = true;
         for (int i = 0; i < 3; ++i) {
-            const QByteArray typed = sos[i].toUtf8();
+            const QByteArray typed = sos[i].toLatin1();
             if (FilterNumber(typed.constData(), int(typed.size()), bufs[i], kNumberBuf) < 0) {
                 refused << tooLong(QStringLiteral("SOS #%1").arg(i + 1));
                 fits = false;
@@ -136,8 +136,8 @@ int PhoneCallLogic::ExportSettings(char *buf, int cap)
 
     // The texts go out as read; FormatSOS keeps the dialable part itself. A
     // line that does not fit the rest of the buffer is left out.
-    const QByteArray s1 = sos[0].toUtf8(), s2 = sos[1].toUtf8(), s3 = sos[2].toUtf8();
-    const QByteArray fav = favcaller.toUtf8();
+    const QByteArray s1 = sos[0].toLatin1(), s2 = sos[1].toLatin1(), s3 = sos[2].toLatin1();
+    const QByteArray fav = favcaller.toLatin1();
     buf[0] = 0;
     int used = 0;
     used += proto.FormatSOS(buf + used, cap - used, s1.constData(), s2.constData(), s3.constData());

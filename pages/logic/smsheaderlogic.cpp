@@ -31,7 +31,7 @@ void SMSHeaderLogic::Read()
         // Room for the longest header an answer line can carry, so none is cut.
         char tip[CProtocol::kBufSize] = {};
         proto.ReadSMSTip(k.code, tip);
-        this->*k.text = QString::fromLocal8Bit(tip);
+        this->*k.text = QString::fromLatin1(tip);
     }
     fb.UpdateData(false);
     ReportRead(snap);
@@ -44,7 +44,7 @@ void SMSHeaderLogic::Save()
     QStringList not_sent;
     for (const Kind &k : kSaveOrder) {
         fb.ShowTip(QStringLiteral("Saving SMS Header for \"%1\"").arg(label(k)));
-        const QByteArray text = (this->*k.text).toLocal8Bit();
+        const QByteArray text = (this->*k.text).toLatin1();
         if (breaksLine(text))
             not_sent << QStringLiteral("SMS Header for \"%1\" holds a line break - not sent").arg(label(k));
         else if (!proto.SetSMSTip(k.code, text.constData()))
@@ -68,7 +68,7 @@ int SMSHeaderLogic::ExportSettings(char *buf, int cap)
     Read();
     int used = 0;
     for (const Kind &k : kSaveOrder) {
-        const QByteArray text = (this->*k.text).toLocal8Bit();
+        const QByteArray text = (this->*k.text).toLatin1();
         if (breaksLine(text))
             continue;
         // A line that does not fit what is left is left out; the next may fit.

@@ -51,7 +51,7 @@ void CSysParaLogic::Read()
 
     char buf[20] = {};
     proto.ReadPWD(buf);
-    pwd = QString::fromUtf8(buf);
+    pwd = QString::fromLatin1(buf);
 
     fb.UpdateData(false);
     ReportRead(snap);
@@ -59,7 +59,7 @@ void CSysParaLogic::Read()
 
 QByteArray CSysParaLogic::wirePassword(QString *why) const
 {
-    const QByteArray bytes = pwd.toUtf8();
+    const QByteArray bytes = pwd.toLatin1();
     if (breaksLine(bytes)) {
         *why = QStringLiteral("SMS Password holds a line break - not sent");
         return {};
