@@ -1,0 +1,262 @@
+// vorn-bench: how close vornctl gets to what the line allows. Every figure is
+// a ratio of two times measured in the same run, so the machine's speed
+// cancels out:
+//
+//  1. export time / its floor, at 9600 and 115200 baud. The floor is the
+//     mandated 200 ms pauses before some reads plus the time the answer bytes
+//     need on the wire (10 bits a byte). vorn-sim paces its answers at the
+//     line rate (--trickle); the export is timed from vornctl's first status
+//     text to "Writing Setting File...".
+//  2. replay of the same file to eight trackers / to one (vornctl, one
+//     vorn-sim process per tracker, all paced at 9600).
+//  3. CPU time / wall time while a silent tracker is waited for (the real
+//     4 s read wait, in-process, against vorn-sim --silent).
+//
+// Timed runs are repeated (--runs, 3 by default) and the fastest counts: the
+// other programs on a shared machine only ever add time.
+//
+// Usage: vorn-bench [--runs N] [--vornctl PATH] [--vorn-sim PATH]
+#include "batch.h"
+#include "headlessfeedback.h"
+#include "protocol.h"
+#include "trackersim.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString g_vornctl = QStringLiteral(VORNCTL_PATH);
+QString g_sim = QStringLiteral(VORN_SIM_PATH);
+int g_runs = 3;
+
+// The fastest of g_runs results of f (ms); -1 when any run failed.
+template <typename F>
+double fastest(F f)
+{
+    double best = -1;
+    for (int i = 0; i < g_runs; ++i) {
+        const double ms = f();
+        if (ms < 0)
+            return -1;
+        if (best < 0 || ms < best)
+            best = ms;
+    }
+    return best;
+}
+
+// The reads that the protocol layer precedes with a 200 ms pause.
+const std::set<std::string> kPausedReads = {"#C04,B10", "#C04,B29", "#C04,S02", "#C04,B74",
+                                            "#C04,B75", "#C04,B32", "#C04,B76"};
+bool pausedRead(const std::string &line)
+{
+    return kPausedReads.count(line) || line.rfind("#C04,B19,", 0) == 0;
+}
+
+// A vorn-sim process; its first output line is the device path.
+struct SimProcess {
+    QProcess proc;
+    QString device;
+    bool start(const QStringList &args)
+    {
+        proc.start(g_sim, args);
+        if (!proc.waitForStarted(5000))
+            return false;
+        while (!proc.canReadLine())
+            if (!proc.waitForReadyRead(5000))
+                return false;
+        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        return !device.isEmpty();
+    }
+    ~SimProcess()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.terminate();
+            if (!proc.waitForFinished(3000))
+                proc.kill();
+            proc.waitForFinished(1000);
+        }
+    }
+};
+
+// The requests an export makes and the answer bytes it gets, taken from a
+// run against an unpaced in-process simulator with vorn-sim's defaults.
+struct ExportShape {
+    int requests = 0;
+    int pauses = 0;
+    long long answerBytes = 0;
+};
+
+ExportShape measureShape()
+{
+    ExportShape shape;
+    TrackerSim sim;
+    if (!sim.Start())
+        return shape;
+    CProtocol proto;
+    if (!proto.OpenPort(sim.DevicePath().c_str(), 9600))
+        return shape;
+    CHeadlessFeedback fb;
+    CBatchPages pages(proto, fb);
+    ExportSettings(proto, fb, pages.Pages());
+    const std::vector<std::string> requests = sim.Lines();
+    // Ask every request again: the export only reads, so the answers are
+    // the ones it got; the protocol's count is the answer's bytes.
+    for (const std::string &line : requests) {
+        ++shape.requests;
+        if (pausedRead(line))
+            ++shape.pauses;
+        char rx[CProtocol::kBufSize];
+        const int n = proto.Request(rx, 1, "%s\r\n", line.c_str());
+        shape.answerBytes += n > 0 ? n : 0;
+    }
+    return shape;
+}
+
+// Runs vornctl; returns its wall time in ms, or -1. When from/to are given,
+// returns instead the time between the two status lines appearing.
+double runVornctl(const QStringList &args, const QString &from = {}, const QString &to = {})
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    QElapsedTimer wall;
+    wall.start();
+    p.start(g_vornctl, args);
+    if (!p.waitForStarted(5000))
+        return -1;
+    qint64 fromAt = -1, toAt = -1;
+    QByteArray pending;
+    while (p.state() != QProcess::NotRunning || p.bytesAvailable() > 0) {
+        if (!p.canReadLine() && p.state() != QProcess::NotRunning)
+            p.waitForReadyRead(100);
+        while (p.canReadLine()) {
+            const QString line = QString::fromLocal8Bit(p.readLine()).trimmed();
+            if (!from.isEmpty() && fromAt < 0 && line == from)
+                fromAt = wall.elapsed();
+            if (!to.isEmpty() && toAt < 0 && line == to)
+                toAt = wall.elapsed();
+        }
+        if (p.state() == QProcess::NotRunning && !p.canReadLine()) {
+            p.readAll();
+            break;
+        }
+    }
+    p.waitForFinished(-1);
+    const double total = double(wall.elapsed());
+    if (p.exitCode() != 0) {
+        std::fprintf(stderr, "vornctl %s: exit %d\n%s", qPrintable(args.join(' ')), p.exitCode(),
+                     p.readAllStandardError().constData());
+        return -1;
+    }
+    if (!from.isEmpty())
+        return fromAt >= 0 && toAt >= 0 ? double(toAt - fromAt) : -1;
+    return total;
+}
+
+double cpuSeconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--vornctl"))
+            g_vornctl = args[++i];
+        else if (args[i] == QLatin1String("--vorn-sim"))
+            g_sim = args[++i];
+        else if (args[i] == QLatin1String("--runs"))
+            g_runs = std::max(1, std::min(args[++i].toInt(), 20));
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 2;
+    const QString file = dir.filePath(QStringLiteral("bench.txt"));
+    bool ok = true;
+
+    // 1. Export against its floor.
+    const ExportShape shape = measureShape();
+    std::printf("export: %d requests, %d paused reads, %lld answer bytes\n", shape.requests, shape.pauses,
+                shape.answerBytes);
+    for (int baud : {9600, 115200}) {
+        SimProcess sim;
+        if (!sim.start({QStringLiteral("--trickle"), QString::number(baud)})) {
+            std::fprintf(stderr, "vorn-sim did not start\n");
+            return 2;
+        }
+        const double ms = fastest([&] {
+            return runVornctl({QStringLiteral("export"), file, QStringLiteral("-p"), sim.device, QStringLiteral("-b"),
+                               QString::number(baud)},
+                              QStringLiteral("Reading GPRS and Timing Setting..."),
+                              QStringLiteral("Writing Setting File..."));
+        });
+        const double floorMs = shape.pauses * 200.0 + double(shape.answerBytes) * 10.0 * 1000.0 / baud;
+        const double ratio = ms / floorMs;
+        ok = ok && ms > 0 && ratio <= 1.05;
+        std::printf("export at %6d baud: %7.0f ms, floor %7.0f ms, ratio %.3f (target <= 1.05)\n", baud, ms, floorMs,
+                    ratio);
+    }
+
+    // 2. Replay to eight trackers against one.
+    {
+        constexpr int kMany = 8;
+        std::vector<std::unique_ptr<SimProcess>> sims;
+        for (int i = 0; i < kMany; ++i) {
+            sims.push_back(std::make_unique<SimProcess>());
+            if (!sims.back()->start({QStringLiteral("--trickle"), QStringLiteral("9600")})) {
+                std::fprintf(stderr, "vorn-sim did not start\n");
+                return 2;
+            }
+        }
+        const double one = fastest([&] {
+            return runVornctl({QStringLiteral("replay"), file, QStringLiteral("-p"), sims[0]->device});
+        });
+        QStringList many = {QStringLiteral("replay"), file};
+        for (const auto &s : sims)
+            many << QStringLiteral("-p") << s->device;
+        const double eight = fastest([&] { return runVornctl(many); });
+        const double ratio = eight / one;
+        ok = ok && one > 0 && eight > 0 && ratio <= 1.25;
+        std::printf("replay to 1 tracker: %7.0f ms, to %d trackers: %7.0f ms, ratio %.3f (target <= 1.25)\n", one,
+                    kMany, eight, ratio);
+    }
+
+    // 3. CPU during a silent tracker's wait.
+    {
+        SimProcess sim;
+        if (!sim.start({QStringLiteral("--silent")}))
+            return 2;
+        CProtocol proto;
+        if (!proto.OpenPort(sim.device.toLocal8Bit().constData(), 9600))
+            return 2;
+        char rx[CProtocol::kBufSize];
+        QElapsedTimer wall;
+        const double cpu0 = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        wall.start();
+        const int n = proto.Request(rx, 5, "#C04,B14\r\n");
+        const double wallS = double(wall.nsecsElapsed()) / 1e9;
+        const double cpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+        const double ratio = cpu / wallS;
+        ok = ok && n == 0 && wallS >= 3.9 && ratio < 0.01;
+        std::printf("silent wait: %5.2f s wall, %.4f s CPU, ratio %.4f = %.2f %% (target < 1 %%)\n", wallS, cpu, ratio,
+                    ratio * 100);
+    }
+    std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,148 @@
+#include "cliout.h"
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#define VORN_ISATTY(fd) _isatty(fd)
+#define VORN_FILENO(f) _fileno(f)
+#else
+#include <unistd.h>
+#define VORN_ISATTY(fd) isatty(fd)
+#define VORN_FILENO(f) fileno(f)
+#endif
+
+namespace {
+thread_local QString t_port;
+thread_local int t_slot = -1;
+} // namespace
+
+CCliOut &CCliOut::Instance()
+{
+    static CCliOut out;
+    return out;
+}
+
+CCliOut::CCliOut() : m_stderrTty(VORN_ISATTY(VORN_FILENO(stderr)) != 0) {}
+
+void CCliOut::SetProgressSlots(const QStringList &labels)
+{
+    std::lock_guard lock(m_mutex);
+    m_slots.clear();
+    for (const QString &l : labels)
+        m_slots.push_back({l, 0, 0});
+}
+
+void CCliOut::SetThreadPort(const QString &port, int slot)
+{
+    t_port = port;
+    t_slot = slot;
+}
+
+QString CCliOut::ThreadPort()
+{
+    return t_port;
+}
+
+QString CCliOut::OneLine(const QString &text)
+{
+    QString s = text;
+    s.remove(QLatin1Char('\r'));
+    s.remove(QLatin1Char('\n'));
+    return s;
+}
+
+void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
+{
+    clearProgressLocked();
+    QByteArray bytes;
+    if (prefix && m_prefixed && !t_port.isEmpty())
+        bytes = (t_port + QStringLiteral(": ")).toLocal8Bit();
+    bytes += line.toLocal8Bit();
+    bytes += '\n';
+    // One write per line: even a second process sharing the stream cannot
+    // split it below the pipe's atomic size.
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+    drawProgressLocked();
+}
+
+void CCliOut::Text(const QString &text)
+{
+    std::lock_guard lock(m_mutex);
+    writeLocked(m_textsToStderr ? stderr : stdout, OneLine(text), true);
+}
+
+void CCliOut::Data(const QString &line)
+{
+    std::lock_guard lock(m_mutex);
+    writeLocked(stdout, line, true);
+}
+
+void CCliOut::Error(const QString &line, bool prefix)
+{
+    std::lock_guard lock(m_mutex);
+    writeLocked(stderr, line, prefix);
+}
+
+void CCliOut::Trace(const QString &line)
+{
+    std::lock_guard lock(m_mutex);
+    writeLocked(stderr, line, true);
+}
+
+void CCliOut::Raw(const QByteArray &bytes)
+{
+    std::lock_guard lock(m_mutex);
+    clearProgressLocked();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void CCliOut::Progress(int done, int total)
+{
+    if (!m_stderrTty)
+        return;
+    std::lock_guard lock(m_mutex);
+    const int slot = t_slot;
+    if (slot < 0 || slot >= int(m_slots.size()))
+        return;
+    m_slots[std::size_t(slot)].done = done;
+    m_slots[std::size_t(slot)].total = total;
+    clearProgressLocked();
+    drawProgressLocked();
+}
+
+void CCliOut::EndProgress()
+{
+    std::lock_guard lock(m_mutex);
+    clearProgressLocked();
+    for (Slot &s : m_slots)
+        s.total = 0;
+}
+
+void CCliOut::clearProgressLocked()
+{
+    if (!m_progressShown)
+        return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    m_progressShown = false;
+}
+
+void CCliOut::drawProgressLocked()
+{
+    if (!m_stderrTty)
+        return;
+    QStringList parts;
+    for (const Slot &s : m_slots) {
+        if (s.total <= 0)
+            continue;
+        const QString count = QStringLiteral("%1 of %2").arg(s.done).arg(s.total);
+        parts << (m_slots.size() > 1 ? s.label + QStringLiteral(" ") + count : count);
+    }
+    if (parts.isEmpty())
+        return;
+    const QByteArray bytes = parts.join(QStringLiteral("  ")).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    m_progressShown = true;
+}

@@ -1,0 +1,67 @@
+// Output of vornctl. Several port threads write at once, so every line goes
+// out whole under one lock; with several ports each line carries its port's
+// name. The progress line lives on standard error and only on a terminal.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+class CCliOut
+{
+public:
+    static CCliOut &Instance();
+
+    // Whether lines are prefixed with "PORT: " (set before threads start).
+    void SetPrefixed(bool prefixed) { m_prefixed = prefixed; }
+    // Status texts go to standard error instead (export to standard output).
+    void SetTextsToStderr(bool on) { m_textsToStderr = on; }
+    // One progress slot per port, labelled with the port's name.
+    void SetProgressSlots(const QStringList &labels);
+
+    // The port name of the calling thread, for its prefix and its trace lines.
+    static void SetThreadPort(const QString &port, int slot);
+    static QString ThreadPort();
+
+    // A status text as the GUI's status line would show it: line ends inside
+    // the text are removed, then it goes out as one line.
+    void Text(const QString &text);
+    // A data line (info, send, verify, ports) on standard output.
+    void Data(const QString &line);
+    // An error on standard error, prefixed like the other lines unless the
+    // text names its port itself.
+    void Error(const QString &line, bool prefix = true);
+    // A trace line (Qt message) on standard error.
+    void Trace(const QString &line);
+    // Raw bytes on standard output (an export written to "-").
+    void Raw(const QByteArray &bytes);
+
+    // n of total done for the calling thread's slot.
+    void Progress(int done, int total);
+    // Removes the progress line (end of the run).
+    void EndProgress();
+
+    // Flattens a status text to one line: CR and LF removed.
+    static QString OneLine(const QString &text);
+
+private:
+    CCliOut();
+    void writeLocked(std::FILE *stream, const QString &line, bool prefix);
+    void clearProgressLocked();
+    void drawProgressLocked();
+
+    std::mutex m_mutex;
+    bool m_prefixed = false;
+    bool m_textsToStderr = false;
+    const bool m_stderrTty;
+    bool m_progressShown = false;
+    struct Slot {
+        QString label;
+        int done = 0;
+        int total = 0;
+    };
+    std::vector<Slot> m_slots;
+};

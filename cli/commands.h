@@ -1,0 +1,23 @@
+// The commands of vornctl. Each returns an exit status (portrun.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CliContext {
+    QStringList ports;      // one, or several for replay
+    int baud = 9600;
+    bool allowPartial = false;
+    QString argument;       // FILE or LINE
+};
+
+int CmdPorts();
+int CmdSend(const CliContext &ctx);
+int CmdInfo(const CliContext &ctx);
+int CmdExport(const CliContext &ctx);
+int CmdReplay(const CliContext &ctx);
+int CmdVerify(const CliContext &ctx);
+
+// Untrusted bytes from the tracker made safe for a terminal: control
+// characters and bytes above 126 are shown as \xNN.
+QString Printable(const QByteArray &bytes);

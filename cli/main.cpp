@@ -1,0 +1,183 @@
+// vornctl: the command-line companion of vorn. It runs the very page logic
+// and batch code of the GUI, with one protocol object per port.
+#include "cliout.h"
+#include "commands.h"
+#include "portrun.h"
+#include "trackersim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct CommandInfo {
+    const char *name;
+    bool takesArgument;
+    bool needsPort;
+    bool severalPorts;
+    int (*run)(const CliContext &);
+};
+
+int runPorts(const CliContext &)
+{
+    return CmdPorts();
+}
+
+const CommandInfo kCommands[] = {
+    {"ports", false, false, false, runPorts},
+    {"info", false, true, false, CmdInfo},
+    {"export", true, true, false, CmdExport},
+    {"replay", true, true, true, CmdReplay},
+    {"verify", true, true, false, CmdVerify},
+    {"send", true, true, false, CmdSend},
+};
+
+const char kCommandHelp[] =
+    "\nCommands:\n"
+    "  ports          the serial ports: name, description, manufacturer, serial number\n"
+    "  info           firmware, hardware, IMEI, serial number and battery of the tracker\n"
+    "  export FILE    read every setting into a setting file (\"-\": standard output)\n"
+    "  replay FILE    send a setting file to the tracker(s); several --port: all at once\n"
+    "  verify FILE    compare the tracker's settings with FILE, print differing lines\n"
+    "  send LINE      send one command line (CR LF appended), print the answer line\n"
+    "\nExit status: 0 done and every request answered (verify: no difference);\n"
+    "1 requests went unanswered (verify: differences); 2 bad usage, unknown rate,\n"
+    "a port that cannot be opened, a file that cannot be read or written.\n";
+
+void traceHandler(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    const QString category = context.category ? QString::fromLatin1(context.category) : QString();
+    CCliOut::Instance().Trace(category.isEmpty() || category == QLatin1String("default")
+                                  ? message
+                                  : category + QStringLiteral(": ") + message);
+}
+
+int usageError(const QString &text)
+{
+    CCliOut::Instance().Error(QStringLiteral("vornctl: ") + text, false);
+    CCliOut::Instance().Error(QStringLiteral("Try 'vornctl --help' for more information."), false);
+    return kExitError;
+}
+
+bool parseRate(const QString &text, int &rate)
+{
+    static const int kRates[] = {9600, 14400, 19200, 38400, 57600, 115200};
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    for (int r : kRates)
+        if (ok && value == r) {
+            rate = r;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
+    qInstallMessageHandler(traceHandler);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Command-line companion of vorn: reads, exports and replays the "
+                                                    "settings of GPS trackers on serial ports."));
+    const QCommandLineOption portOpt({QStringLiteral("p"), QStringLiteral("port")},
+                                     QStringLiteral("A port name as `ports` lists it, or a device path; replay "
+                                                    "takes several."),
+                                     QStringLiteral("PORT"));
+    const QCommandLineOption baudOpt({QStringLiteral("b"), QStringLiteral("baud")},
+                                     QStringLiteral("9600 (default), 14400, 19200, 38400, 57600 or 115200."),
+                                     QStringLiteral("RATE"), QStringLiteral("9600"));
+    const QCommandLineOption demoOpt(QStringLiteral("demo"),
+                                     QStringLiteral("Talk to a built-in simulated tracker instead of a port."));
+    const QCommandLineOption traceOpt(QStringLiteral("trace"),
+                                      QStringLiteral("Write the diagnostic trace to standard error."));
+    const QCommandLineOption partialOpt(QStringLiteral("allow-partial"),
+                                        QStringLiteral("export: write the file even when some requests went "
+                                                       "unanswered."));
+    parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt});
+    const QCommandLineOption helpOpt = parser.addHelpOption();
+    const QCommandLineOption versionOpt = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, info, export, replay, verify or send."));
+    parser.addPositionalArgument(QStringLiteral("ARGUMENT"), QStringLiteral("FILE or LINE, as the command needs."),
+                                 QStringLiteral("[ARGUMENT]"));
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(helpOpt)) {
+        const QByteArray text = (parser.helpText() + QString::fromLatin1(kCommandHelp)).toLocal8Bit();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        return kExitDone;
+    }
+    if (parser.isSet(versionOpt)) {
+        std::printf("vornctl %s\n", VORN_VERSION);
+        return kExitDone;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+    const CommandInfo *command = nullptr;
+    for (const CommandInfo &c : kCommands)
+        if (positional[0] == QLatin1String(c.name))
+            command = &c;
+    if (!command)
+        return usageError(QStringLiteral("unknown command '%1'").arg(positional[0]));
+    if (command->takesArgument && positional.size() < 2)
+        return usageError(QStringLiteral("%1 needs %2")
+                              .arg(positional[0], positional[0] == QLatin1String("send") ? QStringLiteral("a LINE")
+                                                                                          : QStringLiteral("a FILE")));
+    if (positional.size() > (command->takesArgument ? 2 : 1))
+        return usageError(QStringLiteral("too many arguments: '%1'").arg(positional.last()));
+
+    CliContext ctx;
+    if (command->takesArgument)
+        ctx.argument = positional[1];
+    ctx.allowPartial = parser.isSet(partialOpt);
+    if (!parseRate(parser.value(baudOpt), ctx.baud))
+        return usageError(QStringLiteral("unknown rate '%1': use 9600, 14400, 19200, 38400, 57600 or 115200")
+                              .arg(parser.value(baudOpt)));
+    ctx.ports = parser.values(portOpt);
+    for (const QString &p : ctx.ports)
+        if (p.isEmpty())
+            return usageError(QStringLiteral("empty port name"));
+
+    if (parser.isSet(traceOpt))
+        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
+
+    std::unique_ptr<TrackerSim> sim;
+    if (command->needsPort) {
+        if (parser.isSet(demoOpt)) {
+            if (!ctx.ports.isEmpty())
+                return usageError(QStringLiteral("--demo and --port exclude each other"));
+            sim = std::make_unique<TrackerSim>();
+            if (!sim->Start()) {
+                CCliOut::Instance().Error(QStringLiteral("vornctl: the simulated tracker could not start (no "
+                                                         "pseudo-terminal)"),
+                                          false);
+                return kExitError;
+            }
+            ctx.ports << QString::fromStdString(sim->DevicePath());
+        }
+        if (ctx.ports.isEmpty())
+            return usageError(QStringLiteral("%1 needs a tracker: give --port PORT ('vornctl ports' lists them) "
+                                             "or --demo")
+                                  .arg(positional[0]));
+        if (ctx.ports.size() > 1 && !command->severalPorts)
+            return usageError(QStringLiteral("%1 takes one --port; only replay takes several").arg(positional[0]));
+        if (ctx.ports.removeDuplicates() > 0)
+            return usageError(QStringLiteral("the same port is named twice"));
+    }
+
+    const int status = command->run(ctx);
+    if (sim)
+        sim->Stop();
+    return status;
+}

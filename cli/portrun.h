@@ -1,0 +1,30 @@
+// Each port vornctl talks to gets its own CProtocol, created, opened, used
+// and closed inside its own thread: the serial object's notifier and the
+// waits of the protocol belong to that thread, and eight trackers are served
+// side by side instead of one after the other.
+#pragma once
+
+#include "protocol.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Exit statuses of vornctl.
+enum ExitStatus : int {
+    kExitDone = 0,        // done, every request answered (verify: no difference)
+    kExitUnanswered = 1,  // requests went unanswered (verify: differences)
+    kExitError = 2,       // bad usage, unknown rate, port or file trouble
+};
+
+// The work on one opened port; returns an exit status.
+using PortJob = std::function<int(CProtocol &proto, const QString &port)>;
+
+// Runs job for every port at once, one thread each, and waits for all of
+// them (without spinning). A port that cannot be opened reports why and
+// counts as kExitError. Returns the worst status of all ports.
+int RunOnPorts(const QStringList &ports, int baud, const PortJob &job);
+
+// Why a port could not be opened, in words for the person at the bench.
+QString OpenFailureText(const QString &port, const CProtocol &proto);

@@ -1,0 +1,468 @@
+// vornctl as a user or a script meets it: run as a separate process against
+// simulated trackers on real pseudo-terminals; exit statuses, the texts on
+// standard output and error, the files, and what each tracker received.
+#include "trackersim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+    QByteArray rawOut;
+};
+
+// A silent request costs this long instead of 4 s.
+constexpr const char kShortWait[] = "300";
+
+Result vornctl(const QStringList &args, const QString &cwd = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    p.setProcessEnvironment(env);
+    if (!cwd.isEmpty())
+        p.setWorkingDirectory(cwd);
+    p.start(QStringLiteral(VORNCTL_PATH), args);
+    Result r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.rawOut = p.readAllStandardOutput();
+    r.out = QString::fromLocal8Bit(r.rawOut);
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+QStringList lines(const QString &text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+std::vector<std::string> fileLines(const QByteArray &bytes)
+{
+    std::vector<std::string> out;
+    for (const QByteArray &l : bytes.split('\n'))
+        if (!l.isEmpty())
+            out.emplace_back(l.endsWith('\r') ? l.chopped(1).toStdString() : l.toStdString());
+    return out;
+}
+
+const QStringList kExportTexts = {
+    QStringLiteral("Reading GPRS and Timing Setting..."),
+    QStringLiteral("Reading Main Parameters Setting..."),
+    QStringLiteral("Reading Phone Call Setting..."),
+    QStringLiteral("Reading Motion Alarm Setting..."),
+    QStringLiteral("Reading All SMS Header..."),
+    QStringLiteral("Reading All Geo Fence..."),
+    QStringLiteral("Reading Alarm Action Setting..."),
+    QStringLiteral("Writing Setting File..."),
+    QStringLiteral("Read and Save All Settings Done..."),
+};
+
+// A tracker with server support and values that differ from the factory
+// ones, so a replay of its export visibly changes a fresh tracker.
+void customise(TrackerSim &sim)
+{
+    sim.SetFirmware("GT900-V2.0.1");
+    sim.SetValue("B14", "", "8");
+    sim.SetValue("B03", "", "30,300");
+    sim.SetValue("B26", "2", "2,Help me");
+}
+
+class Cli : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(sim.Start());
+    }
+    QString port() const { return QString::fromStdString(sim.DevicePath()); }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    TrackerSim sim;
+};
+
+// ---- usage, rates, ports and files: status 2 ------------------------------
+
+TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
+{
+    struct Case {
+        QStringList args;
+        const char *err;  // expected in standard error
+    };
+    const QString p = port();
+    const std::vector<Case> cases = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command 'frobnicate'"},
+        {{"--frob", "info"}, "Unknown option 'frob'"},
+        {{"export", "--demo"}, "export needs a FILE"},
+        {{"send", "--demo"}, "send needs a LINE"},
+        {{"info", "--demo", "extra"}, "too many arguments"},
+        {{"info"}, "info needs a tracker"},
+        {{"info", "--demo", "-p", p}, "--demo and --port exclude each other"},
+        {{"info", "-p", p, "-p", "/dev/null"}, "info takes one --port"},
+        {{"replay", "x", "-p", p, "-p", p}, "the same port is named twice"},
+        {{"info", "-b", "1234", "-p", p}, "unknown rate '1234'"},
+        {{"info", "--baud", "fast", "-p", p}, "unknown rate 'fast'"},
+        {{"info", "-p", "/dev/vorn-no-such-port"}, "cannot open /dev/vorn-no-such-port: no such port"},
+        {{"replay", path("missing.txt"), "-p", p}, "cannot read "},
+        {{"verify", path("missing.txt"), "-p", p}, "cannot read "},
+        {{"export", path("no/such/folder/out.txt"), "-p", p}, "does not exist"},
+        {{"send", QString(98, QLatin1Char('x')), "-p", p}, "at most 97"},
+        {{"send", "", "-p", p}, "one non-empty command line"},
+    };
+    for (const Case &c : cases) {
+        const Result r = vornctl(c.args);
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.args.join(' ').toStdString() << "\n"
+                                                               << r.err.toStdString();
+    }
+    // None of them reached the tracker.
+    EXPECT_TRUE(sim.Lines().empty());
+}
+
+TEST(CliPlain, HelpVersionAndPorts)
+{
+    const Result help = vornctl({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    for (const char *word : {"--port", "--baud", "--demo", "--trace", "--allow-partial", "ports", "info",
+                             "export FILE", "replay FILE", "verify FILE", "send LINE"})
+        EXPECT_TRUE(help.out.contains(QString::fromLatin1(word))) << word;
+
+    const Result version = vornctl({QStringLiteral("-v")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("vornctl "))) << version.out.toStdString();
+
+    const Result ports = vornctl({QStringLiteral("ports")});
+    EXPECT_EQ(ports.status, 0);
+    for (const QString &l : lines(ports.out))
+        EXPECT_EQ(l.count(QLatin1Char('\t')), 3) << l.toStdString();
+}
+
+// ---- info and send ---------------------------------------------------------
+
+TEST_F(Cli, InfoPrintsWhatTheSystemInfoPageShows)
+{
+    // Options after the command as well as before it.
+    const Result r = vornctl({QStringLiteral("info"), QStringLiteral("--port"), port()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(lines(r.out), QStringList({"Firmware: R7-ZN-V1.9.3", "Hardware: HW-2.1", "IMEI: 861234050012345",
+                                         "SN: ZN2301000042", "Battery: 3.9V, 85%, Charging"}));
+
+    sim.SetSilentCodes({"C03"});
+    const Result half = vornctl({QStringLiteral("-p"), port(), QStringLiteral("info")});
+    EXPECT_EQ(half.status, 1);
+    EXPECT_TRUE(half.out.contains(QStringLiteral("No answer from the tracker to 1 of 2 requests"))) << half.out.toStdString();
+    EXPECT_TRUE(half.out.contains(QStringLiteral("Firmware: R7-ZN-V1.9.3")));
+}
+
+TEST_F(Cli, SendPrintsTheAnswerLine)
+{
+    const Result r = vornctl({QStringLiteral("send"), QStringLiteral("#C04,B14"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("#B14,0\n"));
+    EXPECT_EQ(sim.Received(), std::string("#C04,B14\r\n"));
+
+    // Untrusted answer bytes reach the terminal escaped.
+    sim.SetValue("B14", "", "1\x1b[2J");
+    const Result esc = vornctl({QStringLiteral("send"), QStringLiteral("#C04,B14"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(esc.out, QStringLiteral("#B14,1\\x1b[2J\n"));
+
+    sim.SetSilent(true);
+    const Result silent = vornctl({QStringLiteral("send"), QStringLiteral("#C04,B14"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(silent.status, 1);
+    EXPECT_TRUE(silent.out.isEmpty());
+    EXPECT_TRUE(silent.err.contains(QStringLiteral("no answer from the tracker")));
+}
+
+TEST_F(Cli, TraceOnlyWhenAskedAndOnStandardError)
+{
+    const QStringList args = {QStringLiteral("send"), QStringLiteral("#C04,B14"), QStringLiteral("-p"), port()};
+    const Result quiet = vornctl(args);
+    EXPECT_FALSE(quiet.err.contains(QStringLiteral("vorn.")));
+    const Result traced = vornctl(QStringList(args) << QStringLiteral("--trace"));
+    EXPECT_EQ(traced.status, 0);
+    EXPECT_TRUE(traced.err.contains(QStringLiteral("vorn.protocol: Send[7]:#B14,0"))) << traced.err.toStdString();
+    EXPECT_EQ(traced.out, QStringLiteral("#B14,0\n"));
+}
+
+// ---- export ----------------------------------------------------------------
+
+TEST_F(Cli, ExportWritesTheFileAndTheStatusTexts)
+{
+    customise(sim);
+    const Result r = vornctl({QStringLiteral("export"), path("plan.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(lines(r.out), kExportTexts);
+    EXPECT_TRUE(r.err.isEmpty()) << "no progress line when standard error is no terminal: " << r.err.toStdString();
+    const QByteArray file = readAll(path("plan.txt"));
+    const auto got = fileLines(file);
+    ASSERT_EQ(got.size(), 39u);
+    EXPECT_TRUE(file.contains("\r\n#B00,1,"));
+    EXPECT_TRUE(file.contains("#B14,8\r\n#B10,"));
+    EXPECT_TRUE(file.contains("#B26,2,Help me\r\n"));
+    EXPECT_EQ(QFileInfo(path("plan.txt")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+
+    // "-": the same bytes on standard output, the texts on standard error.
+    const Result out = vornctl({QStringLiteral("-p"), port(), QStringLiteral("export"), QStringLiteral("-")});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.rawOut, file);
+    EXPECT_EQ(lines(out.err), kExportTexts);
+
+    // A target that cannot be written (here a folder): status 2, the reason
+    // on standard error, the old file elsewhere untouched.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+    const Result bad = vornctl({QStringLiteral("export"), path("taken"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Cannot write the setting file"))) << bad.err.toStdString();
+    EXPECT_EQ(readAll(path("plan.txt")), file);
+}
+
+TEST_F(Cli, ExportWithUnansweredRequests)
+{
+    // The first request unanswered: the export stops, no file, status 1.
+    sim.SetSilentCodes({"C02"});
+    const Result silent = vornctl({QStringLiteral("export"), path("a.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(silent.status, 1);
+    EXPECT_FALSE(QFile::exists(path("a.txt")));
+    EXPECT_TRUE(silent.out.contains(QStringLiteral("The tracker does not answer - no setting file written")));
+    EXPECT_TRUE(silent.err.contains(QStringLiteral("the tracker does not answer")));
+
+    // A later request unanswered: no file unless --allow-partial, status 1
+    // either way; nothing on standard output for "-".
+    sim.SetSilentCodes({"B14"});
+    const Result refused = vornctl({QStringLiteral("export"), path("b.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_FALSE(QFile::exists(path("b.txt")));
+    EXPECT_TRUE(refused.out.contains(QStringLiteral("Export cancelled - no setting file written")));
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("Main Parameter"))) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--allow-partial")));
+
+    const Result toStdout = vornctl({QStringLiteral("export"), QStringLiteral("-"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(toStdout.status, 1);
+    EXPECT_TRUE(toStdout.rawOut.isEmpty());
+
+    const Result partial = vornctl(
+        {QStringLiteral("export"), path("c.txt"), QStringLiteral("--allow-partial"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(partial.status, 1);
+    EXPECT_TRUE(QFile::exists(path("c.txt")));
+    EXPECT_EQ(lines(partial.out).last(), QStringLiteral("Read and Save All Settings Done..."));
+}
+
+// ---- replay and verify -----------------------------------------------------
+
+TEST_F(Cli, ReplayTextsStatusesAndWire)
+{
+    writeFile(path("s.txt"), "#B14,3\r\n#B71,2\r\n#B03,10,20\r\n");
+    const Result r = vornctl({QStringLiteral("replay"), path("s.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(lines(r.out), QStringList({"Command-1: #B14,3", "Command-2: #B71,2", "Command-3: #B03,10,20",
+                                         "3 out of 3 Command Strings Set"}));
+    EXPECT_EQ(sim.Lines(), (std::vector<std::string>{"#B14,3", "#B71,2", "#B03,10,20"}));
+    EXPECT_EQ(sim.Value("B14"), "3");
+
+    sim.SetSilentCodes({"B71"});
+    const Result some = vornctl({QStringLiteral("replay"), path("s.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(some.status, 1);
+    EXPECT_EQ(lines(some.out), QStringList({"Command-1: #B14,3", "Command-2: #B03,10,20",
+                                            "2 out of 3 Command Strings Set"}));
+
+    sim.SetSilent(true);
+    const Result none = vornctl({QStringLiteral("replay"), path("s.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(lines(none.out), QStringList({"0 out of 3 Command Strings Set"}));
+}
+
+TEST_F(Cli, VerifyPrintsTheDifferingLines)
+{
+    customise(sim);
+    ASSERT_EQ(vornctl({QStringLiteral("export"), path("e.txt"), QStringLiteral("-p"), port()}).status, 0);
+
+    const Result same = vornctl({QStringLiteral("verify"), path("e.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(same.status, 0) << same.out.toStdString();
+    EXPECT_EQ(lines(same.out).last(), QStringLiteral("No difference from e.txt"));
+
+    sim.SetValue("B14", "", "-5");
+    sim.SetValue("B10", "", "999999");
+    const Result diff = vornctl({QStringLiteral("verify"), path("e.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(diff.status, 1);
+    const QStringList d = lines(diff.out).filter(QRegularExpression(QStringLiteral("^line ")));
+    ASSERT_EQ(d.size(), 4) << diff.out.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^line \\d+: file    #B14,8$")).match(d[0]).hasMatch()) << d[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^line \\d+: tracker #B14,-5$")).match(d[1]).hasMatch()) << d[1].toStdString();
+    // Passwords are reported masked.
+    EXPECT_TRUE(d[3].endsWith(QStringLiteral("tracker #B10,***"))) << d[3].toStdString();
+    EXPECT_FALSE(diff.out.contains(QStringLiteral("999999")));
+    EXPECT_EQ(lines(diff.out).last(), QStringLiteral("2 differing line(s) from e.txt"));
+
+    // A file with a line fewer: the tracker's extra line is reported.
+    QByteArray shorter = readAll(path("e.txt"));
+    shorter.chop(1);
+    shorter.truncate(shorter.lastIndexOf('\n') + 1);
+    writeFile(path("short.txt"), shorter);
+    sim.SetValue("B14", "", "8");
+    sim.SetValue("B10", "", "123456");
+    const Result extra = vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(extra.status, 1);
+    EXPECT_TRUE(extra.out.contains(QStringLiteral(": file    (none)"))) << extra.out.toStdString();
+}
+
+TEST(CliDemo, ExportReplayVerifyRoundTrip)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Result e = vornctl({QStringLiteral("--demo"), QStringLiteral("export"), QStringLiteral("demo.txt")}, dir.path());
+    ASSERT_EQ(e.status, 0) << e.err.toStdString();
+    const Result r = vornctl({QStringLiteral("replay"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
+    EXPECT_EQ(r.status, 0);
+    const int n = int(fileLines(readAll(dir.filePath(QStringLiteral("demo.txt")))).size());
+    EXPECT_EQ(lines(r.out).last(), QStringLiteral("%1 out of %1 Command Strings Set").arg(n));
+    const Result v = vornctl({QStringLiteral("verify"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
+    EXPECT_EQ(v.status, 0) << v.out.toStdString();
+    EXPECT_EQ(lines(v.out).last(), QStringLiteral("No difference from demo.txt"));
+}
+
+// ---- several trackers at once -----------------------------------------------
+
+TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TrackerSim source;
+    ASSERT_TRUE(source.Start());
+    customise(source);
+    const QString file = dir.filePath(QStringLiteral("fleet.txt"));
+    ASSERT_EQ(vornctl({QStringLiteral("export"), file, QStringLiteral("-p"), QString::fromStdString(source.DevicePath())})
+                  .status,
+              0);
+    const std::vector<std::string> expected = fileLines(readAll(file));
+
+    constexpr int kTrackers = 4;
+    std::vector<std::unique_ptr<TrackerSim>> sims;
+    QStringList args = {QStringLiteral("replay"), file};
+    for (int i = 0; i < kTrackers; ++i) {
+        sims.push_back(std::make_unique<TrackerSim>());
+        ASSERT_TRUE(sims.back()->Start());
+        args << QStringLiteral("--port") << QString::fromStdString(sims.back()->DevicePath());
+    }
+    // One tracker silent on one family: its own status and summary only.
+    sims[2]->SetSilentCodes({"B14"});
+
+    const Result r = vornctl(args);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    const int n = int(expected.size());
+    const QStringList out = lines(r.out);
+    for (int i = 0; i < kTrackers; ++i) {
+        const QString p = QString::fromStdString(sims[std::size_t(i)]->DevicePath());
+        // Every line of the file arrived, in order, at every tracker.
+        EXPECT_EQ(sims[std::size_t(i)]->Lines(), expected) << i;
+        const QStringList mine = out.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(p) + QStringLiteral(": ")));
+        const int answered = i == 2 ? n - 1 : n;
+        ASSERT_EQ(mine.size(), answered + 1) << i;
+        EXPECT_EQ(mine.first(), p + QStringLiteral(": Command-1: ") + QString::fromStdString(expected.front()));
+        EXPECT_EQ(mine.last(), p + QStringLiteral(": %1 out of %2 Command Strings Set").arg(answered).arg(n));
+    }
+    // Whole lines only: every line carries exactly one port prefix.
+    EXPECT_EQ(out.size(), 4 * (n + 1) - 1);
+    const QRegularExpression whole(QStringLiteral("^/dev/\\S+: (Command-\\d+: #B\\d\\d,.*|\\d+ out of \\d+ Command Strings Set)$"));
+    for (const QString &l : out) {
+        EXPECT_TRUE(whole.match(l).hasMatch()) << l.toStdString();
+        EXPECT_EQ(l.count(QStringLiteral("/dev/")), 1) << l.toStdString();
+    }
+}
+
+TEST(CliParallel, AnUnopenablePortDoesNotStopTheOthers)
+{
+    QTemporaryDir dir;
+    TrackerSim sim;
+    ASSERT_TRUE(sim.Start());
+    const QString file = dir.filePath(QStringLiteral("one.txt"));
+    writeFile(file, "#B14,2\r\n");
+    const Result r = vornctl({QStringLiteral("replay"), file, QStringLiteral("-p"), QString::fromStdString(sim.DevicePath()),
+                              QStringLiteral("-p"), QStringLiteral("/dev/vorn-gone")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("cannot open /dev/vorn-gone: no such port")));
+    EXPECT_EQ(sim.Lines(), (std::vector<std::string>{"#B14,2"}));
+    EXPECT_TRUE(r.out.contains(QString::fromStdString(sim.DevicePath()) + QStringLiteral(": 1 out of 1 Command Strings Set")));
+}
+
+// ---- progress on a terminal ---------------------------------------------------
+
+TEST_F(Cli, ProgressLineOnlyOnATerminal)
+{
+    writeFile(path("p.txt"), "#B14,1\r\n#B14,2\r\n#B14,3\r\n");
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string slave = ptsname(master);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([slave]() {
+        const int fd = ::open(slave.c_str(), O_RDWR | O_NOCTTY);
+        if (fd >= 0) {
+            ::dup2(fd, 2);
+            ::close(fd);
+        }
+    });
+    p.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port()});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(lines(QString::fromLocal8Bit(p.readAllStandardOutput())).size(), 4);
+
+    std::string tty;
+    char buf[512];
+    pollfd pfd{master, POLLIN, 0};
+    while (::poll(&pfd, 1, 200) > 0) {
+        const ssize_t n = ::read(master, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        tty.append(buf, std::size_t(n));
+    }
+    ::close(master);
+    EXPECT_NE(tty.find("3 of 3"), std::string::npos) << tty;
+    EXPECT_NE(tty.find("1 of 3"), std::string::npos) << tty;
+}
+
+} // namespace
