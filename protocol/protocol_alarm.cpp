@@ -4,6 +4,7 @@
 #include "protocol.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 int flag(int value) { return value != 0 ? 1 : 0; }
@@ -39,6 +40,32 @@ int actionFlag(const char *rx, int len, int i) { return i < len && rx[i] == '0' 
 
 // Enter and exit flags travel as one fence mode.
 int fenceMode(int enter, int exit) { return flag(enter) * 2 + flag(exit); }
+
+// How a detector answer's field reaches its destination.
+enum class Take {
+    Value,
+    Flag,
+    Delay,  // a switched-off detector (first field 0) shows no delays
+};
+struct DetectorField {
+    int *dest;
+    Take take;
+};
+
+// Stores the first `got` fields of v, in order, into the non-null
+// destinations.
+void storeDetector(const int *v, int got, std::initializer_list<DetectorField> fields)
+{
+    const bool on = v[0] != 0;
+    int i = 0;
+    for (const DetectorField &f : fields) {
+        if (i >= got)
+            break;
+        if (f.dest)
+            *f.dest = f.take == Take::Flag ? flag(v[i]) : (f.take == Take::Delay && !on) ? 0 : v[i];
+        ++i;
+    }
+}
 } // namespace
 
 // ---- B36 fall down -----------------------------------------------------------
@@ -58,18 +85,9 @@ int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, 
     if (n > 0) {
         int v[5] = {};
         const int got = ScanAnswer(rx_buf, n, "#B36,%d,%d,%d,%d,%d", {&v[0], &v[1], &v[2], &v[3], &v[4]});
-        // A switched-off detector shows no delays.
-        const bool on = v[0] != 0;
-        if (got >= 1 && en)
-            *en = flag(v[0]);
-        if (got >= 2 && pre_a)
-            *pre_a = on ? v[1] : 0;
-        if (got >= 3 && alm_t)
-            *alm_t = on ? v[2] : 0;
-        if (got >= 4 && rom)
-            *rom = flag(v[3]);
-        if (got >= 5 && acc)
-            *acc = v[4];
+        storeDetector(v, got,
+                      {{en, Take::Flag}, {pre_a, Take::Delay}, {alm_t, Take::Delay}, {rom, Take::Flag},
+                       {acc, Take::Value}});
         readTrailingNumber(rx_buf, answerLength(rx_buf, n), 6, pre_delay);
     }
     TraceAnswer("GetFallDown[%d]:%s", n, rx_buf);
@@ -99,19 +117,10 @@ int CProtocol::GetTilt(int *en, int *angle, int *pre_a, int *alm_t, int *rom, in
         int v[6] = {};
         const int got =
             ScanAnswer(rx_buf, n, "#B35,%d,%d,%d,%d,%d,%d", {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]});
-        const bool on = v[0] != 0;
-        if (got >= 1 && en)
-            *en = flag(v[0]);
-        if (got >= 2 && angle)
-            *angle = v[1];
-        if (got >= 3 && pre_a)
-            *pre_a = on ? v[2] : 0;
-        if (got >= 4 && alm_t)
-            *alm_t = on ? v[3] : 0;
-        if (got >= 5 && rom)
-            *rom = v[4];  // both reset bits
-        if (got >= 6 && rstcog)
-            *rstcog = v[5];
+        // rom keeps both reset bits.
+        storeDetector(v, got,
+                      {{en, Take::Flag}, {angle, Take::Value}, {pre_a, Take::Delay}, {alm_t, Take::Delay},
+                       {rom, Take::Value}, {rstcog, Take::Value}});
         readTrailingNumber(rx_buf, answerLength(rx_buf, n), 7, pre_delay);
     }
     TraceAnswer("GetTilt[%d]:%s", n, rx_buf);

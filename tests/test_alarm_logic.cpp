@@ -3,6 +3,7 @@
 // texts, and the export, against the tracker simulator and a scripted peer.
 #include "alarmlogic.h"
 #include "headlessfeedback.h"
+#include "logicsimfixture.h"
 #include "peerfixture.h"
 #include "trackersim.h"
 
@@ -22,30 +23,7 @@ std::vector<int> flags(const int (&a)[CAlarmLogic::kFlags])
     return std::vector<int>(a, a + CAlarmLogic::kFlags);
 }
 
-class AlarmSim : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        proto.SetReadTimeout(300);
-    }
-    // Lines the simulator got since the last call.
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return l;
-    }
-    size_t seen = 0;
-
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    CAlarmLogic logic{proto, fb};
-};
+using AlarmSim = LogicSimFixture<CAlarmLogic>;
 
 TEST_F(AlarmSim, NeverReadPageSavesSevenEmptyActionsInOrder)
 {

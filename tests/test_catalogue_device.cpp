@@ -1,6 +1,6 @@
 // Device and system commands against a scripted tracker on a real pty:
 // identity, battery, blind data, factory defaults and the tracker ID.
-#include "peerfixture.h"
+#include "cataloguefixture.h"
 #include "trackersim.h"
 
 #include <QElapsedTimer>
@@ -12,27 +12,6 @@
 #include <string>
 
 namespace {
-
-// A text destination of cap bytes followed by guard bytes that must survive.
-template <int Cap>
-struct Guarded {
-    char buf[Cap + 8];
-    explicit Guarded(const char *preset = "")
-    {
-        memset(buf, 'G', sizeof buf);
-        strncpy(buf, preset, Cap - 1);
-        buf[Cap - 1] = 0;
-    }
-    TextDest dest() { return TextDest(buf, Cap); }
-    std::string text() const { return std::string(buf); }
-    bool guardIntact() const
-    {
-        for (int i = Cap; i < Cap + 8; ++i)
-            if (buf[i] != 'G')
-                return false;
-        return true;
-    }
-};
 
 class DeviceCommands : public PeerFixture
 {

@@ -1,7 +1,7 @@
 // Network and reporting commands (server, access point, transport, report
 // timing) against a scripted tracker on a real pty, and a round trip
 // through the simulator.
-#include "peerfixture.h"
+#include "cataloguefixture.h"
 #include "trackersim.h"
 
 #include <gtest/gtest.h>
@@ -12,26 +12,6 @@
 #include <string>
 
 namespace {
-
-template <int Cap>
-struct Guarded {
-    char buf[Cap + 8];
-    explicit Guarded(const char *preset = "")
-    {
-        memset(buf, 'G', sizeof buf);
-        strncpy(buf, preset, Cap - 1);
-        buf[Cap - 1] = 0;
-    }
-    TextDest dest() { return TextDest(buf, Cap); }
-    std::string text() const { return std::string(buf); }
-    bool guardIntact() const
-    {
-        for (int i = Cap; i < Cap + 8; ++i)
-            if (buf[i] != 'G')
-                return false;
-        return true;
-    }
-};
 
 class NetworkCommands : public PeerFixture
 {

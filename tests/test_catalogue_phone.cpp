@@ -1,7 +1,7 @@
 // Phone command families over a real pseudo-terminal: exact lines on the
 // wire, what each destination receives, results and trace lines, and a
 // round trip through the tracker simulator.
-#include "peerfixture.h"
+#include "cataloguefixture.h"
 #include "trackersim.h"
 
 #include <QElapsedTimer>
@@ -15,48 +15,7 @@
 
 namespace {
 
-constexpr int kUnset = -7;
-
-// Destinations preset to recognisable values; dump() shows what a call left
-// in them: ints ("_" = untouched) up to the last touched one, then the four
-// texts.
-class PhoneCatalogue : public PeerFixture
-{
-protected:
-    void SetUp() override
-    {
-        PeerFixture::SetUp();
-        reset();
-    }
-    void reset()
-    {
-        for (int &x : v)
-            x = kUnset;
-        for (auto &s : t)
-            strcpy(s, "old");
-        trace.lines.clear();
-        wire();
-    }
-    std::string dump() const
-    {
-        int last = -1;
-        for (int i = 0; i < 10; ++i)
-            if (v[i] != kUnset)
-                last = i;
-        std::string s;
-        for (int i = 0; i <= last; ++i)
-            s += (i ? " " : "") + (v[i] == kUnset ? std::string("_") : std::to_string(v[i]));
-        for (const auto &x : t)
-            s += std::string("|") + x;
-        return s;
-    }
-    std::string traced() const { return trace.lines.join('\n').toStdString(); }
-
-public:  // the case tables reach the destinations
-    int v[10];
-    char t[4][32];
-    TraceCapture trace;
-};
+using PhoneCatalogue = CatalogueFixture;
 
 using Call = std::function<int(PhoneCatalogue &, CProtocol &)>;
 

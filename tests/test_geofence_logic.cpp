@@ -3,6 +3,7 @@
 // export, against the tracker simulator and a scripted peer.
 #include "geofencelogic.h"
 #include "headlessfeedback.h"
+#include "logicsimfixture.h"
 #include "peerfixture.h"
 #include "trackersim.h"
 
@@ -22,30 +23,7 @@ void setAll(GeoFenceLogic &g, const QString &latlng, int radius, int enter, int 
         f = {latlng, radius, enter, exit};
 }
 
-class GeoSim : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        proto.SetReadTimeout(300);
-    }
-    // Lines the simulator got since the last call.
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return l;
-    }
-    size_t seen = 0;
-
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    GeoFenceLogic logic{proto, fb};
-};
+using GeoSim = LogicSimFixture<GeoFenceLogic>;
 
 TEST_F(GeoSim, SaveSendsEachFenceAsTyped)
 {

@@ -4,6 +4,7 @@
 #include "alarm.h"
 #include "dlgtemplate.h"
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "statusline.h"
 #include "trackersim.h"
 
@@ -48,31 +49,9 @@ std::string line(int code, const std::string &digits)
            digits.substr(7, 3);
 }
 
-class AlarmPage : public ::testing::Test
+class AlarmPage : public PageSimFixture<CAlarm>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(150);
-        page.Create(nullptr);
-        page.EnableButtons(1);
-    }
-    void TearDown() override
-    {
-        theProtocol.ClosePort();
-        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
-    }
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
-        seen = all.size();
-        return l;
-    }
-    QCheckBox *check(int id) { return page.Ctl<QCheckBox>(id); }
-    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
     // The ten boxes of a group as digits.
     std::string shown(const Group &g)
     {
@@ -81,11 +60,6 @@ protected:
             s += check(id)->isChecked() ? '1' : '0';
         return s;
     }
-
-    TrackerSim sim;
-    std::size_t seen = 0;
-    CBoxRecorder boxes;
-    CAlarm page;
 };
 
 TEST_F(AlarmPage, TemplateHoldsSevenGroupsOfTenBoxes)

@@ -4,6 +4,7 @@
 #include "dlgtemplate.h"
 #include "geofence.h"
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "statusline.h"
 #include "trackersim.h"
 
@@ -31,32 +32,9 @@ constexpr int kIds[4][4] = {
     {1051, 1052, 1049, 1050},
 };
 
-class FencePage : public ::testing::Test
+class FencePage : public PageSimFixture<GeoFence>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(150);
-        page.Create(nullptr);
-        page.EnableButtons(1);
-    }
-    void TearDown() override
-    {
-        theProtocol.ClosePort();
-        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
-    }
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
-        seen = all.size();
-        return l;
-    }
-    QLineEdit *edit(int id) { return page.Ctl<QLineEdit>(id); }
-    QCheckBox *check(int id) { return page.Ctl<QCheckBox>(id); }
-    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
     // What fence i's controls show: "latlng|radius|enter|exit".
     std::string shown(int i)
     {
@@ -70,11 +48,6 @@ protected:
         check(kIds[i][2])->setChecked(enter);
         check(kIds[i][3])->setChecked(exit);
     }
-
-    TrackerSim sim;
-    std::size_t seen = 0;
-    CBoxRecorder boxes;
-    GeoFence page;
 };
 
 TEST_F(FencePage, TemplateHoldsFourFenceGroups)

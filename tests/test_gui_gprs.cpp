@@ -4,6 +4,7 @@
 #include "dlgbuilder.h"
 #include "gprspara.h"
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "statusline.h"
 #include "trackersim.h"
 
@@ -24,41 +25,25 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class GprsPage : public ::testing::Test
+class GprsPage : public PageSimFixture<CGPRSPara>
 {
 protected:
     void SetUp() override
     {
         SimOptions o;
         o.firmware = "V3-GX-2.4";
-        sim = std::make_unique<TrackerSim>(o);
-        ASSERT_TRUE(sim->Start());
-        sim->SetValue("B00", "1", "1,10.0.0.1,5001");
-        sim->SetValue("B02", "", "UDP");
-        sim->SetValue("B01", "", "internet,user,pw");
-        ASSERT_EQ(theProtocol.OpenPort(sim->DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(150);
+        sim.SetOptions(o);
+        Connect();
+        if (HasFatalFailure())
+            return;
+        sim.SetValue("B00", "1", "1,10.0.0.1,5001");
+        sim.SetValue("B02", "", "UDP");
+        sim.SetValue("B01", "", "internet,user,pw");
         page.Create(&host);
         page.show();
     }
-    void TearDown() override { theProtocol.ClosePort(); }
 
-    QLineEdit *edit(int id) { return page.Ctl<QLineEdit>(id); }
     QComboBox *combo() { return page.Ctl<QComboBox>(1002); }
-    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
-    Lines sent()
-    {
-        const Lines all = sim->Lines();
-        Lines fresh(all.begin() + long(std::min(mark, all.size())), all.end());
-        mark = all.size();
-        return fresh;
-    }
-
-    CBoxRecorder boxes;
-    std::unique_ptr<TrackerSim> sim;
-    QWidget host;
-    CGPRSPara page;
-    size_t mark = 0;
 };
 
 TEST_F(GprsPage, FreshPageShowsItsControls)
@@ -107,8 +92,8 @@ TEST_F(GprsPage, ServerReadShowsTheTrackerAndRevertsUnsavedIntervals)
     EXPECT_EQ(StatusText(), "Port Open") << "an answered read writes no status";
 
     // A model without server support leaves the server fields alone.
-    sim->SetFirmware("R7-ZN-V1.9.3");
-    sim->SetValue("B01", "", "m2m,,");
+    sim.SetFirmware("R7-ZN-V1.9.3");
+    sim.SetValue("B01", "", "m2m,,");
     click(1019);
     EXPECT_EQ(sent(), (Lines{"#C02", "#C04,B01"}));
     EXPECT_EQ(edit(1005)->text(), "10.0.0.1");

@@ -4,6 +4,7 @@
 #include "dlgtemplate.h"
 #include "motionpara.h"
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "statusline.h"
 #include "trackersim.h"
 
@@ -24,38 +25,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class MotionPage : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(150);
-        page.Create(nullptr);
-        page.EnableButtons(1);
-    }
-    void TearDown() override
-    {
-        theProtocol.ClosePort();
-        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
-    }
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
-        seen = all.size();
-        return l;
-    }
-    QLineEdit *edit(int id) { return page.Ctl<QLineEdit>(id); }
-    QCheckBox *check(int id) { return page.Ctl<QCheckBox>(id); }
-    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
-
-    TrackerSim sim;
-    std::size_t seen = 0;
-    CBoxRecorder boxes;
-    MotionPara page;
-};
+using MotionPage = PageSimFixture<MotionPara>;
 
 TEST_F(MotionPage, TemplateHoldsEveryControlWhereItBelongs)
 {

@@ -2,6 +2,7 @@
 // simulator: what the controls show after a Read, what Save sends from them
 // (numbers through the filter), and the order of the data exchange.
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "phonecall.h"
 #include "protocol.h"
 #include "statusline.h"
@@ -25,36 +26,10 @@ using Lines = std::vector<std::string>;
 // The flag boxes of SOS #1..#3: two-way, monitor, position SMS.
 const int kFlagIds[3][3] = {{1039, 1040, 1041}, {1042, 1044, 1045}, {1046, 1047, 1049}};
 
-class PhoneCallPage : public ::testing::Test
+class PhoneCallPage : public PageSimFixture<PhoneCall, 300, PageParent::Host>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(300);
-        page.Create(&host);
-        page.EnableButtons(1);
-    }
-    void TearDown() override { theProtocol.ClosePort(); }
-
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return l;
-    }
-    QLineEdit *edit(int id) { return page.Ctl<QLineEdit>(id); }
-    QCheckBox *check(int id) { return page.Ctl<QCheckBox>(id); }
     QComboBox *reminder() { return page.Ctl<QComboBox>(1070); }
-    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
-
-    size_t seen = 0;
-    CBoxRecorder boxes;
-    TrackerSim sim;
-    QWidget host;
-    PhoneCall page;
 };
 
 TEST_F(PhoneCallPage, ControlsCarryTheirLabelsAndListItems)

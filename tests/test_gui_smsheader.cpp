@@ -3,6 +3,7 @@
 // 33 in Read, Save and export, and the status texts.
 #include "dlgtemplate.h"
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "smsheader.h"
 #include "statusline.h"
 #include "trackersim.h"
@@ -33,36 +34,7 @@ struct Field {
     {1047, "Fall Down", 31}, {1048, "Enter Fence", 34}, {1049, "Exit Fence", 33},
 };
 
-class HeaderPage : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(150);
-        page.Create(nullptr);
-        page.EnableButtons(1);
-    }
-    void TearDown() override
-    {
-        theProtocol.ClosePort();
-        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
-    }
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
-        seen = all.size();
-        return l;
-    }
-    QLineEdit *edit(int id) { return page.Ctl<QLineEdit>(id); }
-
-    TrackerSim sim;
-    std::size_t seen = 0;
-    CBoxRecorder boxes;
-    SMSHeader page;
-};
+using HeaderPage = PageSimFixture<SMSHeader>;
 
 TEST_F(HeaderPage, FieldsStandInTableOrderBesideTheirLabels)
 {

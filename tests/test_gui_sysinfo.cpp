@@ -3,6 +3,7 @@
 // Clear sending the check states, the factory-default question.
 #include "dlgbuilder.h"
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "statusline.h"
 #include "sysinfo.h"
 #include "trackersim.h"
@@ -23,7 +24,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SysInfoPage : public ::testing::Test
+class SysInfoPage : public PageSimFixture<CSysInfo>
 {
 protected:
     void SetUp() override
@@ -32,31 +33,15 @@ protected:
         o.voltage = "3.7";
         o.percent = 85;
         o.charging = "";
-        sim = std::make_unique<TrackerSim>(o);
-        ASSERT_TRUE(sim->Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim->DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(150);
+        sim.SetOptions(o);
+        Connect();
+        if (HasFatalFailure())
+            return;
         page.Create(&host);
         page.show();
     }
-    void TearDown() override { theProtocol.ClosePort(); }
 
     QString text(int id) { return page.Ctl<QLineEdit>(id)->text(); }
-    QCheckBox *check(int id) { return page.Ctl<QCheckBox>(id); }
-    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
-    Lines sent()
-    {
-        const Lines all = sim->Lines();
-        Lines fresh(all.begin() + long(std::min(mark, all.size())), all.end());
-        mark = all.size();
-        return fresh;
-    }
-
-    CBoxRecorder boxes;
-    std::unique_ptr<TrackerSim> sim;
-    QWidget host;
-    CSysInfo page;
-    size_t mark = 0;
 };
 
 TEST_F(SysInfoPage, FreshPageShowsItsControls)
@@ -88,7 +73,7 @@ TEST_F(SysInfoPage, ReadShowsTheTrackerAndPutsTheCheckBoxesBack)
     check(1055)->setChecked(true);
     click(1010);
     EXPECT_EQ(sent(), (Lines{"#C02", "#C03"}));
-    const SimOptions o = sim->Options();
+    const SimOptions o = sim.Options();
     EXPECT_EQ(text(1050).toStdString(), o.firmware);
     EXPECT_EQ(text(1044).toStdString(), o.hw);
     EXPECT_EQ(text(1045).toStdString(), o.imei);
@@ -111,7 +96,7 @@ TEST_F(SysInfoPage, ReadShowsTheTrackerAndPutsTheCheckBoxesBack)
     EXPECT_EQ(StatusText(), "Port Open") << "Clear writes no status when echoed";
 
     // A silent tracker empties the texts and says so.
-    sim->SetSilent(true);
+    sim.SetSilent(true);
     click(1010);
     for (int id : {1050, 1044, 1045, 1046, 1054})
         EXPECT_EQ(text(id), "") << id;
@@ -137,7 +122,7 @@ TEST_F(SysInfoPage, FactoryDefaultAsksFirst)
 {
     click(1010);
     sent();
-    sim->SetValue("B02", "", "UDP");
+    sim.SetValue("B02", "", "UDP");
     for (bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         boxes.boxes.clear();
@@ -152,8 +137,8 @@ TEST_F(SysInfoPage, FactoryDefaultAsksFirst)
                             "Note the Factory Default Parameters Can't Refresh Automatically, Click \"Read\" to Check Them.");
         EXPECT_EQ(sent(), ok ? Lines{"#B91"} : Lines{});
         EXPECT_EQ(StatusText(), ok ? "All Device Parameters Have Been Set to Factory Mode" : "before");
-        EXPECT_EQ(sim->Value("B02"), ok ? "TCP" : "UDP");
-        EXPECT_EQ(text(1050).toStdString(), sim->Options().firmware) << "fields are not refreshed";
+        EXPECT_EQ(sim.Value("B02"), ok ? "TCP" : "UDP");
+        EXPECT_EQ(text(1050).toStdString(), sim.Options().firmware) << "fields are not refreshed";
     }
 }
 

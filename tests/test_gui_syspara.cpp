@@ -2,6 +2,7 @@
 // simulator: what the controls show, what Save sends from them, the order of
 // the data exchange, and the first showing of the tab.
 #include "msgbox.h"
+#include "pagesimfixture.h"
 #include "protocol.h"
 #include "statusline.h"
 #include "syspara.h"
@@ -28,7 +29,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SysParaPage : public ::testing::Test
+class SysParaPage : public PageSimFixture<CSysPara, 300, PageParent::Host>
 {
 protected:
     static void SetUpTestSuite()
@@ -38,33 +39,7 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("test_gui_syspara"));
         QSettings().remove(QLatin1String(CSysParaLogic::kPasswordKey));
     }
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(300);
-        page.Create(&host);
-        page.EnableButtons(1);
-    }
-    void TearDown() override { theProtocol.ClosePort(); }
-
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return l;
-    }
-    QLineEdit *edit(int id) { return page.Ctl<QLineEdit>(id); }
-    QCheckBox *check(int id) { return page.Ctl<QCheckBox>(id); }
     QComboBox *order() { return page.Ctl<QComboBox>(1042); }
-    void click(int id) { page.Ctl<QPushButton>(id)->click(); }
-
-    size_t seen = 0;
-    CBoxRecorder boxes;
-    TrackerSim sim;
-    QWidget host;
-    CSysPara page;
 };
 
 TEST_F(SysParaPage, ControlsCarryTheirLabelsAndListItems)

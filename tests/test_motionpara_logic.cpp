@@ -4,6 +4,7 @@
 // of switched-off detectors and missing answers, and the export that reads
 // all three families before it writes them.
 #include "headlessfeedback.h"
+#include "logicsimfixture.h"
 #include "motionparalogic.h"
 #include "trackersim.h"
 
@@ -28,24 +29,9 @@ const QString kReminder =
 const char *const kDefaultB36 = "#B36,0,30,30,1,55,0";
 const char *const kDefaultB35 = "#B35,0,30,30,30,3,15,0";
 
-class MotionSim : public ::testing::Test
+class MotionSim : public LogicSimFixture<MotionParaLogic, 150>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        proto.SetReadTimeout(150);
-    }
-    // Lines the tracker received since the last call.
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
-        seen = all.size();
-        return l;
-    }
-    std::size_t seen = 0;
     void clearFeedback()
     {
         fb.tips.clear();
@@ -64,11 +50,6 @@ protected:
         logic.nm1_start_text = logic.nm1_end_text = logic.nm2_start_text = logic.nm2_end_text = QStringLiteral("old");
         logic.SetWeekDays(4 | 64);  // Tuesday and Saturday
     }
-
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    MotionParaLogic logic{proto, fb};
 };
 
 TEST_F(MotionSim, FreshPageSavesItsInitialValues)

@@ -2,6 +2,7 @@
 // orders of Read, Save and export, what a silent or partly silent tracker
 // leaves, and numbers too long for the page's buffers or the command line.
 #include "headlessfeedback.h"
+#include "logicsimfixture.h"
 #include "peerfixture.h"
 #include "phonecalllogic.h"
 #include "trackersim.h"
@@ -68,22 +69,9 @@ TEST(NumberFilter, KeepsTheDialablePartOnly)
     EXPECT_EQ(PhoneCallLogic::FilterNumber("1", 1, nullptr, 8), -1);
 }
 
-class PhoneSim : public ::testing::Test
+class PhoneSim : public LogicSimFixture<PhoneCallLogic>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        proto.SetReadTimeout(300);
-    }
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return l;
-    }
     void preset()
     {
         sim.SetValue("B74", "", "1");
@@ -96,12 +84,6 @@ protected:
         sim.SetValue("B31", "2", "2,0,1,0");
         sim.SetValue("B31", "3", "3,1,1,1");
     }
-    size_t seen = 0;
-
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    PhoneCallLogic logic{proto, fb};
 };
 
 const Lines kReadOrder = {"#C04,B74", "#C04,B73", "#C04,B72", "#C04,B75", "#C04,B32",

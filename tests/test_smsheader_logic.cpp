@@ -3,6 +3,7 @@
 // command line cannot carry, missing answers, and the export (simulator and
 // a scripted peer for exact answers).
 #include "headlessfeedback.h"
+#include "logicsimfixture.h"
 #include "peerfixture.h"
 #include "smsheaderlogic.h"
 #include "trackersim.h"
@@ -26,34 +27,14 @@ const QStringList kSaveTips = {
     "Saving SMS Header for \"Exit Fence\"",
 };
 
-class HeaderSim : public ::testing::Test
+class HeaderSim : public LogicSimFixture<SMSHeaderLogic, 100>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        proto.SetReadTimeout(100);
-    }
-    // Lines the tracker received since the last call.
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
-        seen = all.size();
-        return l;
-    }
-    std::size_t seen = 0;
     void fill(const QString &prefix)
     {
         for (const H::Kind &k : H::kSaveOrder)
             logic.*k.text = prefix + QString::number(k.code);
     }
-
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    SMSHeaderLogic logic{proto, fb};
 };
 
 TEST_F(HeaderSim, ReadAsksInNumberOrderAndFillsEachKind)

@@ -2,6 +2,7 @@
 // password, the first showing, the orders of Read, Save and export, what is
 // kept when the tracker is silent, and values a command line cannot carry.
 #include "headlessfeedback.h"
+#include "logicsimfixture.h"
 #include "peerfixture.h"
 #include "sysparalogic.h"
 #include "trackersim.h"
@@ -67,23 +68,14 @@ TEST_F(Settings, ConfiguredPasswordIsUsedOnlyWhenItCanBeSent)
     }
 }
 
-class SysSim : public ::testing::Test
+class SysSim : public LogicSimFixture<CSysParaLogic>
 {
 protected:
     static void SetUpTestSuite() { useTestSettings(); }
     void SetUp() override
     {
         QSettings().remove(QLatin1String(CSysParaLogic::kPasswordKey));
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        proto.SetReadTimeout(300);
-    }
-    Lines sent()
-    {
-        const Lines all = sim.Lines();
-        Lines l(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return l;
+        LogicSimFixture::SetUp();
     }
     void preset(const char *b14, const char *b71, const char *b70, const char *b29, const char *b10)
     {
@@ -93,12 +85,6 @@ protected:
         sim.SetValue("B29", "", b29);
         sim.SetValue("B10", "", b10);
     }
-    size_t seen = 0;
-
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    CSysParaLogic logic{proto, fb};
 };
 
 TEST_F(SysSim, SaveBeforeAnyReadSendsTheStartValuesInSaveOrder)

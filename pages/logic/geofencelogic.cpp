@@ -58,14 +58,9 @@ void GeoFenceLogic::Save()
         ShowDone(one, name + QStringLiteral(" Saved..."));
     }
 
-    // The last fence's text must not hide what went wrong with an earlier one.
-    const CProtocol::Stats now = Snapshot();
-    const int total = now.exchanges - snap.exchanges;
-    const int unanswered = now.unanswered - snap.unanswered;
-    if (unanswered > 0)
-        refused << NoAnswerText(unanswered, total, QStringLiteral("commands"));
-    if (!refused.isEmpty())
-        fb.ShowTip(refused.join(QStringLiteral("; ")));
+    // The last fence's text must not hide what went wrong with an earlier
+    // one; when all went well each fence has already said so.
+    ShowDone(snap, QString(), refused);
 }
 
 int GeoFenceLogic::ExportSettings(char *buf, int cap)

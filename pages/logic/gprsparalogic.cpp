@@ -110,16 +110,11 @@ void CGPRSParaLogic::ServerSave()
     if (!proto.SetAPN(a.constData(), n.constData(), p.constData()))
         refused << QStringLiteral("APN");
 
-    if (refused.isEmpty()) {
-        ShowDone(snap, kDone);
-        return;
-    }
-    QString text = refused.join(QStringLiteral(" and ")) + QStringLiteral(" too long - not sent");
-    const CProtocol::Stats now = proto.GetStats();
-    const int unanswered = now.unanswered - snap.unanswered;
-    if (unanswered > 0)
-        text += QStringLiteral("; ") + NoAnswerText(unanswered, now.exchanges - snap.exchanges, QStringLiteral("commands"));
-    fb.ShowTip(text);
+    // One text names every field held back ("IP and APN too long - not sent").
+    QStringList not_sent;
+    if (!refused.isEmpty())
+        not_sent << refused.join(QStringLiteral(" and ")) + QStringLiteral(" too long - not sent");
+    ShowDone(snap, kDone, not_sent);
 }
 
 void CGPRSParaLogic::TimingRead()

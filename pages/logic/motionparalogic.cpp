@@ -138,25 +138,17 @@ void MotionParaLogic::Save()
         }
     }
 
-    QString not_sent;
+    QStringList not_sent;
     if (too_long)
-        not_sent = QString::fromLatin1(too_long) + QStringLiteral(" too long - not sent");
+        not_sent << QString::fromLatin1(too_long) + QStringLiteral(" too long - not sent");
     else if (!proto.SetNoMovement(nm1_time, nm1_start.constData(), nm1_end.constData(), nm2_time,
                                   nm2_start.constData(), nm2_end.constData(), WeekDayMask(), nm_pre_dur,
                                   nm_pre_delay))
-        not_sent = QStringLiteral("No Movement times too long - not sent");  // the whole line is over 99
+        not_sent << QStringLiteral("No Movement times too long - not sent");  // the whole line is over 99
 
-    if (!not_sent.isEmpty()) {
-        const CProtocol::Stats now = proto.GetStats();
-        const int unanswered = now.unanswered - snap.unanswered;
-        if (unanswered > 0)
-            not_sent += QStringLiteral("; ") + NoAnswerText(unanswered, now.exchanges - snap.exchanges,
-                                                            QStringLiteral("commands"));
-        fb.ShowTip(not_sent);
-        return;
-    }
-
-    ShowDone(snap, kSaved);
+    ShowDone(snap, kSaved, not_sent);
+    if (!not_sent.isEmpty())
+        return;  // the windows never reached the tracker
     // The tracker times the windows by its own clock.
     if (nm1_time != 0)
         fb.Message(kTimezoneReminder);

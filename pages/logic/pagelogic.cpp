@@ -21,11 +21,16 @@ QString CPageLogic::NoAnswerText(int unanswered, int total, const QString &what)
     return QStringLiteral("No answer from the tracker to %1 of %2 %3").arg(unanswered).arg(total).arg(what);
 }
 
-void CPageLogic::ShowDone(const CProtocol::Stats &snap, const QString &done_text)
+void CPageLogic::ShowDone(const CProtocol::Stats &snap, const QString &done_text, QStringList refused)
 {
     int total, unanswered;
     delta(snap, proto.GetStats(), total, unanswered);
-    fb.ShowTip(unanswered == 0 ? done_text : NoAnswerText(unanswered, total, QStringLiteral("commands")));
+    if (unanswered > 0)
+        refused << NoAnswerText(unanswered, total, QStringLiteral("commands"));
+    else if (refused.isEmpty() && !done_text.isNull())
+        refused << done_text;
+    if (!refused.isEmpty())
+        fb.ShowTip(refused.join(QStringLiteral("; ")));
 }
 
 bool CPageLogic::ReportRead(const CProtocol::Stats &snap)

@@ -37,10 +37,13 @@ protected:
     CProtocol::Stats Snapshot() const { return proto.GetStats(); }
 
     // End of a Save-like step: a completion text must not claim success the
-    // tracker never confirmed. Shows done_text unchanged when every exchange
-    // since snap got an answer (or none was made), else
-    // "No answer from the tracker to N of M commands".
-    void ShowDone(const CProtocol::Stats &snap, const QString &done_text);
+    // tracker never confirmed. With nothing refused, shows done_text unchanged
+    // when every exchange since snap got an answer (or none was made), else
+    // "No answer from the tracker to N of M commands"; a null done_text means
+    // the step already said all there is to say on success, so nothing is
+    // shown then. Fields held back come first: the refused texts joined with
+    // "; ", followed by the no-answer text when commands went unanswered.
+    void ShowDone(const CProtocol::Stats &snap, const QString &done_text, QStringList refused = {});
 
     // End of a Read: writes "No answer from the tracker to N of M requests"
     // when some went unanswered; a fully answered Read writes nothing.

@@ -116,16 +116,7 @@ void PhoneCallLogic::Save()
         proto.SetSOSFlag(i + 1, flag);
     }
 
-    if (refused.isEmpty()) {
-        ShowDone(snap, QLatin1String(kSaved));
-        return;
-    }
-    const CProtocol::Stats now = proto.GetStats();
-    const int total = now.exchanges - snap.exchanges;
-    const int unanswered = now.unanswered - snap.unanswered;
-    if (unanswered > 0 && total >= unanswered)
-        refused << NoAnswerText(unanswered, total, QStringLiteral("commands"));
-    fb.ShowTip(refused.join(QStringLiteral("; ")));
+    ShowDone(snap, QLatin1String(kSaved), refused);
 }
 
 int PhoneCallLogic::ExportSettings(char *buf, int cap)

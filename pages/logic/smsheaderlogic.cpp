@@ -50,15 +50,7 @@ void SMSHeaderLogic::Save()
         else if (!proto.SetSMSTip(k.code, text.constData()))
             not_sent << QStringLiteral("SMS Header for \"%1\" too long - not sent").arg(label(k));
     }
-    if (not_sent.isEmpty()) {
-        ShowDone(snap, QStringLiteral("All SMS Headers Saved"));
-        return;
-    }
-    const CProtocol::Stats now = proto.GetStats();
-    const int unanswered = now.unanswered - snap.unanswered;
-    if (unanswered > 0)
-        not_sent << NoAnswerText(unanswered, now.exchanges - snap.exchanges, QStringLiteral("commands"));
-    fb.ShowTip(not_sent.join(QStringLiteral("; ")));
+    ShowDone(snap, QStringLiteral("All SMS Headers Saved"), not_sent);
 }
 
 int SMSHeaderLogic::ExportSettings(char *buf, int cap)

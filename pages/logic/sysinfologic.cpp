@@ -58,9 +58,7 @@ void CSysInfoLogic::Clear()
     const CProtocol::Stats snap = Snapshot();
     proto.SetCSV(gprs_blind, sms_blind);
     // Silent when the tracker echoed; a missing echo is worth saying.
-    const CProtocol::Stats now = proto.GetStats();
-    if (now.unanswered > snap.unanswered)
-        fb.ShowTip(NoAnswerText(now.unanswered - snap.unanswered, now.exchanges - snap.exchanges, QStringLiteral("commands")));
+    ShowDone(snap, QString());
 }
 
 void CSysInfoLogic::FactoryDefault()

@@ -88,17 +88,7 @@ void CSysParaLogic::Save()
     proto.SetKeyFunc(hangup, pwroff, long_v);
     proto.SetAccLevel(move_stop, reset_motion);
 
-    if (refused.isEmpty()) {
-        ShowDone(snap, QLatin1String(kSaved));
-        return;
-    }
-    // The fields that stayed behind come first; unanswered commands too.
-    const CProtocol::Stats now = proto.GetStats();
-    const int total = now.exchanges - snap.exchanges;
-    const int unanswered = now.unanswered - snap.unanswered;
-    if (unanswered > 0 && total >= unanswered)
-        refused << NoAnswerText(unanswered, total, QStringLiteral("commands"));
-    fb.ShowTip(refused.join(QStringLiteral("; ")));
+    ShowDone(snap, QLatin1String(kSaved), refused);
 }
 
 int CSysParaLogic::ExportSettings(char *buf, int cap)

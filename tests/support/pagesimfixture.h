@@ -1,0 +1,77 @@
+// A page with real widgets (offscreen) on the application's protocol,
+// talking to the tracker simulator on a real pseudo-terminal; message boxes
+// are recorded, not shown. Header-only: only the test_gui_* binaries link
+// the widgets.
+#pragma once
+
+#ifdef VORN_GUI_TESTS
+
+#include "msgbox.h"
+#include "protocol.h"
+#include "trackersim.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Where Create puts the page: a top-level window, or a child of `host`.
+enum class PageParent { None, Host };
+
+// The simulator answers at once; ReadTimeoutMs only bounds the wait on a
+// request it leaves unanswered.
+template <class Page, int ReadTimeoutMs = 150, PageParent Parent = PageParent::None>
+class PageSimFixture : public ::testing::Test
+{
+protected:
+    using Lines = std::vector<std::string>;
+
+    void SetUp() override
+    {
+        Connect();
+        if (HasFatalFailure())
+            return;
+        page.Create(Parent == PageParent::Host ? &host : nullptr);
+        page.EnableButtons(1);
+    }
+    void TearDown() override
+    {
+        theProtocol.ClosePort();
+        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
+    }
+    // Starts the simulator (with whatever options it was given) and opens
+    // the application's port on it.
+    void Connect()
+    {
+        ASSERT_TRUE(sim.Start());
+        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+        theProtocol.SetReadTimeout(ReadTimeoutMs);
+    }
+    // Lines the simulator got since the last call.
+    Lines sent()
+    {
+        const Lines all = sim.Lines();
+        Lines l(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
+        seen = all.size();
+        return l;
+    }
+    QLineEdit *edit(int id) { return page.template Ctl<QLineEdit>(id); }
+    QCheckBox *check(int id) { return page.template Ctl<QCheckBox>(id); }
+    void click(int id) { page.template Ctl<QPushButton>(id)->click(); }
+
+    std::size_t seen = 0;
+    CBoxRecorder boxes;
+    TrackerSim sim;
+    // Declared before the page: a hosted page goes before its host.
+    QWidget host;
+    Page page;
+};
+
+#endif  // VORN_GUI_TESTS
