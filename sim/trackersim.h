@@ -27,7 +27,9 @@ struct SimOptions {
     int hangUpAfter = 0;                // after this many answers, send half the next and hang up
 
     // Identity and battery, as #C02 and #C03 report them.
-    std::string firmware = "R7-ZN-V1.9.3";  // the first five characters name the model
+    // The first five characters name the model; "R7-ZN" and "R8-ZN" take no
+    // server settings, so the default is a model that takes them all.
+    std::string firmware = "R5-ZN-V1.9.3";
     std::string imei = "861234050012345";
     std::string sn = "ZN2301000042";
     std::string hw = "HW-2.1";

@@ -184,14 +184,14 @@ TEST_F(Cli, InfoPrintsWhatTheSystemInfoPageShows)
     // Options after the command as well as before it.
     const Result r = vornctl({QStringLiteral("info"), QStringLiteral("--port"), port()});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(lines(r.out), QStringList({"Firmware: R7-ZN-V1.9.3", "Hardware: HW-2.1", "IMEI: 861234050012345",
+    EXPECT_EQ(lines(r.out), QStringList({"Firmware: R5-ZN-V1.9.3", "Hardware: HW-2.1", "IMEI: 861234050012345",
                                          "SN: ZN2301000042", "Battery: 3.9V, 85%, Charging"}));
 
     sim.SetSilentCodes({"C03"});
     const Result half = vornctl({QStringLiteral("-p"), port(), QStringLiteral("info")});
     EXPECT_EQ(half.status, 1);
     EXPECT_TRUE(half.out.contains(QStringLiteral("No answer from the tracker to 1 of 2 requests"))) << half.out.toStdString();
-    EXPECT_TRUE(half.out.contains(QStringLiteral("Firmware: R7-ZN-V1.9.3")));
+    EXPECT_TRUE(half.out.contains(QStringLiteral("Firmware: R5-ZN-V1.9.3")));
 }
 
 TEST_F(Cli, SendPrintsTheAnswerLine)

@@ -126,7 +126,7 @@ TEST_F(Sim, EverySetIsEchoedAndReadBackAndFactoryResetRestoresAll)
 
 TEST_F(Sim, DeviceReadsFollowTheOptions)
 {
-    EXPECT_EQ(ask("#C02"), "#C02,861234050012345,ZN2301000042,R7-ZN-V1.9.3,HW-2.1\r");
+    EXPECT_EQ(ask("#C02"), "#C02,861234050012345,ZN2301000042,R5-ZN-V1.9.3,HW-2.1\r");
     EXPECT_EQ(ask("#C03"), "#C03,3.9,85,Charging\r");
     SimOptions o = sim.Options();
     o.firmware = "R8-ZN-V2.0";
@@ -187,7 +187,7 @@ TEST_F(Sim, NoiseAndCutShortAnswers)
 
 TEST_F(Sim, TrickleTakesTheTimeOfTheLine)
 {
-    const std::string answer = "#C02,861234050012345,ZN2301000042,R7-ZN-V1.9.3,HW-2.1\r";
+    const std::string answer = "#C02,861234050012345,ZN2301000042,R5-ZN-V1.9.3,HW-2.1\r";
     sim.SetTrickleBaud(1200);  // 8.33 ms a byte
     QElapsedTimer t;
     t.start();
