@@ -103,13 +103,10 @@ int CProtocol::SendRawCommand(const char *text, int length)
     return 1;
 }
 
-int CProtocol::Request(char *rx, int timeout_s, const char *fmt, ...)
+int CProtocol::RequestV(char *rx, int timeout_s, const char *fmt, va_list ap)
 {
     char tx_buf[kBufSize];
-    va_list ap;
-    va_start(ap, fmt);
     const int n = vsnprintf(tx_buf, sizeof tx_buf, fmt, ap);
-    va_end(ap);
     if (n < 0 || n > kMaxLine) {
         memset(rx, 0, kBufSize);
         return -1;
@@ -117,17 +114,24 @@ int CProtocol::Request(char *rx, int timeout_s, const char *fmt, ...)
     return Exchange(tx_buf, n, rx, timeout_s);
 }
 
-int CProtocol::SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const char *fmt, ...)
+int CProtocol::Request(char *rx, int timeout_s, const char *fmt, ...)
 {
-    char tx_buf[kBufSize];
     va_list ap;
     va_start(ap, fmt);
-    const int n = vsnprintf(tx_buf, sizeof tx_buf, fmt, ap);
+    const int n = RequestV(rx, timeout_s, fmt, ap);
     va_end(ap);
-    if (n < 0 || n > kMaxLine)
-        return 0;
+    return n;
+}
+
+int CProtocol::SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const char *fmt, ...)
+{
     char rx_buf[kBufSize];
-    const int count = Exchange(tx_buf, n, rx_buf, timeout_s);
+    va_list ap;
+    va_start(ap, fmt);
+    const int count = RequestV(rx_buf, timeout_s, fmt, ap);
+    va_end(ap);
+    if (count < 0)
+        return 0;
     TraceAnswer(trace_fmt, count, rx_buf, mode);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 
 #include <atomic>
+#include <cstdarg>
 #include <functional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcProtocol)
@@ -296,6 +297,7 @@ public:
 
 private:
     int Exchange(const char *line, int len, char *rx, int timeout_s);
+    int RequestV(char *rx, int timeout_s, const char *fmt, va_list ap);
 
     int m_portOpen = 0;
     Stats m_stats;

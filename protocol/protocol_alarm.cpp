@@ -1,17 +1,13 @@
 // Motion, alarm, header and fence commands: fall-down and tilt detectors,
 // the no-movement watch, the actions and SMS header of each alarm, and the
 // geo-fences.
+#include "familyutil.h"
 #include "protocol.h"
 
 #include <cstring>
 #include <initializer_list>
 
 namespace {
-int flag(int value) { return value != 0 ? 1 : 0; }
-
-int answerLength(const char *rx, int n) { return int(strnlen(rx, std::size_t(n))); }
-
-const char *orEmpty(const char *text) { return text ? text : ""; }
 
 // Optional trailing number: the one after the k-th comma, when the answer
 // has that comma. It ends at the first non-digit, normally the line end.
@@ -39,7 +35,7 @@ void weekdayText(int mask, char (&text)[8])
 int actionFlag(const char *rx, int len, int i) { return i < len && rx[i] == '0' ? 0 : 1; }
 
 // Enter and exit flags travel as one fence mode.
-int fenceMode(int enter, int exit) { return flag(enter) * 2 + flag(exit); }
+int fenceMode(int enter, int exit) { return WireFlag(enter) * 2 + WireFlag(exit); }
 
 // How a detector answer's field reaches its destination.
 enum class Take {
@@ -62,7 +58,7 @@ void storeDetector(const int *v, int got, std::initializer_list<DetectorField> f
         if (i >= got)
             break;
         if (f.dest)
-            *f.dest = f.take == Take::Flag ? flag(v[i]) : (f.take == Take::Delay && !on) ? 0 : v[i];
+            *f.dest = f.take == Take::Flag ? WireFlag(v[i]) : (f.take == Take::Delay && !on) ? 0 : v[i];
         ++i;
     }
 }
@@ -72,8 +68,8 @@ void storeDetector(const int *v, int got, std::initializer_list<DetectorField> f
 
 int CProtocol::SetFallDown(int en, int pre_a, int alm_t, int rom, int acc, int pre_delay)
 {
-    return SetCommand(1, "SetFallDown[%d]:%s", Trace::Answer, "#B36,%d,%d,%d,%d,%d,%d\r\n", flag(en), pre_a, alm_t,
-                      flag(rom), acc, pre_delay);
+    return SetCommand(1, "SetFallDown[%d]:%s", Trace::Answer, "#B36,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), pre_a, alm_t,
+                      WireFlag(rom), acc, pre_delay);
 }
 
 int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, int *pre_delay)
@@ -88,7 +84,7 @@ int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, 
         storeDetector(v, got,
                       {{en, Take::Flag}, {pre_a, Take::Delay}, {alm_t, Take::Delay}, {rom, Take::Flag},
                        {acc, Take::Value}});
-        readTrailingNumber(rx_buf, answerLength(rx_buf, n), 6, pre_delay);
+        readTrailingNumber(rx_buf, AnswerLength(rx_buf, n), 6, pre_delay);
     }
     TraceAnswer("GetFallDown[%d]:%s", n, rx_buf);
     return 1;
@@ -96,14 +92,14 @@ int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, 
 
 int CProtocol::FormatFallDown(char *buf, int cap, int en, int pre_a, int alm_t, int rom, int acc, int pre_delay)
 {
-    return FormatLine(buf, cap, "#B36,%d,%d,%d,%d,%d,%d\r\n", flag(en), pre_a, alm_t, flag(rom), acc, pre_delay);
+    return FormatLine(buf, cap, "#B36,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), pre_a, alm_t, WireFlag(rom), acc, pre_delay);
 }
 
 // ---- B35 tilt ----------------------------------------------------------------
 
 int CProtocol::SetTilt(int en, int angle, int pre_a, int alm_t, int rom, int rstcog, int pre_delay)
 {
-    return SetCommand(1, "SetTilt[%d]:%s", Trace::Answer, "#B35,%d,%d,%d,%d,%d,%d,%d\r\n", flag(en), angle, pre_a,
+    return SetCommand(1, "SetTilt[%d]:%s", Trace::Answer, "#B35,%d,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), angle, pre_a,
                       alm_t, rom, rstcog, pre_delay);
 }
 
@@ -121,7 +117,7 @@ int CProtocol::GetTilt(int *en, int *angle, int *pre_a, int *alm_t, int *rom, in
         storeDetector(v, got,
                       {{en, Take::Flag}, {angle, Take::Value}, {pre_a, Take::Delay}, {alm_t, Take::Delay},
                        {rom, Take::Value}, {rstcog, Take::Value}});
-        readTrailingNumber(rx_buf, answerLength(rx_buf, n), 7, pre_delay);
+        readTrailingNumber(rx_buf, AnswerLength(rx_buf, n), 7, pre_delay);
     }
     TraceAnswer("GetTilt[%d]:%s", n, rx_buf);
     return 1;
@@ -130,7 +126,7 @@ int CProtocol::GetTilt(int *en, int *angle, int *pre_a, int *alm_t, int *rom, in
 int CProtocol::FormatTilt(char *buf, int cap, int en, int angle, int pre_a, int alm_t, int rom, int rstcog,
                           int pre_delay)
 {
-    return FormatLine(buf, cap, "#B35,%d,%d,%d,%d,%d,%d,%d\r\n", flag(en), angle, pre_a, alm_t, rom, rstcog,
+    return FormatLine(buf, cap, "#B35,%d,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), angle, pre_a, alm_t, rom, rstcog,
                       pre_delay);
 }
 
@@ -142,7 +138,7 @@ int CProtocol::SetNoMovement(int time1, const char *nm1_start, const char *nm1_e
     char days[8];
     weekdayText(wday, days);
     return SetCommand(1, "SetNoMovement[%d]:%s", Trace::Answer, "#B76,%d,%s,%s,%d,%s,%s,%s,%d,%d\r\n", time1,
-                      orEmpty(nm1_start), orEmpty(nm1_end), time2, orEmpty(nm2_start), orEmpty(nm2_end), days, pre_dur,
+                      OrEmpty(nm1_start), OrEmpty(nm1_end), time2, OrEmpty(nm2_start), OrEmpty(nm2_end), days, pre_dur,
                       pre_delay);
 }
 
@@ -178,7 +174,7 @@ int CProtocol::ReadNoMovement(int *time1, TextDest nm1_start, TextDest nm1_end, 
                 c[i] = 0;
             }
         }
-        readTrailingNumber(rx_buf, answerLength(rx_buf, n), 9, pre_delay);
+        readTrailingNumber(rx_buf, AnswerLength(rx_buf, n), 9, pre_delay);
     }
     TraceAnswer("ReadNoMovement[%d]:%s", n, rx_buf);
     return 1;
@@ -189,8 +185,8 @@ int CProtocol::FormatNoMovement(char *buf, int cap, int time1, const char *nm1_s
 {
     char days[8];
     weekdayText(wday, days);
-    return FormatLine(buf, cap, "#B76,%d,%s,%s,%d,%s,%s,%s,%d,%d\r\n", time1, orEmpty(nm1_start), orEmpty(nm1_end),
-                      time2, orEmpty(nm2_start), orEmpty(nm2_end), days, pre_dur, pre_delay);
+    return FormatLine(buf, cap, "#B76,%d,%s,%s,%d,%s,%s,%s,%d,%d\r\n", time1, OrEmpty(nm1_start), OrEmpty(nm1_end),
+                      time2, OrEmpty(nm2_start), OrEmpty(nm2_end), days, pre_dur, pre_delay);
 }
 
 // ---- B23 alarm actions -------------------------------------------------------
@@ -202,9 +198,9 @@ int CProtocol::SetSAL(int code, const int *record)
     if (!record)
         return SetCommand(6, "SetSALEcho[%d]:%s", Trace::Answer, "#B23,%d\r\n", code);
     const int *r = record;
-    return SetCommand(6, "SetSALEcho[%d]:%s", Trace::Answer, "#B23,%d,%d%d%d%d,%d%d%d,%d%d%d\r\n", code, flag(r[0]),
-                      flag(r[1]), flag(r[2]), flag(r[3]), flag(r[4]), flag(r[5]), flag(r[6]), flag(r[7]), flag(r[8]),
-                      flag(r[9]));
+    return SetCommand(6, "SetSALEcho[%d]:%s", Trace::Answer, "#B23,%d,%d%d%d%d,%d%d%d,%d%d%d\r\n", code, WireFlag(r[0]),
+                      WireFlag(r[1]), WireFlag(r[2]), WireFlag(r[3]), WireFlag(r[4]), WireFlag(r[5]), WireFlag(r[6]), WireFlag(r[7]), WireFlag(r[8]),
+                      WireFlag(r[9]));
 }
 
 int CProtocol::ReadSAL(int code, int *record)
@@ -216,7 +212,7 @@ int CProtocol::ReadSAL(int code, int *record)
     if (n < 0)
         return 0;
     if (n > 0) {
-        const int len = answerLength(rx_buf, n);
+        const int len = AnswerLength(rx_buf, n);
         int pos = 0;
         if (!FindSeparator(rx_buf, ',', 2, len, &pos))
             return 0;
@@ -244,8 +240,8 @@ int CProtocol::FormatSAL(char *buf, int cap, int code, const int *record)
     if (!buf || !record)
         return 0;
     const int *r = record;
-    return FormatLine(buf, cap, "#B23,%d,%d%d%d%d,%d%d%d,%d%d%d\r\n", code, flag(r[0]), flag(r[1]), flag(r[2]),
-                      flag(r[3]), flag(r[4]), flag(r[5]), flag(r[6]), flag(r[7]), flag(r[8]), flag(r[9]));
+    return FormatLine(buf, cap, "#B23,%d,%d%d%d%d,%d%d%d,%d%d%d\r\n", code, WireFlag(r[0]), WireFlag(r[1]), WireFlag(r[2]),
+                      WireFlag(r[3]), WireFlag(r[4]), WireFlag(r[5]), WireFlag(r[6]), WireFlag(r[7]), WireFlag(r[8]), WireFlag(r[9]));
 }
 
 // ---- B26 SMS headers ---------------------------------------------------------
@@ -268,7 +264,7 @@ int CProtocol::ReadSMSTip(int code, TextDest header)
     if (n < 0)
         return 0;
     if (n > 0) {
-        const int len = answerLength(rx_buf, n);
+        const int len = AnswerLength(rx_buf, n);
         int pos = 0;
         if (!FindSeparator(rx_buf, ',', 2, len, &pos))
             return 0;

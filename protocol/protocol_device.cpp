@@ -1,5 +1,6 @@
 // Device and system commands: identity, battery, blind data, factory
 // defaults and the tracker ID.
+#include "familyutil.h"
 #include "protocol.h"
 
 #include <cstring>
@@ -30,7 +31,7 @@ int CProtocol::ReadSysInfo(TextDest fw, TextDest hw, TextDest imei, TextDest sn)
     if (n < 0)
         return 0;
     if (n > 0) {
-        const int len = int(strnlen(rx_buf, std::size_t(n)));
+        const int len = AnswerLength(rx_buf, n);
         // Field order on the wire: imei, sn, fw, hw.
         const TextDest dests[] = {imei, sn, fw, hw};
         for (int k = 0; k < 4; ++k) {
@@ -51,7 +52,7 @@ int CProtocol::ReadBatteryInfo(int *bat_pwr, int *per, TextDest charging)
     if (n < 0)
         return 0;
     if (n > 0) {
-        const int len = int(strnlen(rx_buf, std::size_t(n)));
+        const int len = AnswerLength(rx_buf, n);
         int pos = 0;
         // Without its first two commas the answer is not a battery report;
         // the caller learns that from the 0, so no trace line.

@@ -1,13 +1,7 @@
 // Command families that no page offers a control for. They follow the
 // Set/Read/Format patterns of the core; only their quirks are spelled out.
+#include "familyutil.h"
 #include "protocol.h"
-
-namespace {
-// A flag on the wire is 0 or 1.
-int Flag(int v) { return v != 0 ? 1 : 0; }
-// Some families send 1 only for exactly 1 (2 or -1 count as off).
-int FlagExact(int v) { return v == 1 ? 1 : 0; }
-} // namespace
 
 // ---- one value: B04, B05, B07, B22, B33 ------------------------------------
 
@@ -159,7 +153,7 @@ int CProtocol::ReadMLA(int *second, int *first)
 
 int CProtocol::SetSPD(int value, int buz)
 {
-    return SetCommand(1, "SetSPDEcho[%d]:%s", Trace::Answer, "#B08,%d,%d\r\n", value, Flag(buz));
+    return SetCommand(1, "SetSPDEcho[%d]:%s", Trace::Answer, "#B08,%d,%d\r\n", value, WireFlag(buz));
 }
 
 int CProtocol::ReadSPD(int *value, int *buz)
@@ -173,7 +167,7 @@ int CProtocol::ReadSPD(int *value, int *buz)
     if (n > 0) {
         int wire_buz = 0;
         if (ScanAnswer(rx_buf, n, "#B08,%d,%d", {value, &wire_buz}) == 2 && buz)
-            *buz = Flag(wire_buz);
+            *buz = WireFlag(wire_buz);
     }
     TraceAnswer("ReadSpdEcho[%d]:%s", n, rx_buf);
     return 1;
@@ -182,7 +176,7 @@ int CProtocol::ReadSPD(int *value, int *buz)
 int CProtocol::FormatSPD(char *buf, int cap, int value, int buz)
 {
     // The setting file keeps the flag only when it is exactly 1.
-    return FormatLine(buf, cap, "#B08,%d,%d\r\n", value, FlagExact(buz));
+    return FormatLine(buf, cap, "#B08,%d,%d\r\n", value, WireFlagExact(buz));
 }
 
 // ---- two plain values: B15, B16, B21 -----------------------------------------
@@ -376,7 +370,7 @@ int CProtocol::FormatHDB(char *buf, int cap, int spd, int chktmr)
 
 int CProtocol::SetLEDCtrl(int value)
 {
-    return SetCommand(6, "SetLEDCtrlEcho[%d]:%s", Trace::Answer, "#B94,%d\r\n", FlagExact(value));
+    return SetCommand(6, "SetLEDCtrlEcho[%d]:%s", Trace::Answer, "#B94,%d\r\n", WireFlagExact(value));
 }
 
 int CProtocol::ReadLEDCtrl(int *value)
@@ -391,14 +385,14 @@ int CProtocol::ReadLEDCtrl(int *value)
     int led = 0;
     if (n > 0)
         ScanAnswer(rx_buf, n, "#B94,%d", {&led});
-    *value = Flag(led);
+    *value = WireFlag(led);
     TraceAnswer("ReadLEDCtrlEcho[%d]:%s", n, rx_buf);
     return 1;
 }
 
 int CProtocol::FormatLEDCtrl(char *buf, int cap, int value)
 {
-    return FormatLine(buf, cap, "#B94,%d\r\n", FlagExact(value));
+    return FormatLine(buf, cap, "#B94,%d\r\n", WireFlagExact(value));
 }
 
 // ---- F02: licence type list ----------------------------------------------------
@@ -454,7 +448,7 @@ int CProtocol::ReadBuzCtrl(int *enable, int *accon_tmr, int *accoff_tmr, int *bu
     int en = 0, on = 0, off = 0, buz_internal = 0;
     const int matched = ScanAnswer(rx_buf, n, "#F01,%d,%d,%d,%d", {&en, &on, &off, &buz_internal});
     if (matched >= 1 && enable)
-        *enable = Flag(en);
+        *enable = WireFlag(en);
     if (matched >= 2 && accon_tmr)
         *accon_tmr = on;
     if (matched >= 3 && accoff_tmr)

@@ -1,5 +1,6 @@
 // Network and reporting commands: server (B00), access point (B01),
 // transport (B02) and report timing (B03).
+#include "familyutil.h"
 #include "protocol.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ int CProtocol::ReadSVR(int num, TextDest svr, int *port)
     if (n < 0)
         return 0;
     if (n > 0) {
-        const int len = int(strnlen(rx_buf, std::size_t(n)));
+        const int len = AnswerLength(rx_buf, n);
         int pos = 0;
         // A server number of 0 (or none) means the tracker has no server.
         const bool has_server = FindSeparator(rx_buf, ',', 1, len, &pos)

@@ -1,18 +1,12 @@
 // Phone commands: SOS numbers and what each may do, the incoming-call
 // reminder, the SOS dial interval, auto answer, the favourite caller and the
 // self-defined volume.
+#include "familyutil.h"
 #include "protocol.h"
 
 #include <cstring>
 
 namespace {
-int flag(int value) { return value != 0 ? 1 : 0; }
-
-// The answer as the field walkers see it: it ends at its first zero byte.
-int answerLength(const char *rx, int n) { return int(strnlen(rx, std::size_t(n))); }
-
-const char *orEmpty(const char *text) { return text ? text : ""; }
-
 // Leading digits (with an optional plus sign) of a number the user typed;
 // the export line keeps only these.
 int leadingDigits(const char *text) { return text ? CountDigits(text, int(strnlen(text, 32))) : 0; }
@@ -36,7 +30,7 @@ int CProtocol::ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3)
     if (n < 0)
         return 0;
     if (n > 0) {
-        const int len = answerLength(rx_buf, n);
+        const int len = AnswerLength(rx_buf, n);
         // The first two numbers run to the next comma, at most 16 characters.
         const TextDest firsts[] = {sos1, sos2};
         for (int k = 0; k < 2; ++k) {
@@ -63,8 +57,8 @@ int CProtocol::FormatSOS(char *buf, int cap, const char *sos1, const char *sos2,
 {
     if (!buf || cap <= 0)
         return 0;
-    return FormatLine(buf, cap, "#B11,%.*s,%.*s,%.*s\r\n", leadingDigits(sos1), orEmpty(sos1), leadingDigits(sos2),
-                      orEmpty(sos2), leadingDigits(sos3), orEmpty(sos3));
+    return FormatLine(buf, cap, "#B11,%.*s,%.*s,%.*s\r\n", leadingDigits(sos1), OrEmpty(sos1), leadingDigits(sos2),
+                      OrEmpty(sos2), leadingDigits(sos3), OrEmpty(sos3));
 }
 
 // ---- B31 SOS flags -----------------------------------------------------------
@@ -74,8 +68,8 @@ int CProtocol::SetSOSFlag(int index, const int *record)
     if (index < 1 || index > 3 || !record)
         return 0;
     // Only an exact 1 grants a right; anything else is taken as "no".
-    return SetCommand(6, "SetSOSFlagEcho[%d]:%s", Trace::Answer, "#B31,%d,%d,%d,%d\r\n", index, record[0] == 1 ? 1 : 0,
-                      record[1] == 1 ? 1 : 0, record[2] == 1 ? 1 : 0);
+    return SetCommand(6, "SetSOSFlagEcho[%d]:%s", Trace::Answer, "#B31,%d,%d,%d,%d\r\n", index, WireFlagExact(record[0]),
+                      WireFlagExact(record[1]), WireFlagExact(record[2]));
 }
 
 int CProtocol::ReadSOSFlag(int index, int *record)
@@ -91,7 +85,7 @@ int CProtocol::ReadSOSFlag(int index, int *record)
         int v[3] = {};
         const int got = ScanAnswer(rx_buf, n, "#B31,%d,%d,%d,%d", {&echoed, &v[0], &v[1], &v[2]});
         for (int i = 0; i < 3 && i + 1 < got; ++i)
-            record[i] = flag(v[i]);
+            record[i] = WireFlag(v[i]);
     }
     TraceAnswer("ReadSOSFlagEcho[%d]:%s", n, rx_buf);
     return 1;
@@ -108,7 +102,7 @@ int CProtocol::FormatSOSFlag(char *buf, int cap, int index, const int *record)
 
 int CProtocol::SetCallReminder(int type, int all_in)
 {
-    return SetCommand(1, "SetCallReminder[%d]:%s", Trace::Answer, "#B72,%d,%d\r\n", type, flag(all_in));
+    return SetCommand(1, "SetCallReminder[%d]:%s", Trace::Answer, "#B72,%d,%d\r\n", type, WireFlag(all_in));
 }
 
 int CProtocol::GetCallReminder(int *type, int *all_in)
@@ -122,7 +116,7 @@ int CProtocol::GetCallReminder(int *type, int *all_in)
     if (n > 0) {
         int all = 0;
         if (ScanAnswer(rx_buf, n, "#B72,%d,%d", {type, &all}) >= 2 && all_in)
-            *all_in = flag(all);
+            *all_in = WireFlag(all);
     }
     TraceAnswer("GetCallReminder[%d]:%s", n, rx_buf);
     return 1;
@@ -130,7 +124,7 @@ int CProtocol::GetCallReminder(int *type, int *all_in)
 
 int CProtocol::FormatCallReminder(char *buf, int cap, int type, int all_in)
 {
-    return FormatLine(buf, cap, "#B72,%d,%d\r\n", type, flag(all_in));
+    return FormatLine(buf, cap, "#B72,%d,%d\r\n", type, WireFlag(all_in));
 }
 
 // ---- B73 SOS dial interval ---------------------------------------------------
@@ -166,7 +160,7 @@ int CProtocol::FormatSOSInterval(char *buf, int cap, int seconds)
 
 int CProtocol::SetAutoPick(int pick)
 {
-    return SetCommand(1, "SetAutoPick[%d]:%s", Trace::Answer, "#B74,%d\r\n", flag(pick));
+    return SetCommand(1, "SetAutoPick[%d]:%s", Trace::Answer, "#B74,%d\r\n", WireFlag(pick));
 }
 
 int CProtocol::ReadAutoPick(int *pick)
@@ -181,7 +175,7 @@ int CProtocol::ReadAutoPick(int *pick)
     if (n > 0) {
         int value = 0;
         if (ScanAnswer(rx_buf, n, "#B74,%d", {&value}) == 1)
-            *pick = flag(value);
+            *pick = WireFlag(value);
     }
     TraceAnswer("ReadAutoPick[%d]:%s", n, rx_buf);
     return 1;
@@ -189,7 +183,7 @@ int CProtocol::ReadAutoPick(int *pick)
 
 int CProtocol::FormatAutoPick(char *buf, int cap, int pick)
 {
-    return FormatLine(buf, cap, "#B74,%d\r\n", flag(pick));
+    return FormatLine(buf, cap, "#B74,%d\r\n", WireFlag(pick));
 }
 
 // ---- B75 favourite caller ----------------------------------------------------
@@ -227,7 +221,7 @@ int CProtocol::FormatFavCaller(char *buf, int cap, const char *favcaller)
 
 int CProtocol::SetVol(int speaker, int mic, int fix)
 {
-    return SetCommand(1, "SetVol[%d]:%s", Trace::Answer, "#B32,%d,%d,%d\r\n", speaker, mic, flag(fix));
+    return SetCommand(1, "SetVol[%d]:%s", Trace::Answer, "#B32,%d,%d,%d\r\n", speaker, mic, WireFlag(fix));
 }
 
 int CProtocol::GetVol(int *speaker, int *mic, int *fix)
@@ -242,7 +236,7 @@ int CProtocol::GetVol(int *speaker, int *mic, int *fix)
     if (n > 0) {
         int fixed = 0;
         if (ScanAnswer(rx_buf, n, "#B32,%d,%d,%d", {speaker, mic, &fixed}) == 3 && fix)
-            *fix = flag(fixed);
+            *fix = WireFlag(fixed);
     }
     TraceAnswer("GetVol[%d]:%s", n, rx_buf);
     return 1;
@@ -250,5 +244,5 @@ int CProtocol::GetVol(int *speaker, int *mic, int *fix)
 
 int CProtocol::FormatVol(char *buf, int cap, int speaker, int mic, int fix)
 {
-    return FormatLine(buf, cap, "#B32,%d,%d,%d\r\n", speaker, mic, flag(fix));
+    return FormatLine(buf, cap, "#B32,%d,%d,%d\r\n", speaker, mic, WireFlag(fix));
 }
