@@ -12,7 +12,11 @@ int ScanAnswer(const char *answer, int len, const char *format, std::initializer
     if (!answer || !format)
         return 0;
     // The answer is a zero-filled buffer; like sscanf, stop at the first zero.
-    const int end = int(strnlen(answer, len > 0 ? std::size_t(len) : 0));
+    int end = int(strnlen(answer, len > 0 ? std::size_t(len) : 0));
+    // The closing CR is framing: a text field at the end of the line stops
+    // before it.
+    if (end > 0 && answer[end - 1] == '\r')
+        --end;
     int pos = 0;
     int done = 0;
     auto arg = args.begin();

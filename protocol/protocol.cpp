@@ -18,6 +18,15 @@ CProtocol theProtocol;
 namespace {
 // Whole seconds of a monotonic clock: the answer time-out counts in whole
 // seconds, and a clock change must not cut or stretch a wait.
+// Only the closing CR LF may be a control byte of a formatted command.
+bool commandIsOneLine(const char *line, int n)
+{
+    int body = n;
+    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n')
+        body = n - 2;
+    return IsLineSafeText(QByteArray::fromRawData(line, body));
+}
+
 long long nowSeconds()
 {
     using namespace std::chrono;
@@ -47,8 +56,53 @@ void CProtocol::ClosePort()
 
 int CProtocol::ReceiveAnswer(char *buf, int cap, int timeout_s, char start, char end)
 {
+    return receive(buf, cap, timeout_s, start, end, nullptr, nullptr);
+}
+
+QByteArray CProtocol::ExpectedAnswer(const char *line, int length)
+{
+    // "#B14,5" answers "#B14..."; "#C04,B14" and "#C04,B23,2" answer with the
+    // family asked for; "#C02" answers "#C02,...". A line that is not a
+    // command of this form expects nothing in particular.
+    auto field = [&](int from) {
+        int to = from;
+        while (to < length && line[to] != ',' && line[to] != '\r' && line[to] != '\n')
+            ++to;
+        return QByteArray(line + from, to - from);
+    };
+    if (!line || length < 2 || line[0] != '#')
+        return {};
+    QByteArray code = field(1);
+    if (code == "C04") {
+        const int at = 1 + int(code.size());
+        if (at >= length || line[at] != ',')
+            return {};
+        code = field(at + 1);
+    }
+    if (code.isEmpty())
+        return {};
+    return '#' + code;
+}
+
+namespace {
+// An answer belongs to a request when it starts with the expected "#CODE"
+// followed by a field or the line end.
+bool answers(const char *buf, int count, const QByteArray &expect)
+{
+    const int n = int(expect.size());
+    if (count <= n || memcmp(buf, expect.constData(), std::size_t(n)) != 0)
+        return false;
+    return buf[n] == ',' || buf[n] == '\r';
+}
+} // namespace
+
+int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, const QByteArray *expect,
+                       bool *complete)
+{
     int count = 0;
     bool started = false;
+    if (complete)
+        *complete = false;
     const long long start_time = nowSeconds();
     long long last_time = start_time;
     for (;;) {
@@ -63,8 +117,24 @@ int CProtocol::ReceiveAnswer(char *buf, int cap, int timeout_s, char start, char
                 buf[count++] = ch;
             started = true;
         }
-        if (ch == end && started)
+        if (ch == end && started) {
+            if (expect && !expect->isEmpty() && buf && !answers(buf, count, *expect)) {
+                // A line of the tracker's own (a position report, an event)
+                // is not the answer: skip it and go on waiting, within the
+                // same time-out.
+                if (lcProtocol().isDebugEnabled())
+                    qCDebug(lcProtocol).noquote() << QStringLiteral("Unsolicited[%1]:%2")
+                                                         .arg(count)
+                                                         .arg(QString::fromLatin1(MaskSecrets(buf, count)));
+                memset(buf, 0, std::size_t(cap));
+                count = 0;
+                started = false;
+                continue;
+            }
+            if (complete)
+                *complete = true;
             break;
+        }
     }
     return count;
 }
@@ -78,7 +148,19 @@ int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s)
     Purge();
     Write(line, len);
     memset(rx, 0, kBufSize);
-    const int count = ReceiveAnswer(rx, kBufSize, timeout_s);
+    const QByteArray expect = ExpectedAnswer(line, len);
+    bool complete = false;
+    int count = receive(rx, kBufSize, timeout_s, '#', '\r', &expect, &complete);
+    if (!complete && count > 0) {
+        // Cut short, hung up or cut by the time-out: a partial line would
+        // give partial values ("7700" read as "77"), so it counts as no
+        // answer at all.
+        if (lcProtocol().isDebugEnabled())
+            qCDebug(lcProtocol).noquote()
+                << QStringLiteral("Incomplete[%1]:%2").arg(count).arg(QString::fromLatin1(MaskSecrets(rx, count)));
+        memset(rx, 0, kBufSize);
+        count = 0;
+    }
     ++m_stats.exchanges;
     if (count == 0)
         ++m_stats.unanswered;
@@ -107,7 +189,8 @@ int CProtocol::RequestV(char *rx, int timeout_s, const char *fmt, va_list ap)
 {
     char tx_buf[kBufSize];
     const int n = vsnprintf(tx_buf, sizeof tx_buf, fmt, ap);
-    if (n < 0 || n > kMaxLine) {
+    // A value holding a line break would reach the tracker as two commands.
+    if (n < 0 || n > kMaxLine || !commandIsOneLine(tx_buf, n)) {
         memset(rx, 0, kBufSize);
         return -1;
     }
@@ -155,12 +238,30 @@ int CProtocol::FormatLine(char *buf, int cap, const char *fmt, ...)
     va_start(ap, fmt);
     const int n = vsnprintf(line, sizeof line, fmt, ap);
     va_end(ap);
-    if (n < 0 || n > kMaxLine || n >= cap) {
+    // A setting-file line must travel whole through the replay: no longer
+    // than it sends, no line break or control byte inside.
+    LineFault fault = LineFault::None;
+    if (n < 0 || n > kMaxLine)
+        fault = LineFault::TooLong;
+    else
+        fault = CheckSettingLine(line, n, true);
+    if (fault == LineFault::None && n >= cap)
+        fault = LineFault::TooLong;  // no room left in the caller's buffer
+    if (fault != LineFault::None) {
         ++m_stats.formatRefused;
+        const int kept = n < 0 ? 0 : (n < kMaxLine ? n : kMaxLine);
+        m_refusals.push_back({QByteArray(line, kept), fault});
         return 0;
     }
     memcpy(buf, line, std::size_t(n) + 1);
     return n;
+}
+
+std::vector<CProtocol::FormatRefusal> CProtocol::TakeFormatRefusals()
+{
+    std::vector<FormatRefusal> r;
+    r.swap(m_refusals);
+    return r;
 }
 
 void CProtocol::CopyText(TextDest dest, const char *src, int length)
@@ -171,21 +272,6 @@ void CProtocol::CopyText(TextDest dest, const char *src, int length)
     if (n > 0)
         memcpy(dest.data, src, std::size_t(n));
     dest.data[n < 0 ? 0 : n] = 0;
-}
-
-void CProtocol::PauseMs(int ms)
-{
-    if (ms <= 0)
-        return;
-    if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        return;
-    }
-    QEventLoop loop;
-    // A coarse timer may run 5 % long; the pauses are part of the protocol
-    // and add up over an export.
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 QByteArray CProtocol::MaskSecrets(const char *text, int length)

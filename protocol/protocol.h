@@ -5,6 +5,7 @@
 #include "answerscan.h"
 #include "fields.h"
 #include "serialport.h"
+#include "settingline.h"
 #include "textdest.h"
 
 #include <QLoggingCategory>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdarg>
 #include <functional>
+#include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcProtocol)
 Q_DECLARE_LOGGING_CATEGORY(lcDlg)
@@ -34,6 +36,13 @@ public:
     // end character closes it. Keeps at most cap - 1 bytes; the rest of an
     // over-long line is read and dropped so the next exchange stays in step.
     int ReceiveAnswer(char *buf, int cap, int timeout_s, char start = '#', char end = '\r');
+    // The answer a command line asks for: "#" and the family code ("#B14"
+    // for "#B14,5" and for "#C04,B14"; "#C02" for "#C02"). Empty when the
+    // line is no command of that form (then any answer line is taken).
+    // Every exchange takes only a line that starts with it followed by ","
+    // or CR; other lines are the tracker's own and are skipped. A line
+    // that never gets its CR counts as no answer.
+    static QByteArray ExpectedAnswer(const char *line, int length);
     // Sends text + CR LF as it stands; 1 when an answer came. Refuses (0,
     // nothing sent) an empty text or one longer than kMaxRaw.
     int SendRawCommand(const char *text, int length);
@@ -42,8 +51,15 @@ public:
     struct Stats {
         int exchanges = 0;   // lines written and waited for
         int unanswered = 0;  // of those, the ones that got no byte back
-        int formatRefused = 0;  // Format lines refused because they did not fit
+        int formatRefused = 0;  // Format lines refused: too long, no room, or a line break inside
     };
+    // The Format lines refused since the last call, with why: lets an export
+    // name the value that keeps it from writing the file.
+    struct FormatRefusal {
+        QByteArray line;  // as formatted (cut at the command line's size)
+        LineFault fault;
+    };
+    std::vector<FormatRefusal> TakeFormatRefusals();
     Stats GetStats() const { return m_stats; }
     // Called after every exchange with the stored byte count (0: no answer).
     void SetExchangeObserver(std::function<void(int)> observer) { m_observer = std::move(observer); }
@@ -78,8 +94,8 @@ public:
     int FormatLine(char *buf, int cap, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
     // Copies a text into a destination, cut to its room, zero-terminated.
     static void CopyText(TextDest dest, const char *src, int length);
-    // Pause without CPU; the window keeps painting.
-    static void PauseMs(int ms);
+    // Pause without CPU on the port's line; the window keeps painting.
+    void PauseMs(int ms) { Pause(ms); }
 
     // ---- device and system commands ----------------------------------
     // C02 identity: fields imei, sn, fw, hw by position; any destination may be absent.
@@ -296,11 +312,13 @@ public:
     int SendRST3();
 
 private:
+    int receive(char *buf, int cap, int timeout_s, char start, char end, const QByteArray *expect, bool *complete);
     int Exchange(const char *line, int len, char *rx, int timeout_s);
     int RequestV(char *rx, int timeout_s, const char *fmt, va_list ap);
 
     int m_portOpen = 0;
     Stats m_stats;
+    std::vector<FormatRefusal> m_refusals;
     std::function<void(int)> m_observer;
     std::atomic<bool> m_cancelled{false};
 };

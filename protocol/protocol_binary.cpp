@@ -23,7 +23,7 @@ constexpr int kMinAnswer = 6;  // up to the command (and status) byte
 int Poll(CProtocol &port, uint8_t *buf, int want, int pause_ms)
 {
     for (int poll = 0; poll < kPolls; ++poll) {
-        CProtocol::PauseMs(pause_ms);
+        port.PauseMs(pause_ms);
         const int got = port.Read(reinterpret_cast<char *>(buf), want);
         if (got > 0)
             return got;

@@ -1,23 +1,99 @@
 #include "serialport.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QSerialPort>
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+void SleepWithoutCpu(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        return;
+    }
+    QEventLoop loop;
+    // A coarse timer may run 5 % long; the pauses are part of the protocol
+    // and add up over an export.
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The platform's serial device.
+class CQtSerialLine : public CSerialBackend
+{
+public:
+    explicit CQtSerialLine(std::unique_ptr<QSerialPort> port) : m_port(std::move(port)) {}
+    ~CQtSerialLine() override { m_port->close(); }
+
+    qint64 Write(const char *data, qint64 length, int timeout_ms) override
+    {
+        const qint64 queued = m_port->write(data, length);
+        if (queued <= 0)
+            return 0;
+        QDeadlineTimer deadline(timeout_ms);
+        while (m_port->bytesToWrite() > 0) {
+            if (!m_port->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 0))))
+                break;
+            if (deadline.hasExpired())
+                break;
+        }
+        return queued - m_port->bytesToWrite();
+    }
+    qint64 Read(char *buf, qint64 length) override { return m_port->read(buf, length); }
+    qint64 Available() override { return m_port->bytesAvailable(); }
+    bool WaitForMore(int ms) override
+    {
+        if (ms <= 0)
+            return false;
+        // A local loop that sleeps in the event dispatcher until bytes arrive,
+        // the line fails or the time is up: no CPU while the tracker is
+        // silent, and a window keeps painting. User input is held back until
+        // we return.
+        const qint64 before = m_port->bytesAvailable();
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        // A coarse timer may end the wait 5 % early (3.8 s for 4 s).
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(m_port.get(), &QSerialPort::readyRead, &loop, &QEventLoop::quit);
+        QObject::connect(m_port.get(), &QSerialPort::errorOccurred, &loop, [&loop](QSerialPort::SerialPortError e) {
+            if (e != QSerialPort::NoError)
+                loop.quit();
+        });
+        timer.start(ms);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        return m_port->bytesAvailable() > before;
+    }
+    bool Clear() override { return m_port->clear(QSerialPort::AllDirections); }
+    bool SetBaudRate(int rate) override { return m_port->setBaudRate(rate); }
+    bool Failed() override { return m_port->error() == QSerialPort::ResourceError; }
+    void Pause(int ms) override { SleepWithoutCpu(ms); }
+
+private:
+    std::unique_ptr<QSerialPort> m_port;
+};
+
+} // namespace
 
 CSerialPort::CSerialPort() = default;
 
-CSerialPort::~CSerialPort()
-{
-    // Closing is the owner's business; the QSerialPort itself releases the
-    // descriptor when it goes, which is all that can be done at this point.
-}
+// Destroying an open port releases the device with it: nothing may keep a
+// tracker's port busy after its owner is gone.
+CSerialPort::~CSerialPort() = default;
 
 bool CSerialPort::IsOpenHandle() const
 {
-    return m_port && m_port->isOpen();
+    return m_port != nullptr;
 }
 
 int CSerialPort::Open(const char *port_name, int baud_rate, int byte_size, int /*parity*/, int /*stop_bits*/)
@@ -45,7 +121,18 @@ int CSerialPort::Open(const char *port_name, int baud_rate, int byte_size, int /
     port->setStopBits(QSerialPort::OneStop);
     port->clear(QSerialPort::AllDirections);
     m_writeMultiplier = baud_rate > 0 ? 19200 / baud_rate : 0;
-    m_port = std::move(port);
+    m_port = std::make_unique<CQtSerialLine>(std::move(port));
+    return 1;
+}
+
+int CSerialPort::Attach(std::unique_ptr<CSerialBackend> line)
+{
+    m_lastError.clear();
+    m_lastDenied = false;
+    if (!line)
+        return 0;
+    m_port = std::move(line);
+    m_writeMultiplier = 0;
     return 1;
 }
 
@@ -63,62 +150,33 @@ int CSerialPort::Write(const char *data, int length)
 {
     if (!IsOpenHandle() || !data || length <= 0)
         return 0;
-    const qint64 queued = m_port->write(data, length);
-    if (queued <= 0)
-        return 0;
     // The write time-out scales with the line: 2 ms a byte at 9600. Above
     // 19200 there is none to speak of; a dead adapter still must not hang us.
     const int ms = m_writeMultiplier > 0 ? std::max(m_writeMultiplier * length, 100) : 4000;
-    QDeadlineTimer deadline(ms);
-    while (m_port->bytesToWrite() > 0) {
-        if (!m_port->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 0))))
-            break;
-        if (deadline.hasExpired())
-            break;
-    }
-    return int(queued - m_port->bytesToWrite());
-}
-
-bool CSerialPort::waitForData(int ms)
-{
-    if (m_port->bytesAvailable() > 0)
-        return true;
-    if (ms <= 0)
-        return false;
-    // A local loop that sleeps in the event dispatcher until bytes arrive, the
-    // line fails or the time is up: no CPU while the tracker is silent, and a
-    // window keeps painting. User input is held back until we return.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    // A coarse timer may end the wait 5 % early (3.8 s for 4 s).
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(m_port.get(), &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-    QObject::connect(m_port.get(), &QSerialPort::errorOccurred, &loop, [&loop](QSerialPort::SerialPortError e) {
-        if (e != QSerialPort::NoError)
-            loop.quit();
-    });
-    timer.start(ms);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return m_port->bytesAvailable() > 0;
+    return int(m_port->Write(data, length, ms));
 }
 
 int CSerialPort::Read(char *buf, int length)
 {
     if (!IsOpenHandle() || !buf || length <= 0)
         return 0;
-    int total = 0;
-    for (int attempt = 0; attempt < 2 && total < length; ++attempt) {
-        if (m_port->error() == QSerialPort::ResourceError)
-            break;  // the adapter is gone; waiting would only delay the caller
-        if (!waitForData(m_readTimeoutMs))
+    if (m_port->Failed())
+        return 0;  // the adapter is gone; waiting would only delay the caller
+    // First read: what has arrived, or the first bytes within the time-out.
+    if (m_port->Available() <= 0 && !m_port->WaitForMore(m_readTimeoutMs))
+        return 0;
+    int total = int(std::max<qint64>(m_port->Read(buf, length), 0));
+    if (total == 0 || total >= length)
+        return total;
+    // Second and last read: waits for the rest of what was asked, within
+    // the read time-out.
+    QDeadlineTimer deadline(m_readTimeoutMs, Qt::PreciseTimer);
+    while (m_port->Available() < length - total && !m_port->Failed()) {
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0 || !m_port->WaitForMore(int(left)))
             break;
-        const qint64 got = m_port->read(buf + total, length - total);
-        if (got <= 0)
-            break;
-        total += int(got);
     }
+    total += int(std::max<qint64>(m_port->Read(buf + total, length - total), 0));
     return total;
 }
 
@@ -126,20 +184,25 @@ int CSerialPort::Purge()
 {
     if (!IsOpenHandle())
         return 0;
-    return m_port->clear(QSerialPort::AllDirections) ? 1 : 0;
+    return m_port->Clear() ? 1 : 0;
+}
+
+void CSerialPort::Pause(int ms)
+{
+    if (m_port)
+        m_port->Pause(ms);
+    else
+        SleepWithoutCpu(ms);
 }
 
 int CSerialPort::SetBaudRate(int baud_rate)
 {
     if (!IsOpenHandle())
         return 0;
-    return m_port->setBaudRate(baud_rate) ? 1 : 0;
+    return m_port->SetBaudRate(baud_rate) ? 1 : 0;
 }
 
 void CSerialPort::Close()
 {
-    if (m_port) {
-        m_port->close();
-        m_port.reset();
-    }
+    m_port.reset();
 }

@@ -2,10 +2,10 @@
 // bounded wait. Framing and time-outs per command live in the protocol layer.
 #pragma once
 
+#include "serialbackend.h"
+
 #include <QString>
 #include <memory>
-
-class QSerialPort;
 
 class CSerialPort
 {
@@ -22,11 +22,18 @@ public:
     // "COM%d" on Windows; elsewhere the platform's numbered name (ttyS%d, the
     // number counted from 1 as on Windows, so 1 is ttyS0).
     int OpenByNumber(int port_nr, int baud_rate, int byte_size, int parity, int stop_bits);
+    // Takes a line of another kind as the open port (an in-memory line for
+    // fuzzing). Returns 1; 0 for no line.
+    int Attach(std::unique_ptr<CSerialBackend> line);
     int Write(const char *data, int length);
-    // At most two waits for data; each waits up to ReadTimeout() ms when
-    // nothing has arrived. Returns the bytes placed in buf (0..length).
+    // At most two reads: the first waits up to ReadTimeout() ms for the
+    // first byte and takes what has arrived; when that is not all, the
+    // second waits up to ReadTimeout() ms for the rest. Returns the bytes
+    // placed in buf (0..length).
     int Read(char *buf, int length);
     int Purge();
+    // A pause of the protocol's, on the line's own clock (no CPU).
+    void Pause(int ms);
     int SetBaudRate(int baud_rate);
     void Close();
 
@@ -48,9 +55,7 @@ public:
     static constexpr int kQueueSize = 6553;
 
 private:
-    bool waitForData(int ms);
-
-    std::unique_ptr<QSerialPort> m_port;
+    std::unique_ptr<CSerialBackend> m_port;
     int m_readTimeoutMs = kDefaultReadTimeoutMs;
     int m_writeMultiplier = 0;
     QString m_lastError;

@@ -236,16 +236,16 @@ TEST_F(Export, UnansweredPagesAsked)
 
 TEST_F(Export, LongContentPastTheOldBufferIsWhole)
 {
-    // 39 lines of 99 characters: the most the pages can give.
-    answer("#C04,B26", "#B26," + std::string(92, 'h') + "\r");
+    // 39 lines of 98 bytes: the most the pages can give and a replay send.
+    answer("#C04,B26", "#B26," + std::string(91, 'h') + "\r");
     std::vector<ExportPage> pages;
     for (int i = 0; i < 3; ++i)
         pages.push_back(page(QString("P%1").arg(i), std::vector<std::string>(13, "B26")));
     EXPECT_EQ(run(pages), ExportOutcome::Written);
     const QByteArray bytes = readAll(path);
-    EXPECT_EQ(bytes.size(), 39 * 99);
+    EXPECT_EQ(bytes.size(), 39 * 98);
     EXPECT_EQ(bytes.count("\r\n"), 39);
-    EXPECT_TRUE(bytes.endsWith(QByteArray(92, 'h') + "\r\n"));
+    EXPECT_TRUE(bytes.endsWith(QByteArray(91, 'h') + "\r\n"));
 }
 
 TEST_F(Export, NoRoomMeansNoFile)

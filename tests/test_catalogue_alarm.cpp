@@ -121,14 +121,14 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
         // B36: delays show 0 while disabled; the pre-alarm delay by position.
         {"fall down off", "#C04,B36", "#B36,0,30,60,1,55\r", getFall, 1, "0 0 0 1 55" + kOld, "GetFallDown"},
         {"fall down on", "#C04,B36", "#B36,3,30,60,7,55,12\r", getFall, 1, "1 30 60 1 55 12" + kOld, "GetFallDown"},
-        {"fall down cut", "#C04,B36", "#B36,2,30", getFall, 1, "1 30" + kOld, "GetFallDown"},
+        {"fall down cut", "#C04,B36", "#B36,2,30", getFall, 1, kOld, "Incomplete[9]:#B36,2,30\nGetFallDown[0]:"},
         {"fall down empty field", "#C04,B36", "#B36,1,,60,1,55,9\r", getFall, 1, "1 _ _ _ _ 9" + kOld,
          "GetFallDown"},
         {"fall down silent", "#C04,B36", "", getFall, 1, kOld, "GetFallDown"},
         // B35: rom keeps both bits.
         {"tilt", "#C04,B35", "#B35,1,45,10,20,3,30,5\r", getTilt, 1, "1 45 10 20 3 30 5" + kOld, "GetTilt"},
         {"tilt off, no delay", "#C04,B35", "#B35,0,45,10,20,2,30\r", getTilt, 1, "0 45 0 0 2 30" + kOld, "GetTilt"},
-        {"tilt other family", "#C04,B35", "#B36,1,1,1\r", getTilt, 1, kOld, "GetTilt"},
+        {"tilt other family", "#C04,B35", "#B36,1,1,1\r", getTilt, 1, kOld, "Unsolicited[11]:#B36,1,1,1\r\nGetTilt[0]:"},
         // B76: weekday digits to mask bits; no weekday field means every day.
         {"no movement full", "#C04,B76", "#B76,60,08:00,20:00,0,00:00,00:00,135,30,10\r", readNoMove, 1,
          "60 0 42 30 10|08:00|20:00|00:00|00:00", "ReadNoMovement"},
@@ -138,8 +138,9 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
          "60 0 -1 _ 10|08:00|20:00|00:00|00:00", "ReadNoMovement"},
         {"no movement weekdays end the line", "#C04,B76", "#B76,1,a,b,2,c,d,1x9\r", readNoMove, 1,
          "1 2 514|a|b|c|d", "ReadNoMovement"},
-        {"no movement other family", "#C04,B76", "#B36,1,2\r", readNoMove, 1, kOld, "ReadNoMovement"},
-        {"no movement cut after window 1", "#C04,B76", "#B76,60,08:00\r", readNoMove, 1, "60|08:00\r|old|old|old",
+        {"no movement other family", "#C04,B76", "#B36,1,2\r", readNoMove, 1, kOld,
+         "Unsolicited[9]:#B36,1,2\r\nReadNoMovement[0]:"},
+        {"no movement cut after window 1", "#C04,B76", "#B76,60,08:00\r", readNoMove, 1, "60|08:00|old|old|old",
          "ReadNoMovement"},
         // B23: SOS #2 and #3 inherit the actions of #1.
         {"actions first group only", "#C04,B23,2", "#B23,2,1100\r", readSAL, 1, "1 1 0 0 1 0 0 1 0 0" + kOld,
@@ -155,7 +156,7 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
         // B26: to the line end, commas included.
         {"header", "#C04,B26,2", "#B26,2,Help, me\r", readTip, 1, "|Help, me|old|old|old", "ReadSMSTipEcho"},
         {"header empty", "#C04,B26,2", "#B26,2,\r", readTip, 1, "||old|old|old", "ReadSMSTipEcho"},
-        {"header cut short", "#C04,B26,2", "#B26,2,ab", readTip, 1, "|ab|old|old|old", "ReadSMSTipEcho"},
+        {"header cut short", "#C04,B26,2", "#B26,2,ab", readTip, 1, kOld, "Incomplete[9]:#B26,2,ab\nReadSMSTipEcho[0]:"},
         {"header second comma missing", "#C04,B26,2", "#B26,2\r", readTip, 0, kOld, ""},
         // B19: EMPTY clears; the mode splits into enter and exit.
         {"fence empty", "#C04,B19,3", "#B19,3,EMPTY\r", getGoc, 1, "0 0 0|0.0,0.0|old|old|old", "GetGoc"},
@@ -174,6 +175,8 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
         EXPECT_EQ(dump(), c.dests);
         if (c.trace.empty())
             EXPECT_TRUE(trace.lines.isEmpty());
+        else if (c.trace.find('[') != std::string::npos)  // an answer not taken: the whole trace
+            EXPECT_EQ(traced(), c.trace);
         else
             EXPECT_EQ(traced(), c.trace + "[" + std::to_string(c.answer.size()) + "]:" + c.answer);
     }

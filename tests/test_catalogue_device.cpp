@@ -26,7 +26,7 @@ TEST_F(DeviceCommands, SysInfoTakesFieldsByPosition)
     } cases[] = {
         {"complete", "#C02,861,SN01,R7-ZN-V1.2,HW2\r", "861", "SN01", "R7-ZN-V1.2", "HW2"},
         {"fewer fields keep the rest", "#C02,861,SN01\r", "861", "SN01", "keep", "keep"},
-        {"cut short", "#C02,861,SN0", "861", "SN0", "keep", "keep"},
+        {"cut short", "#C02,861,SN0", "keep", "keep", "keep", "keep"},
         {"empty fields", "#C02,,,,\r", "", "", "", ""},
         {"no comma at all", "#C02\r", "keep", "keep", "keep", "keep"},
         {"overlong field is cut to the buffer", "#C02," + std::string(60, '9') + ",S,F,H\r",
@@ -83,7 +83,7 @@ TEST_F(DeviceCommands, BatteryInfo)
         {"no comma", "#C03\r", 0, -1, -1, "keep", false},
         {"no second comma writes the voltage only", "#C03,3.9\r", 0, 39, -1, "keep", false},
         {"digit runs saturate", "#C03,99999999999999999999,99999999999999999\r", 1, INT_MAX, 100, "keep", true},
-        {"another family", "#B14,8\r", 0, 80, -1, "keep", false},
+        {"another family", "#B14,8\r", 1, -1, -1, "keep", true},
         {"silent tracker", "", 1, -1, -1, "keep", true},
     };
     for (const auto &c : cases) {
@@ -98,9 +98,10 @@ TEST_F(DeviceCommands, BatteryInfo)
         EXPECT_EQ(per, c.per);
         EXPECT_EQ(charging.text(), c.charging);
         EXPECT_TRUE(charging.guardIntact());
-        EXPECT_EQ(trace.lines.size(), c.traced ? 1 : 0);
+        // A line of another family is traced as unsolicited before it.
+        EXPECT_EQ(trace.lines.size(), c.traced ? (c.answer.rfind("#C03", 0) == 0 || c.answer.empty() ? 1 : 2) : 0);
         if (c.traced) {
-            EXPECT_TRUE(trace.lines.value(0).startsWith("ReadSysInfoEcho["));
+            EXPECT_TRUE(trace.lines.last().startsWith("ReadSysInfoEcho["));
         }
     }
 }
@@ -173,7 +174,9 @@ TEST_F(DeviceCommands, TrackerIdReadPausesFirstAndStopsAtWhiteSpace)
         EXPECT_EQ(wire(), "#C04,S02\r\n");
         EXPECT_EQ(gid.text(), c.gid ? std::string(c.gid) : std::string(49, 'A'));
         EXPECT_TRUE(gid.guardIntact());
-        EXPECT_EQ(trace.lines.value(0), QString("ReadGIDEcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str()));
+        const bool taken = c.answer.rfind("#S02", 0) == 0;
+        EXPECT_EQ(trace.lines.last(), taken ? QString("ReadGIDEcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
+                                            : QString("ReadGIDEcho[0]:"));
     }
     EXPECT_EQ(proto.ReadGID(nullptr), 0);
     peer.WaitLines(1, 100);

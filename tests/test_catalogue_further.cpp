@@ -123,15 +123,14 @@ TEST_F(Further, SlowEchoIsWaitedForOnlyBySixSecondSets)
         {"F01", [](CProtocol &p) { return p.SetBuzCtrl(1, 1, 2, 0); }, "#F01,1,1,2,1", true},
         {"B04", [](CProtocol &p) { return p.SetRoamGTI(1); }, "#B04,1", false},
     };
-    // About 2.7 s of echo, one byte every 100 ms.
-    const std::string echo = "#" + std::string(25, 'e') + "\r";
+    // About 2.7 s of echo, one byte every 100 ms: "#B94,eee...e\r".
     std::atomic<bool> done{false};
     PtyPeer *p = &peer;
-    peer.SetRawInterceptor([p, echo, &done](const std::string &pending, std::string &) -> std::size_t {
+    peer.SetRawInterceptor([p, &done](const std::string &pending, std::string &) -> std::size_t {
         const std::size_t end = pending.find('\n');
         if (end == std::string::npos)
             return PtyPeer::kNeedMore;
-        p->Write(echo, 100000);
+        p->Write(pending.substr(0, 4) + "," + std::string(21, 'e') + "\r", 100000);
         done = true;
         return end + 1;
     });
@@ -140,9 +139,11 @@ TEST_F(Further, SlowEchoIsWaitedForOnlyBySixSecondSets)
         done = false;
         TraceCapture trace;
         EXPECT_EQ(c.set(proto), 1);
-        ASSERT_EQ(trace.lines.size(), 1);
-        const std::string t = trace.lines[0].toStdString();
+        // An echo cut by the time-out is no echo: traced as incomplete.
+        ASSERT_EQ(trace.lines.size(), c.whole ? 1 : 2);
+        const std::string t = trace.lines.last().toStdString();
         EXPECT_EQ(t.find("[27]:#") != std::string::npos, c.whole) << t;
+        EXPECT_EQ(t.find("[0]:") != std::string::npos, !c.whole) << t;
         while (!done)  // let the trickle end before the next case purges
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
@@ -220,7 +221,7 @@ TEST_F(Further, ReadFillsDestinationsFromGoodAndBadAnswers)
     const ReadCase cases[] = {
         {"B04", roam, "#C04,B04", "#B04,12\r", 1, {12, U}, "ReadRoamGTIEcho[8]:#B04,12\r"},
         {"B04 silent", roam, "#C04,B04", "", 1, {U}, "ReadRoamGTIEcho[0]:"},
-        {"B04 other family", roam, "#C04,B04", "#B14,8\r", 1, {U}, "ReadRoamGTIEcho[7]:#B14,8\r"},
+        {"B04 other family", roam, "#C04,B04", "#B14,8\r", 1, {U}, "Unsolicited[7]:#B14,8\r\nReadRoamGTIEcho[0]:"},
         {"B04 empty field", roam, "#C04,B04", "#B04,\r", 1, {U}, "ReadRoamGTIEcho[6]:#B04,\r"},
         {"B04 digit run", roam, "#C04,B04", "#B04,99999999999999999\r", 1, {INT_MAX}, "ReadRoamGTIEcho[23]:#B04,99999999999999999\r"},
         {"B04 noise first", roam, "#C04,B04", "ok\r#B04,7\r", 1, {7}, "ReadRoamGTIEcho[7]:#B04,7\r"},
@@ -230,7 +231,7 @@ TEST_F(Further, ReadFillsDestinationsFromGoodAndBadAnswers)
         {"B22", [](CProtocol &p, int *d) { return p.ReadParkingTime(d); }, "#C04,B22", "#B22,600\r", 1, {600}, "ReadParkingEcho[9]:#B22,600\r"},
         {"B33", [](CProtocol &p, int *d) { return p.ReadIdlingTime(d); }, "#C04,B33", "#B33,5\r", 1, {5}, "ReadIdlingEcho[7]:#B33,5\r"},
         {"B06 reversed", mla, "#C04,B06", "#B06,10,20\r", 1, {20, 10}, "ReadMLAEcho[11]:#B06,10,20\r"},
-        {"B06 cut short", mla, "#C04,B06", "#B06,10,", 1, {U, 10}, "ReadMLAEcho[8]:#B06,10,"},
+        {"B06 cut short", mla, "#C04,B06", "#B06,10,", 1, {U, U}, "Incomplete[8]:#B06,10,\nReadMLAEcho[0]:"},
         {"B08", spd, "#C04,B08", "#B08,80,5\r", 1, {80, 1}, "ReadSpdEcho[10]:#B08,80,5\r"},
         {"B08 flag 0", spd, "#C04,B08", "#B08,80,0\r", 1, {80, 0}, "ReadSpdEcho[10]:#B08,80,0\r"},
         {"B08 no flag", spd, "#C04,B08", "#B08,80\r", 1, {80, U}, "ReadSpdEcho[8]:#B08,80\r"},
@@ -249,7 +250,7 @@ TEST_F(Further, ReadFillsDestinationsFromGoodAndBadAnswers)
         {"B94 on", led, "#C04,B94", "#B94,1\r", 1, {1}, "ReadLEDCtrlEcho[7]:#B94,1\r"},
         {"B94 reduced", led, "#C04,B94", "#B94,7\r", 1, {1}, "ReadLEDCtrlEcho[7]:#B94,7\r"},
         {"B94 silent writes 0", led, "#C04,B94", "", 1, {0}, "ReadLEDCtrlEcho[0]:"},
-        {"B94 other family writes 0", led, "#C04,B94", "#B93,1\r", 1, {0}, "ReadLEDCtrlEcho[7]:#B93,1\r"},
+        {"B94 other family writes 0", led, "#C04,B94", "#B93,1\r", 1, {0}, "Unsolicited[7]:#B93,1\r\nReadLEDCtrlEcho[0]:"},
         {"F01", buz, "#C04,F01", "#F01,1,10,20,0\r", 1, {1, 10, 20, 1}, "ReadLEDCtrlEcho[15]:#F01,1,10,20,0\r"},
         {"F01 reduced", buz, "#C04,F01", "#F01,5,10,20,3\r", 1, {1, 10, 20, 0}, "ReadLEDCtrlEcho[15]:#F01,5,10,20,3\r"},
         {"F01 off", buz, "#C04,F01", "#F01,0\r", 1, {0, U, U, U}, "ReadLEDCtrlEcho[7]:#F01,0\r"},
@@ -272,7 +273,7 @@ TEST_F(Further, ReadFillsDestinationsFromGoodAndBadAnswers)
         if (c.trace.empty() && c.result == 0) {
             EXPECT_TRUE(trace.lines.isEmpty());
         } else if (!c.trace.empty()) {
-            EXPECT_EQ(trace.lines.value(0).toStdString(), c.trace);
+            EXPECT_EQ(trace.lines.join('\n').toStdString(), c.trace);
         }
     }
 }
@@ -348,7 +349,7 @@ TEST_F(Further, TextReadsAreCutToTheirDestination)
         if (c.result == 0)
             EXPECT_TRUE(trace.lines.isEmpty());
         else
-            EXPECT_TRUE(trace.lines.value(0).startsWith(c.license ? "ReadLicenseType[" : "ReadANEcho["));
+            EXPECT_TRUE(trace.lines.last().startsWith(c.license ? "ReadLicenseType[" : "ReadANEcho["));
     }
 }
 

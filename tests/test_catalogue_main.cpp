@@ -88,7 +88,7 @@ TEST_F(MainParameters, PasswordReadDeliversExactlySixBytes)
     } cases[] = {
         {"eight characters give the first six", "#B10,12345678\r", "123456"},
         {"four characters are zero-padded", "#B10,1234\r", {'1', '2', '3', '4', 0, 0, 0}},
-        {"another family reads as empty", "#B14,8\r", {0, 0, 0, 0, 0, 0, 0}},
+        {"another family is no answer", "#B14,8\r", {'k', 'k', 'k', 'k', 'k', 'k', 'k'}},
         {"silent tracker leaves it", "", {'k', 'k', 'k', 'k', 'k', 'k', 'k'}},
     };
     for (const auto &c : cases) {
@@ -104,7 +104,9 @@ TEST_F(MainParameters, PasswordReadDeliversExactlySixBytes)
         EXPECT_EQ(wire(), "#C04,B10\r\n");
         EXPECT_EQ(memcmp(pwd, c.expect, 7), 0) << std::string(pwd, 7);
         EXPECT_EQ(pwd[7], 'k') << "nothing beyond the password and its terminator";
-        EXPECT_EQ(trace.lines.value(0), QString("ReadPWDEcho[%1]:").arg(c.answer.size())) << "the password is never traced";
+        const bool taken = c.answer.rfind("#B10", 0) == 0;
+        EXPECT_EQ(trace.lines.last(), QString("ReadPWDEcho[%1]:").arg(taken ? c.answer.size() : 0))
+            << "the password is never traced";
     }
 
     // A destination smaller than the password gets what fits, terminated.
@@ -145,7 +147,7 @@ TEST_F(MainParameters, NumberReads)
         {"positioning order bytes above 127", "#C04,B71", "#B71,\xB2\r", [](CProtocol &p, int *a, int *) { return p.GetGPSWIFISeq(a); }, -1, -1, nullptr},
         {"sensitivities", "#C04,B29", "#B29,40,7\r", [](CProtocol &p, int *a, int *b) { return p.GetAccLevel(a, b); }, 40, 7, "GetAccLevel[10]:#B29,40,7\r"},
         {"one sensitivity only", "#C04,B29", "#B29,40\r", [](CProtocol &p, int *a, int *b) { return p.GetAccLevel(a, b); }, 40, -1, nullptr},
-        {"sensitivities cut short", "#C04,B29", "#B29,4", [](CProtocol &p, int *a, int *b) { return p.GetAccLevel(a, b); }, 4, -1, nullptr},
+        {"sensitivities cut short", "#C04,B29", "#B29,4", [](CProtocol &p, int *a, int *b) { return p.GetAccLevel(a, b); }, -1, -1, nullptr},
         {"silent", "#C04,B29", "", [](CProtocol &p, int *a, int *b) { return p.GetAccLevel(a, b); }, -1, -1, "GetAccLevel[0]:"},
     };
     for (const auto &c : cases) {
@@ -192,7 +194,9 @@ TEST_F(MainParameters, KeyFunctionsReadReducesFlags)
         EXPECT_EQ(hangup, c.hangup);
         EXPECT_EQ(pwroff, c.pwroff);
         EXPECT_EQ(long_v, c.long_v);
-        EXPECT_EQ(trace.lines.value(0), QString("GetKeyFunc[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str()));
+        const bool taken = c.answer.rfind("#B70", 0) == 0;
+        EXPECT_EQ(trace.lines.last(), taken ? QString("GetKeyFunc[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
+                                            : QString("GetKeyFunc[0]:"));
     }
     answer("#C04,B70", "#B70,1,1,1\r");
     int pwroff = -1;

@@ -106,7 +106,7 @@ TEST_F(NetworkCommands, ReadServer)
         {"no comma", "#B00\r", "keep", -1},
         {"empty number", "#B00,,10.0.0.1,5001\r", "keep", -1},
         {"no port field", "#B00,1,host\r", "host", -1},
-        {"cut short", "#B00,1,10.0.0.1,50", "10.0.0.1", 50},
+        {"cut short", "#B00,1,10.0.0.1,50", "keep", -1},
         {"address cut to the buffer", "#B00,1," + std::string(70, 'a') + ",9\r", "aaaaaaaaaaaaaaa", 9},
         {"port digit run saturates", "#B00,1,h,99999999999999999999\r", "h", INT_MAX},
         {"bytes above 127", "#B00,2,\xE4\xF6,7\r", "\xE4\xF6", 7},
@@ -123,8 +123,10 @@ TEST_F(NetworkCommands, ReadServer)
         EXPECT_EQ(svr.text(), c.svr);
         EXPECT_EQ(port, c.port);
         EXPECT_TRUE(svr.guardIntact());
-        EXPECT_EQ(trace.lines.value(0),
-                  QString("ReadSVREcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str()));
+        // An answer never closed is traced as incomplete, and then as none.
+        const bool closed = !c.answer.empty() && c.answer.back() == '\r';
+        EXPECT_EQ(trace.lines.last(), closed ? QString("ReadSVREcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
+                                             : QString("ReadSVREcho[0]:"));
     }
     int port = 0;
     char svr[100];
@@ -145,7 +147,7 @@ TEST_F(NetworkCommands, ReadAccessPointAndSecretTraces)
         {"empty user stops the match", "#B01,internet,,x\r", "internet", "keep", "keep"},
         {"empty name changes nothing", "#B01,,u,p\r", "keep", "keep", "keep"},
         {"password up to white space", "#B01,a,b,p w\r", "a", "b", "p"},
-        {"no password field", "#B01,a,b\r", "a", "b\r", "keep"},
+        {"no password field", "#B01,a,b\r", "a", "b", "keep"},
         {"another family", "#B02,UDP\r", "keep", "keep", "keep"},
         {"overlong fields are cut", "#B01," + std::string(30, 'n') + "," + std::string(30, 'u') + "," + std::string(30, 'p') + "\r",
          "nnnnnnnnnnnnnnnnnnn", "uuuuuuuuuuuuuuuuuuu", "ppppppppppppppppppp"},
@@ -161,7 +163,8 @@ TEST_F(NetworkCommands, ReadAccessPointAndSecretTraces)
         EXPECT_EQ(user.text(), c.user);
         EXPECT_EQ(pwd.text(), c.pwd);
         EXPECT_TRUE(apn.guardIntact() && user.guardIntact() && pwd.guardIntact());
-        EXPECT_EQ(trace.lines.value(0), QString("ReadAPN[%1]:\r\n").arg(c.answer.size()));
+        const bool taken = c.answer.rfind("#B01", 0) == 0;
+        EXPECT_EQ(trace.lines.last(), QString("ReadAPN[%1]:\r\n").arg(taken ? c.answer.size() : 0));
     }
     TraceCapture trace;
     answer("#B01,internet,user,secret", "#B01,internet,user,secret\r");
@@ -180,7 +183,7 @@ TEST_F(NetworkCommands, ReadTransportAndTiming)
         int mode;
     } modes[] = {
         {"#B02,UDP\r", 1}, {"#B02,TCP\r", 0}, {"#B02\r", 0}, {"#B02,\r", 0},
-        {"#B14,8\r", 0},   {"#B02,udp\r", 0}, {"#B02,U\r", 1}, {"", 7},
+        {"#B14,8\r", 7},   {"#B02,udp\r", 0}, {"#B02,U\r", 1}, {"", 7},
     };
     for (const auto &c : modes) {
         SCOPED_TRACE(c.answer);
@@ -190,7 +193,7 @@ TEST_F(NetworkCommands, ReadTransportAndTiming)
         EXPECT_EQ(proto.ReadNetMode(&mode), 1);
         EXPECT_EQ(wire(), "#C04,B02\r\n");
         EXPECT_EQ(mode, c.mode);
-        EXPECT_TRUE(trace.lines.value(0).startsWith("ReadModeEcho["));
+        EXPECT_TRUE(trace.lines.last().startsWith("ReadModeEcho["));
     }
     EXPECT_EQ(proto.ReadNetMode(nullptr), 0);
 
@@ -204,7 +207,7 @@ TEST_F(NetworkCommands, ReadTransportAndTiming)
         {"#B03,-5,+7\r", -5, 7},
         {"#B03,99999999999999,1\r", INT_MAX, 1},
         {"#B02,UDP\r", -1, -1},
-        {"#B03,6", 6, -1},
+        {"#B03,6", -1, -1},
     };
     for (const auto &c : gtis) {
         SCOPED_TRACE(c.answer);
@@ -215,7 +218,7 @@ TEST_F(NetworkCommands, ReadTransportAndTiming)
         EXPECT_EQ(wire(), "#C04,B03\r\n");
         EXPECT_EQ(moving, c.moving);
         EXPECT_EQ(stop, c.stop);
-        EXPECT_TRUE(trace.lines.value(0).startsWith("ReadGTIEcho["));
+        EXPECT_TRUE(trace.lines.last().startsWith("ReadGTIEcho["));
     }
     int v = 0;
     EXPECT_EQ(proto.ReadGTI(&v, nullptr), 0);

@@ -120,22 +120,26 @@ TEST_F(PhoneCatalogue, ReadsParseReduceAndTrace)
         {"first cut to 16", "#C04,B11", "#B11,12345678901234567890,2,3\r", readSOS, 1,
          "|1234567890123456|2|3|old", "*"},
         {"empty numbers", "#C04,B11", "#B11,,,\r", readSOS, 1, "||||old", "*"},
-        {"second comma missing", "#C04,B11", "#B11,1\r", readSOS, 0, "|1\r|old|old|old", ""},
-        {"third comma missing", "#C04,B11", "#B11,1,2\r", readSOS, 0, "|1|2\r|old|old", ""},
-        {"no comma at all", "#C04,B11", "#ERROR\r", readSOS, 0, "|old|old|old|old", ""},
+        {"second comma missing", "#C04,B11", "#B11,1\r", readSOS, 0, "|1|old|old|old", ""},
+        {"third comma missing", "#C04,B11", "#B11,1,2\r", readSOS, 0, "|1|2|old|old", ""},
+        {"an error line is no answer", "#C04,B11", "#ERROR\r", readSOS, 1, "|old|old|old|old",
+         "Unsolicited[7]:#ERROR\r\nReadSOSEcho[0]:"},
+        {"no comma at all", "#C04,B11", "#B11\r", readSOS, 0, "|old|old|old|old", ""},
         {"silent", "#C04,B11", "", readSOS, 1, "|old|old|old|old", "ReadSOSEcho[0]:"},
         // B31: the repeated index is not used; flags reduced to 0/1.
         {"flags reduced", "#C04,B31,1", "#B31,1,5,0,1\r", readFlag1, 1, "1 0 1|old|old|old|old",
          "ReadSOSFlagEcho[13]:#B31,1,5,0,1\r"},
         {"flags empty field", "#C04,B31,1", "#B31,1,1,,1\r", readFlag1, 1, "1|old|old|old|old", "*"},
-        {"flags other family", "#C04,B31,1", "#B32,1,1,1,1\r", readFlag1, 1, "|old|old|old|old", "*"},
+        {"flags other family", "#C04,B31,1", "#B32,1,1,1,1\r", readFlag1, 1, "|old|old|old|old",
+         "Unsolicited[13]:#B32,1,1,1,1\r\nReadSOSFlagEcho[0]:"},
         // B72: type as sent, all_in reduced.
         {"reminder", "#C04,B72", "#B72,3,9\r", getReminder, 1, "3 1|old|old|old|old",
          "GetCallReminder[9]:#B72,3,9\r"},
         {"reminder without all_in", "#C04,B72", "#B72,2\r", getReminder, 1, "2|old|old|old|old", "*"},
         // B73: traces only when nothing came, and then fails.
         {"interval", "#C04,B73", "#B73,30\r", getInterval, 1, "30|old|old|old|old", ""},
-        {"interval other family", "#C04,B73", "#B74,1\r", getInterval, 1, "|old|old|old|old", ""},
+        {"interval other family", "#C04,B73", "#B74,1\r", getInterval, 0, "|old|old|old|old",
+         "Unsolicited[7]:#B74,1\r\nGetSOSInterval[0]:"},
         {"interval silent", "#C04,B73", "", getInterval, 0, "|old|old|old|old", "GetSOSInterval[0]:"},
         // B74 reduced.
         {"auto pick", "#C04,B74", "#B74,9\r", readPick, 1, "1|old|old|old|old", "ReadAutoPick[7]:#B74,9\r"},
@@ -146,7 +150,7 @@ TEST_F(PhoneCatalogue, ReadsParseReduceAndTrace)
         {"fav caller empty", "#C04,B75", "#B75,\r", readFav, 1, "|old|old|old|old", "*"},
         // B32: fix reduced.
         {"volume", "#C04,B32", "#B32,80,60,7\r", getVol, 1, "80 60 1|old|old|old|old", "GetVol[13]:#B32,80,60,7\r"},
-        {"volume cut short", "#C04,B32", "#B32,80,6", getVol, 1, "80 6|old|old|old|old", "GetVol[9]:#B32,80,6"},
+        {"volume cut short", "#C04,B32", "#B32,80,6", getVol, 1, "|old|old|old|old", "Incomplete[9]:#B32,80,6\nGetVol[0]:"},
         {"volume huge digits", "#C04,B32", "#B32,99999999999999,-99999999999999,1\r", getVol, 1,
          "2147483647 -2147483648 1|old|old|old|old", "*"},
     };

@@ -172,7 +172,11 @@ TEST_F(GeoPeer, LongestCentreFromTheTrackerIsReadWholeButNeverSentOrExported)
     const int n = logic.ExportSettings(buf, int(sizeof buf));
     EXPECT_EQ(logic.fence[0].latlng.toStdString(), centre);
     EXPECT_EQ(std::string(buf, size_t(n)), "#B19,2,1,50,1,2\r\n#B19,3\r\n#B19,4\r\n");
-    EXPECT_TRUE(fb.tips.contains("Geo #1 Lat/Lng too long - not exported"));
+    // The line is refused, and counted: the export names it and writes no file.
+    const auto refused = proto.TakeFormatRefusals();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].line.startsWith("#B19,1,3,200,555"));
+    EXPECT_EQ(refused[0].fault, LineFault::TooLong);
 
     answer("#B19,2,1,50,1,2", "#B19,2,1,50,1,2\r");
     answer("#B19,3", "#B19,3\r");

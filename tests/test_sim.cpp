@@ -178,10 +178,12 @@ TEST_F(Sim, NoiseAndCutShortAnswers)
     EXPECT_EQ(drain(), "xx\r#B71,1\r");
     sim.SetNoise("");
 
-    struct Case { int cut; const char *stored; } cases[] = {{1, "#B14,0"}, {3, "#B14"}, {50, ""}};
+    struct Case { int cut; const char *sent; } cases[] = {{1, "#B14,0"}, {3, "#B14"}, {50, ""}};
     for (const auto &c : cases) {
         sim.SetCutShort(c.cut);
-        EXPECT_EQ(ask("#C04,B14"), c.stored) << "cut " << c.cut;
+        proto.Purge();
+        proto.Write("#C04,B14\r\n", 10);
+        EXPECT_EQ(drain(), c.sent) << "cut " << c.cut;
     }
 }
 
@@ -203,7 +205,9 @@ TEST_F(Sim, HangUpAfterSendsHalfTheNextAnswerThenDropsTheLine)
     EXPECT_EQ(ask("#C04,B14"), "#B14,0\r");
     EXPECT_EQ(ask("#B14,2"), "#B14,2\r");
     EXPECT_FALSE(sim.HungUp());
-    EXPECT_EQ(ask("#C04,B71"), "#B7") << "half of #B71,1 and CR";
+    proto.Purge();
+    proto.Write("#C04,B71\r\n", 10);
+    EXPECT_EQ(drain(), "#B7") << "half of #B71,1 and CR";
     EXPECT_TRUE(sim.HungUp());
     EXPECT_EQ(ask("#C04,B71"), "");
     EXPECT_EQ(sim.Answered(), 3);

@@ -21,8 +21,10 @@ TEST_F(Transport, FramingDropsNoiseAndKeepsInnerStartCharacters)
 {
     struct Case { std::string answer; std::string stored; } cases[] = {
         {"xy\r#B14,8\r", "#B14,8\r"},
-        {"#A#B\r", "#A#B\r"},
+        {"#B14,#B\r", "#B14,#B\r"},
         {"#B14,8\rtrailing", "#B14,8\r"},
+        // A line of the tracker's own before the answer is skipped.
+        {"#GPS,1,2\r#B14,8\r", "#B14,8\r"},
     };
     for (const auto &c : cases) {
         answer("#C04,B14", c.answer);
@@ -141,7 +143,7 @@ TEST_F(Transport, HangUpMidAnswerEndsTheExchangeAndCloseStillWorks)
     const int n = proto.Request(rx, 1, "#C04,B14\r\n");
     hang.join();
     EXPECT_LE(t.elapsed(), 4500);
-    EXPECT_EQ(n, 4);
+    EXPECT_EQ(n, 0) << "half an answer is none";
     EXPECT_EQ(proto.Request(rx, 1, "#C04,B14\r\n"), 0);
     proto.ClosePort();
     proto.ClosePort();

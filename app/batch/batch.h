@@ -123,6 +123,7 @@ struct ExportResult {
     bool trackerSilent = false;  // the first request got no answer: stopped there, bytes empty
     QStringList unansweredPages; // names of the pages with at least one unanswered request
     bool overflow = false;       // the buffer ran short or a value was too long for its line: do not write
+    QStringList refused;         // the values no line could carry: "SMS Header for \"SOS\" holds a line break"
     int requests = 0;            // requests sent (exchanges)
     int unanswered = 0;          // of those, without answer
 };
@@ -154,7 +155,7 @@ enum class ExportOutcome {
 // BatchSettingFileName):
 //  1. ExportSettings(...);
 //  2. tracker silent: fb.ShowTip(kTextTrackerSilent), stop;
-//  3. overflow: fb.Message(kTextOverflow) and the same status text, stop;
+//  3. overflow: fb.Message(OverflowText(refused)) and the same status text, stop;
 //  4. unanswered pages: fb.Question(UnansweredQuestion(pages), kExportCaption);
 //     Cancel: fb.ShowTip(kTextExportCancelled), stop;
 //  5. fb.ShowTip("Writing Setting File...");
@@ -171,6 +172,10 @@ inline constexpr const char kTextTrackerSilent[] = "The tracker does not answer 
 inline constexpr const char kTextOverflow[] = "The settings do not fit into the setting file - no file written";
 inline constexpr const char kTextExportCancelled[] = "Export cancelled - no setting file written";
 inline constexpr const char kTextWriteFailed[] = "Cannot write the setting file: ";
+
+// kTextOverflow, followed by ": " and the values no line could carry when
+// they are known ("...: SMS Header for \"SOS\" holds a line break").
+QString OverflowText(const QStringList &refused);
 
 // "No answer from the tracker to some requests of these pages: GPRS, Phone
 // Call.\nTheir values in the file may be wrong. Write the setting file anyway?"

@@ -47,6 +47,12 @@ void GeoFenceLogic::Save()
         // The short form carries no centre, so only a fence that would send
         // its text is held back by an over-long one.
         const bool short_form = f.radius == 0 || (!f.enter && !f.exit);
+        const QString why = short_form ? QString() : UnsendableText(name + QStringLiteral(" Lat/Lng"), f.latlng.toLatin1());
+        if (!why.isEmpty()) {
+            refused << why;
+            fb.ShowTip(why);
+            continue;
+        }
         if (!CleanLatLng(f.latlng, latlng) && !short_form) {
             const QString text = name + QStringLiteral(" Lat/Lng too long - not sent");
             refused << text;
@@ -74,11 +80,8 @@ int GeoFenceLogic::ExportSettings(char *buf, int cap)
         const QByteArray latlng = f.latlng.toLatin1();
         char line[CProtocol::kBufSize];
         const int n = proto.FormatGoc(line, int(sizeof line), i + 1, f.radius, f.enter, f.exit, latlng.constData());
-        if (n <= 0) {
-            // No command line can carry this centre; replaying it would fail.
-            fb.ShowTip(QStringLiteral("Geo #%1 Lat/Lng too long - not exported").arg(i + 1));
-            continue;
-        }
+        if (n <= 0)
+            continue;  // no line can carry this centre: the export names it and writes no file
         if (n >= cap - used)
             break;
         memcpy(buf + used, line, size_t(n) + 1);

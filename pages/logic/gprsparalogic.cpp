@@ -96,24 +96,36 @@ void CGPRSParaLogic::ServerSave()
 
     // A line that cannot carry its texts is not sent; the others still go.
     QStringList refused;
+    QStringList not_sent;
     if (svr_support == 1) {
         proto.SetNetMode(sel == 2 ? 1 : 0);
         if (sel == 0) {
             proto.SetSVR(1, nullptr, 0);
         } else {
             const QByteArray address = svr.toLatin1();
-            if (!proto.SetSVR(1, address.constData(), port))
+            const QString why = UnsendableText(QStringLiteral("IP"), address);
+            if (!why.isEmpty())
+                not_sent << why;
+            else if (!proto.SetSVR(1, address.constData(), port))
                 refused << QStringLiteral("IP");
         }
     }
     const QByteArray a = apn.toLatin1(), n = apn_name.toLatin1(), p = apn_pwd.toLatin1();
-    if (!proto.SetAPN(a.constData(), n.constData(), p.constData()))
+    QStringList apn_why;
+    for (const auto &[field, text] : {std::pair{QStringLiteral("APN"), a}, std::pair{QStringLiteral("APN Username"), n},
+                                      std::pair{QStringLiteral("APN Password"), p}}) {
+        const QString why = UnsendableText(field, text);
+        if (!why.isEmpty())
+            apn_why << why;
+    }
+    if (!apn_why.isEmpty())
+        not_sent << apn_why;
+    else if (!proto.SetAPN(a.constData(), n.constData(), p.constData()))
         refused << QStringLiteral("APN");
 
     // One text names every field held back ("IP and APN too long - not sent").
-    QStringList not_sent;
     if (!refused.isEmpty())
-        not_sent << refused.join(QStringLiteral(" and ")) + QStringLiteral(" too long - not sent");
+        not_sent.prepend(refused.join(QStringLiteral(" and ")) + QStringLiteral(" too long - not sent"));
     ShowDone(snap, kDone, not_sent);
 }
 

@@ -16,6 +16,15 @@ void delta(const CProtocol::Stats &snap, const CProtocol::Stats &now, int &total
 }
 } // namespace
 
+QString CPageLogic::UnsendableText(const QString &field, const QByteArray &text)
+{
+    if (HasLineBreak(text))
+        return field + QStringLiteral(" holds a line break - not sent");
+    if (!IsLineSafeText(text))
+        return field + QStringLiteral(" holds a control character - not sent");
+    return {};
+}
+
 QString CPageLogic::NoAnswerText(int unanswered, int total, const QString &what)
 {
     return QStringLiteral("No answer from the tracker to %1 of %2 %3").arg(unanswered).arg(total).arg(what);

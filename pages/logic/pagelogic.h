@@ -32,6 +32,13 @@ public:
     // "No answer from the tracker to <unanswered> of <total> <what>".
     static QString NoAnswerText(int unanswered, int total, const QString &what);
 
+    // The one rule for texts inside a command line: a line break (or any
+    // other control byte) would put the rest on the wire, or into a setting
+    // file, as a command of its own, so such a text is never sent. Returns
+    // "<field> holds a line break - not sent" (or "... a control character
+    // ..."), or an empty text when the value may travel.
+    static QString UnsendableText(const QString &field, const QByteArray &text);
+
 protected:
     // Take at the start of a step (a Save, a Read, an export refresh).
     CProtocol::Stats Snapshot() const { return proto.GetStats(); }

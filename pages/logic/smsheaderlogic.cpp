@@ -12,13 +12,6 @@ constexpr SMSHeaderLogic::Kind kExit = {33, &SMSHeaderLogic::exit_fence, "Exit F
 constexpr SMSHeaderLogic::Kind kEnter = {34, &SMSHeaderLogic::enter_fence, "Enter Fence"};
 
 QString label(const SMSHeaderLogic::Kind &k) { return QString::fromLatin1(k.label); }
-
-// A line break or zero byte would end the command line early and put the
-// rest on the wire as a line of its own.
-bool breaksLine(const QByteArray &text)
-{
-    return text.contains('\r') || text.contains('\n') || text.contains('\0');
-}
 } // namespace
 
 const SMSHeaderLogic::Kind SMSHeaderLogic::kReadOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kExit, kEnter};
@@ -45,8 +38,9 @@ void SMSHeaderLogic::Save()
     for (const Kind &k : kSaveOrder) {
         fb.ShowTip(QStringLiteral("Saving SMS Header for \"%1\"").arg(label(k)));
         const QByteArray text = (this->*k.text).toLatin1();
-        if (breaksLine(text))
-            not_sent << QStringLiteral("SMS Header for \"%1\" holds a line break - not sent").arg(label(k));
+        const QString why = UnsendableText(QStringLiteral("SMS Header for \"%1\"").arg(label(k)), text);
+        if (!why.isEmpty())
+            not_sent << why;
         else if (!proto.SetSMSTip(k.code, text.constData()))
             not_sent << QStringLiteral("SMS Header for \"%1\" too long - not sent").arg(label(k));
     }
@@ -61,9 +55,8 @@ int SMSHeaderLogic::ExportSettings(char *buf, int cap)
     int used = 0;
     for (const Kind &k : kSaveOrder) {
         const QByteArray text = (this->*k.text).toLatin1();
-        if (breaksLine(text))
-            continue;
-        // A line that does not fit what is left is left out; the next may fit.
+        // A header no line can carry is refused by the Format, and the
+        // export then writes no file and names it.
         used += proto.FormatSMSTip(buf + used, cap - used, k.code, text.constData());
     }
     return used;

@@ -12,9 +12,6 @@ bool printableAscii(const QString &s)
             return false;
     return true;
 }
-
-// A CR or LF would end the command line early and start another one.
-bool breaksLine(const QByteArray &s) { return s.contains('\r') || s.contains('\n'); }
 } // namespace
 
 QString CSysParaLogic::ConfiguredPassword()
@@ -60,10 +57,9 @@ void CSysParaLogic::Read()
 QByteArray CSysParaLogic::wirePassword(QString *why) const
 {
     const QByteArray bytes = pwd.toLatin1();
-    if (breaksLine(bytes)) {
-        *why = QStringLiteral("SMS Password holds a line break - not sent");
+    *why = UnsendableText(QStringLiteral("SMS Password"), bytes);
+    if (!why->isEmpty())
         return {};
-    }
     return bytes;
 }
 
