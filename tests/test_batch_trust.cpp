@@ -282,3 +282,60 @@ TEST(ExportFaults, LongestValuesExportedAreReplayedWhole)
 }
 
 } // namespace
+
+// ---- Save: a text holding a line break is never sent, and said so -------------------
+
+#include "geofencelogic.h"
+#include "gprsparalogic.h"
+#include "logicsimfixture.h"
+
+namespace {
+
+using GprsLineBreak = LogicSimFixture<CGPRSParaLogic>;
+
+TEST_F(GprsLineBreak, TextsWithABreakAreHeldBackAndNamed)
+{
+    const struct {
+        QString svr, apn, user, pwd;
+        Lines lines;
+        QString tip;
+    } cases[] = {
+        {"host\n2", "internet", "", "", {"#B02,TCP", "#B01,internet,,"}, "IP holds a line break - not sent"},
+        {"host", "inter\rnet", "", "pw\nx", {"#B02,TCP", "#B00,1,host,7700"},
+         "APN holds a line break - not sent; APN Password holds a line break - not sent"},
+        {"host", "internet", "u\tx", "", {"#B02,TCP", "#B00,1,host,7700"},
+         "APN Username holds a control character - not sent"},
+    };
+    for (const auto &c : cases) {
+        sent();
+        fb.SetCurSel(CGPRSParaLogic::kTransportCombo, 1);
+        logic.svr = c.svr;
+        logic.port = 7700;
+        logic.apn = c.apn;
+        logic.apn_name = c.user;
+        logic.apn_pwd = c.pwd;
+        logic.ServerSave();
+        Lines got = sent();
+        got.erase(std::remove(got.begin(), got.end(), std::string("#C02")), got.end());
+        EXPECT_EQ(got, c.lines) << c.tip.toStdString();
+        EXPECT_EQ(fb.tips.last(), c.tip);
+    }
+}
+
+using GeoLineBreak = LogicSimFixture<GeoFenceLogic>;
+
+TEST_F(GeoLineBreak, CentreWithABreakIsHeldBackTheOthersGo)
+{
+    for (auto &f : logic.fence) {
+        f.radius = 100;
+        f.enter = 1;
+        f.exit = 0;
+        f.latlng = "1.5,2.5";
+    }
+    logic.fence[1].latlng = "1.5\n,2.5";
+    logic.Save();
+    EXPECT_EQ(sent(), Lines({"#B19,1,2,100,1.5,2.5", "#B19,3,2,100,1.5,2.5", "#B19,4,2,100,1.5,2.5"}));
+    EXPECT_EQ(fb.tips.last(), "Geo #2 Lat/Lng holds a line break - not sent");
+}
+
+} // namespace
