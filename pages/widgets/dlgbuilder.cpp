@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 namespace {
 // a*b/c rounded half away from zero, as the dialog framework's MulDiv.
@@ -33,6 +34,52 @@ Qt::Alignment alignment(const QString &align)
     if (align == QLatin1String("right"))
         return Qt::AlignRight | Qt::AlignVCenter;
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+bool carriesText(const DlgControl &c)
+{
+    switch (c.kind) {
+    case CtlKind::Button:
+    case CtlKind::Static:
+    case CtlKind::Check:
+    case CtlKind::Radio:
+    case CtlKind::Group:
+        return !c.text.isEmpty();
+    default:
+        return false;
+    }
+}
+
+// The template was laid out for one Windows font; with another a text may
+// need more room than its control has. Such a control grows to its text and
+// keeps its place: its left edge (its right edge when right-aligned, its
+// middle when centred) and its vertical middle.
+QRect roomForText(QRect r, const QWidget *w, const QString &align)
+{
+    int need_w = w->sizeHint().width();
+    if (qobject_cast<const QGroupBox *>(w)) {
+        need_w = w->minimumSizeHint().width();
+    } else if (const auto *b = qobject_cast<const QPushButton *>(w)) {
+        // The text and the button's margins; a style's preferred minimum
+        // width is no reason to move a button.
+        const QStyle *st = b->style();
+        need_w = b->fontMetrics().horizontalAdvance(b->text())
+            + 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+    }
+    const int need_h = qobject_cast<const QGroupBox *>(w) ? 0 : w->minimumSizeHint().height();
+    if (need_w > r.width()) {
+        const int grow = need_w - r.width();
+        if (align == QLatin1String("right"))
+            r.setLeft(r.left() - grow);
+        else if (align == QLatin1String("center"))
+            r.setLeft(r.left() - grow / 2);
+        r.setWidth(need_w);
+    }
+    if (need_h > r.height()) {
+        const int grow = need_h - r.height();
+        r.setTop(r.top() - grow / 2);
+        r.setHeight(need_h);
+    }
+    return r;
 }
 } // namespace
 
@@ -129,6 +176,8 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
     }
     if (c.id != -1)
         w->setObjectName(QString::number(c.id));
+    if (carriesText(c))
+        r = roomForText(r, w, c.align);
     w->setGeometry(r);
     if (!c.tabstop)
         w->setFocusPolicy(w->focusPolicy() == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
