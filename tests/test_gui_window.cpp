@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,14 +232,16 @@ TEST_F(Window, InputDuringAWaitIsDropped)
 #endif
 }
 
-// Every text on the window and its pages can be read whole: the size a
-// label, check box, radio button or push button needs fits in its place, a
-// group's title fits on its frame.
-TEST(Layout, NoTextIsClipped)
+// Every text on the window and its pages can be read whole: the width a
+// label, check box or radio button asks for and the line of text fit in its
+// place, a button's text fits between its margins, a group's title fits on
+// its frame; grown controls stay clear of their neighbours and inside their
+// groups.
+void expectNoClippedText()
 {
     CvornDlg dlg;
     dlg.show();
-    std::vector<QWidget *> hosts = {&dlg};
+    std::vector<QWidget *> hosts = {dlg.Control(1000)->parentWidget()};
     for (int tab = 0; tab < 8; ++tab)
         hosts.push_back(dlg.PageAt(tab));
     for (QWidget *host : hosts) {
@@ -264,9 +267,47 @@ TEST(Layout, NoTextIsClipped)
             } else {
                 EXPECT_LE(w->sizeHint().width(), w->width()) << what;
             }
-            EXPECT_LE(w->minimumSizeHint().height(), w->height()) << what;
+            EXPECT_LE(w->fontMetrics().height(), w->height()) << what;
+        }
+        // Group boxes still frame what they framed.
+        for (QGroupBox *g : host->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+            for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (w != g && g->geometry().intersects(w->geometry()) && !qobject_cast<QGroupBox *>(w)) {
+                    EXPECT_TRUE(g->geometry().contains(w->geometry()))
+                        << host->metaObject()->className() << " " << g->title().toStdString() << " / "
+                        << w->property("text").toString().toStdString();
+                }
+            }
+        }
+        // A control grown to its text does not run under its neighbour (the
+        // templates let some rows touch by a dialog unit).
+        const QList<QWidget *> all = host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        auto framing = [](const QWidget *w) {
+            return qobject_cast<const QGroupBox *>(w) || qobject_cast<const CTabCtrl *>(w) || qobject_cast<const CPage *>(w)
+                || w->isHidden();
+        };
+        for (QWidget *a : all) {
+            for (QWidget *b : all) {
+                if (a >= b || framing(a) || framing(b))
+                    continue;
+                EXPECT_LE(a->geometry().intersected(b->geometry()).height(), 2)
+                    << host->metaObject()->className() << " " << a->property("text").toString().toStdString()
+                    << " / " << b->property("text").toString().toStdString();
+            }
         }
     }
+}
+
+TEST(Layout, NoTextIsClipped)
+{
+    // The system font, and a wide one standing in for another platform's.
+    const QFont system = QApplication::font();
+    for (const QFont &f : {system, QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
+        SCOPED_TRACE(f.family().toStdString());
+        QApplication::setFont(f);
+        expectNoClippedText();
+    }
+    QApplication::setFont(system);
 }
 
 // The window fits the screen it is shown on, however large its template:

@@ -18,6 +18,9 @@
 #include <QRegularExpressionValidator>
 #include <QStyle>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // a*b/c rounded half away from zero, as the dialog framework's MulDiv.
 int mulDiv(int a, int b, int c)
@@ -56,16 +59,20 @@ bool carriesText(const DlgControl &c)
 QRect roomForText(QRect r, const QWidget *w, const QString &align)
 {
     int need_w = w->sizeHint().width();
+    // Height: the line of text (a style's preferred height is no reason to
+    // run into the next row).
+    int need_h = qobject_cast<const QGroupBox *>(w) ? 0 : w->fontMetrics().height();
     if (qobject_cast<const QGroupBox *>(w)) {
         need_w = w->minimumSizeHint().width();
     } else if (const auto *b = qobject_cast<const QPushButton *>(w)) {
         // The text and the button's margins; a style's preferred minimum
         // width is no reason to move a button.
         const QStyle *st = b->style();
+        const int frame = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
         need_w = b->fontMetrics().horizontalAdvance(b->text())
-            + 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+            + 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame);
+        need_h += 2 * frame;
     }
-    const int need_h = qobject_cast<const QGroupBox *>(w) ? 0 : w->minimumSizeHint().height();
     if (need_w > r.width()) {
         const int grow = need_w - r.width();
         if (align == QLatin1String("right"))
@@ -186,16 +193,92 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
     return w;
 }
 
+namespace {
+struct Placed {
+    QWidget *w;
+    QRect planned;  // the template's rectangle in pixels
+};
+
+bool sameRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+void moveRight(QWidget *w, int by)
+{
+    w->move(w->x() + by, w->y());
+}
+
+// Where a control grew to its text, it would run under the next control of
+// its row: that one (and so on along the row) moves right, keeping the gap
+// the template had. Then a group grows to frame its members again, and a
+// group to its right moves with its members.
+void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &groups)
+{
+    std::vector<Placed> byX = controls;
+    std::sort(byX.begin(), byX.end(), [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
+    for (const Placed &a : byX)
+        for (const Placed &b : byX) {
+            if (b.planned.left() <= a.planned.right() || !sameRow(a.w->geometry(), b.w->geometry()))
+                continue;
+            const int gap = b.planned.left() - a.planned.right();
+            const int need = a.w->geometry().right() + gap - b.w->x();
+            if (need > 0)
+                moveRight(b.w, need);
+        }
+
+    auto members = [&](const Placed &g) {
+        std::vector<QWidget *> in;
+        for (const Placed &c : controls)
+            if (g.planned.contains(c.planned))
+                in.push_back(c.w);
+        return in;
+    };
+    for (const Placed &g : groups) {
+        int planned_right = g.planned.left();
+        int right = g.w->geometry().left();
+        for (const Placed &c : controls)
+            if (g.planned.contains(c.planned)) {
+                planned_right = std::max(planned_right, c.planned.right());
+                right = std::max(right, c.w->geometry().right());
+            }
+        const int need = right + (g.planned.right() - planned_right) - g.w->geometry().right();
+        if (need > 0)
+            g.w->resize(g.w->width() + need, g.w->height());
+    }
+    std::vector<Placed> gx = groups;
+    std::sort(gx.begin(), gx.end(), [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
+    for (const Placed &a : gx)
+        for (const Placed &b : gx) {
+            if (b.planned.left() <= a.planned.right() || !sameRow(a.planned, b.planned))
+                continue;
+            const int need = a.w->geometry().right() + (b.planned.left() - a.planned.right()) - b.w->x();
+            if (need <= 0)
+                continue;
+            for (QWidget *m : members(b))
+                moveRight(m, need);
+            moveRight(b.w, need);
+        }
+}
+} // namespace
+
 DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
 {
     host->setFont(TemplateFont(t));
     const DluMetrics m = DluMetrics::ForFont(host->font());
     QList<QWidget *> groups;
+    std::vector<Placed> placedControls, placedGroups;
     for (const DlgControl &c : t.controls) {
         QWidget *w = CreateControl(c, m, host);
-        if (c.kind == CtlKind::Group)
+        const Placed p{w, m.Rect(c.x, c.y, c.w, c.h)};
+        if (c.kind == CtlKind::Group) {
             groups << w;
+            placedGroups.push_back(p);
+        } else if (c.kind != CtlKind::Tab) {
+            placedControls.push_back(p);
+        }
     }
+    makeRoom(placedControls, placedGroups);
     // A group box only frames its neighbours; below them it cannot take
     // their clicks.
     for (QWidget *g : groups) {
