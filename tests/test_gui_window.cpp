@@ -255,6 +255,16 @@ void expectNoClippedText()
             if (group) {
                 const QFontMetrics fm(group->font());
                 EXPECT_LE(fm.horizontalAdvance(group->title()) + fm.averageCharWidth() * 2, group->width()) << what;
+                // The frame's top line runs through the title.
+                QStyleOptionGroupBox opt;
+                opt.initFrom(group);
+                opt.text = group->title();
+                opt.lineWidth = 1;
+                opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, group);
+                const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+                EXPECT_GT(frame.top(), label.top()) << what;
+                EXPECT_LT(frame.top(), label.bottom()) << what;
                 continue;
             }
             if (qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(w)->text().isEmpty())
@@ -268,6 +278,13 @@ void expectNoClippedText()
                 EXPECT_LE(w->sizeHint().width(), w->width()) << what;
             }
             EXPECT_LE(w->fontMetrics().height(), w->height()) << what;
+        }
+        // Nothing is pushed off the part of a page the tab control shows.
+        if (host != hosts.front()) {
+            for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_LE(w->geometry().right(), dlg.TabCtrl()->PageRect().width())
+                    << host->metaObject()->className() << " " << w->property("text").toString().toStdString();
+            }
         }
         // Group boxes still frame what they framed.
         for (QGroupBox *g : host->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QPointer>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <vector>
@@ -38,6 +40,17 @@ Qt::Alignment alignment(const QString &align)
         return Qt::AlignRight | Qt::AlignVCenter;
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
+QStyle *titleOnFrameStyle()
+{
+    static QPointer<QStyle> style = [] {
+        QStyle *st = QStyleFactory::create(QStringLiteral("Windows"));
+        if (st)
+            st->setParent(qApp);
+        return QPointer<QStyle>(st);
+    }();
+    return style;
+}
+
 bool carriesText(const DlgControl &c)
 {
     switch (c.kind) {
@@ -170,6 +183,10 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
         break;
     case CtlKind::Group:
         w = new QGroupBox(c.text, host);
+        // The title sits on the frame's top line, which runs through its
+        // middle, as the template was laid out for; some styles put it above.
+        if (QStyle *framed = titleOnFrameStyle())
+            w->setStyle(framed);
         break;
     case CtlKind::List: {
         auto *l = new QListWidget(host);
@@ -194,6 +211,9 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
 }
 
 namespace {
+// The least room kept between a grown control and the next one.
+constexpr int kSpacing = 4;
+
 struct Placed {
     QWidget *w;
     QRect planned;  // the template's rectangle in pixels
@@ -209,10 +229,10 @@ void moveRight(QWidget *w, int by)
     w->move(w->x() + by, w->y());
 }
 
-// Where a control grew to its text, it would run under the next control of
-// its row: that one (and so on along the row) moves right, keeping the gap
-// the template had. Then a group grows to frame its members again, and a
-// group to its right moves with its members.
+// Where a control grew to its text and now runs under (or up to) the next
+// control of its row, that one moves right, and so on along the row. Then a
+// group grows to frame its members again, and a group it now runs into
+// moves right with its members. Controls with room to spare stay put.
 void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &groups)
 {
     std::vector<Placed> byX = controls;
@@ -221,7 +241,7 @@ void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &gr
         for (const Placed &b : byX) {
             if (b.planned.left() <= a.planned.right() || !sameRow(a.w->geometry(), b.w->geometry()))
                 continue;
-            const int gap = b.planned.left() - a.planned.right();
+            const int gap = std::min(b.planned.left() - a.planned.right(), kSpacing);
             const int need = a.w->geometry().right() + gap - b.w->x();
             if (need > 0)
                 moveRight(b.w, need);
@@ -242,7 +262,7 @@ void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &gr
                 planned_right = std::max(planned_right, c.planned.right());
                 right = std::max(right, c.w->geometry().right());
             }
-        const int need = right + (g.planned.right() - planned_right) - g.w->geometry().right();
+        const int need = right + std::min(g.planned.right() - planned_right, 2 * kSpacing) - g.w->geometry().right();
         if (need > 0)
             g.w->resize(g.w->width() + need, g.w->height());
     }
@@ -252,7 +272,8 @@ void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &gr
         for (const Placed &b : gx) {
             if (b.planned.left() <= a.planned.right() || !sameRow(a.planned, b.planned))
                 continue;
-            const int need = a.w->geometry().right() + (b.planned.left() - a.planned.right()) - b.w->x();
+            const int gap = std::min(b.planned.left() - a.planned.right(), kSpacing);
+            const int need = a.w->geometry().right() + gap - b.w->x();
             if (need <= 0)
                 continue;
             for (QWidget *m : members(b))
