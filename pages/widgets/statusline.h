@@ -9,8 +9,9 @@ class QProgressBar;
 
 // The main window registers its label; nullptr unregisters.
 void SetStatusLine(QLabel *label);
-// Sets the text of the registered label (as StatusLineText shows it). Without one (a page tested on its
-// own) the text is only kept, so StatusText() still reports it.
+// Sets the text of the registered label, as StatusLineText gives it.
+// Without one (a page tested on its own) that text is only kept, so
+// StatusText() still reports it.
 void ShowStatus(const QString &text);
 QString StatusText();
 
