@@ -175,8 +175,10 @@ TEST(StatusLine, ShowsOneLine)
 void queueClick(QWidget *target, QPoint at)
 {
     QWidget *top = target->window();
-    const QPointF local = target->mapTo(top, at);
-    const QPointF global = target->mapToGlobal(at);
+    // The platform speaks in device pixels.
+    const qreal dpr = top->windowHandle()->devicePixelRatio();
+    const QPointF local = QPointF(target->mapTo(top, at)) * dpr;
+    const QPointF global = QPointF(target->mapToGlobal(at)) * dpr;
     using W = QWindowSystemInterface;
     W::handleMouseEvent<W::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton,
                                                  QEvent::MouseButtonPress);
