@@ -2,13 +2,35 @@
 
 #include "vorndlg.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSettings>
 
 namespace {
 SettingFileHook &hook()
 {
     static SettingFileHook h;
     return h;
+}
+
+// The filter text's pattern "*.*" matches only names with a full stop here;
+// the "All" entry is meant to list every file.
+void listAllFilesUnderAllFilter(QFileDialog *dlg)
+{
+    auto *model = dlg->findChild<QFileSystemModel *>();
+    auto *types = dlg->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (!model || !types)
+        return;
+    const QString all = SettingFileFilter(dlg->acceptMode() == QFileDialog::AcceptSave).section(QStringLiteral(";;"), 1);
+    // Runs after the dialog's own handler of the same signal, which set the
+    // entry's patterns.
+    QObject::connect(types, &QComboBox::activated, dlg, [dlg, model, all](int) {
+        if (dlg->selectedNameFilter() == all)
+            model->setNameFilters({QStringLiteral("*")});
+    });
 }
 } // namespace
 
@@ -25,27 +47,62 @@ QString SettingFileFilter(bool forExport)
                      : QStringLiteral("Setting File(*.txt);;All File(*.*)");
 }
 
-QString AskSettingFile(QWidget *parent, bool forExport)
+QString SettingFileStartFolder()
+{
+    const QString last = QSettings().value(QLatin1String(kSettingFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return CvornDlg::SettingFileFolder();
+}
+
+SettingFileRequest SettingFileRequestFor(bool forExport)
 {
     SettingFileRequest req;
     req.forExport = forExport;
-    req.caption = QStringLiteral("Open");
-    req.folder = CvornDlg::SettingFileFolder();
+    req.caption = forExport ? QStringLiteral("Export Setting") : QStringLiteral("Import Setting");
+    req.folder = SettingFileStartFolder();
     req.filter = SettingFileFilter(forExport);
-    if (hook())
-        return hook()(req);
+    return req;
+}
 
-    // Both dialogs are open-file dialogs; the export's takes a new name and
-    // replaces an existing file without asking. No default suffix: the
-    // export itself appends ".txt" to a name without extension.
-    QFileDialog dlg(parent, req.caption, req.folder, req.filter);
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(forExport ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (dlg.exec() != QDialog::Accepted)
+std::unique_ptr<QFileDialog> CreateSettingFileDialog(QWidget *parent, const SettingFileRequest &req)
+{
+    auto dlg = std::make_unique<QFileDialog>(parent, req.caption, req.folder, req.filter);
+    // Qt's own dialog on every platform, so both filters behave alike.
+    dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+    if (req.forExport) {
+        dlg->setAcceptMode(QFileDialog::AcceptSave);
+        dlg->setFileMode(QFileDialog::AnyFile);
+        dlg->setOption(QFileDialog::DontConfirmOverwrite, true);
+        dlg->setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+    } else {
+        dlg->setAcceptMode(QFileDialog::AcceptOpen);
+        dlg->setFileMode(QFileDialog::ExistingFile);
+    }
+    listAllFilesUnderAllFilter(dlg.get());
+    return dlg;
+}
+
+QString AskSettingFile(QWidget *parent, bool forExport)
+{
+    const SettingFileRequest req = SettingFileRequestFor(forExport);
+    QString chosen;
+    if (hook()) {
+        chosen = hook()(req);
+    } else {
+        const std::unique_ptr<QFileDialog> dlg = CreateSettingFileDialog(parent, req);
+        if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
+            chosen = dlg->selectedFiles().first();
+    }
+    if (chosen.isEmpty())
         return {};
-    const QStringList files = dlg.selectedFiles();
-    return files.isEmpty() ? QString() : files.first();
+    const QFileInfo info(chosen);
+    // The replay reads the file later; a name that is not a file yet would
+    // only end in "Please Select Setting File First".
+    if (!forExport && !info.isFile())
+        return {};
+    QSettings().setValue(QLatin1String(kSettingFolderKey), info.absolutePath());
+    return chosen;
 }
 
 CFileDialogScript::CFileDialogScript(QStringList a) : answers(std::move(a))

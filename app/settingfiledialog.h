@@ -8,12 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 struct SettingFileRequest {
     bool forExport = false;  // Export Setting (a new name may be typed) or Import Setting
-    QString caption;
+    QString caption;         // "Export Setting" or "Import Setting"
     QString folder;          // where the dialog starts
     QString filter;          // Qt filter string, entries separated by ";;"
 };
@@ -24,12 +26,28 @@ using SettingFileHook = std::function<QString(const SettingFileRequest &)>;
 void SetSettingFileHook(SettingFileHook hook);
 
 // The filters, as the dialogs show them: "Setting File(*.txt)" first, then
-// "ALL File(*.*)" (export) or "All File(*.*)" (import).
+// "ALL File(*.*)" (export) or "All File(*.*)" (import). The second lists
+// every file, names without a full stop too.
 QString SettingFileFilter(bool forExport);
 
+// Where both dialogs start: the folder of the file last chosen in either
+// (kept in the application's QSettings under kSettingFolderKey) while it
+// still exists, else CvornDlg::SettingFileFolder().
+inline constexpr const char kSettingFolderKey[] = "settingFileFolder";
+QString SettingFileStartFolder();
+
+// The request AskSettingFile makes.
+SettingFileRequest SettingFileRequestFor(bool forExport);
+
+// The dialog AskSettingFile shows for a request: Export Setting is a save
+// dialog (button "Save") that takes a new name and replaces an existing file
+// without asking; Import Setting an open dialog that takes only an existing
+// file. No default suffix: the export appends ".txt" itself.
+std::unique_ptr<QFileDialog> CreateSettingFileDialog(QWidget *parent, const SettingFileRequest &req);
+
 // Shows the dialog (or asks the hook); the full path chosen, or empty when
-// cancelled. The export's dialog accepts a name that does not exist yet and
-// does not ask before replacing a file; the import's takes existing files.
+// cancelled. For the import a name that is not an existing file counts as
+// cancelled. A chosen file's folder becomes the next start folder.
 QString AskSettingFile(QWidget *parent, bool forExport);
 
 // Test helper: while alive, answers every setting-file dialog with the next

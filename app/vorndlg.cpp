@@ -2,6 +2,7 @@
 
 #include "batch.h"
 #include "busy.h"
+#include "filecheck.h"
 #include "dlgbuilder.h"
 #include "msgbox.h"
 #include "protocol.h"
@@ -18,7 +19,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSerialPortInfo>
+#include <QVBoxLayout>
 #include <QTabBar>
 
 #include <algorithm>
@@ -49,26 +53,11 @@ private:
     CvornDlg *m_dlg;
 };
 
-// The progress bar beside the status line, shown while a batch run lasts.
-class CProgressScope
+// The batch functions report (done, total) to the progress bar.
+BatchProgress progressCallback(CProgressScope &scope)
 {
-public:
-    explicit CProgressScope(QProgressBar *bar) : m_bar(bar) {}
-    ~CProgressScope() { m_bar->hide(); }
-    CProgressScope(const CProgressScope &) = delete;
-    CProgressScope &operator=(const CProgressScope &) = delete;
-    BatchProgress Callback()
-    {
-        return [bar = m_bar](int done, int total) {
-            bar->setRange(0, std::max(total, 1));
-            bar->setValue(std::clamp(done, 0, std::max(total, 1)));
-            bar->show();
-        };
-    }
-
-private:
-    QProgressBar *m_bar;
-};
+    return [&scope](int done, int total) { scope.Show(done, total); };
+}
 } // namespace
 
 CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
@@ -83,14 +72,27 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     QString error;
     if (!LoadDlgTemplate(kTemplateId, t, &error))
         qFatal("main window template: %s", qPrintable(error));
-    const DluMetrics m = BuildControls(t, this);
+    // The controls sit on a canvas of the template's size inside a scroll
+    // area: on a screen too small for the template (or at a large scale
+    // factor) the window fits the screen and the rest is scrolled to.
+    setFont(TemplateFont(t));
+    m_canvas = new QWidget;
+    const DluMetrics m = BuildControls(t, m_canvas);
+    m_canvas->setFixedSize(m.X(t.w), m.Y(t.h));
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(m_canvas);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
     // Caption, system menu, sizing border, minimise box, no maximise box.
     // Resizing moves no control.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(t.caption);
     setWindowIcon(m_icon);
-    resize(m.X(t.w), m.Y(t.h));
+    FitToScreen();
 
     m_tab = qobject_cast<CTabCtrl *>(Control(1000));
     m_portList = qobject_cast<QComboBox *>(Control(1004));
@@ -99,13 +101,16 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     if (!m_tab || !m_portList || !m_baudList || !m_status || !Control(1011) || !Control(1013) || !Control(1014)
         || !Control(1015))
         qFatal("main window template lacks a control");
+    // Texts from the tracker or a file are shown as they are, never as markup.
+    m_status->setTextFormat(Qt::PlainText);
     SetStatusLine(m_status);
 
-    m_progress = new QProgressBar(this);
+    m_progress = new QProgressBar(m_canvas);
     m_progress->setGeometry(m.Rect(430, 313, 47, 11));
     m_progress->setRange(0, 100);
     m_progress->setTextVisible(false);
     m_progress->hide();
+    SetStatusProgress(m_progress);
 
     // Tab titles.
     for (const char *title : kTabTitles)
@@ -159,18 +164,34 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
 CvornDlg::~CvornDlg()
 {
     SetStatusLine(nullptr);
+    SetStatusProgress(nullptr);
     if (s_instance == this)
         s_instance = nullptr;
 }
 
 QWidget *CvornDlg::Control(int id) const
 {
-    return FindControl(this, id);
+    return FindControl(m_canvas, id);
+}
+
+void CvornDlg::FitToScreen()
+{
+    const QSize whole = m_canvas->size();
+    QSize fit = whole;
+    if (const QScreen *scr = screen()) {
+        // Room for the frame and the title bar the window manager adds.
+        const QSize room = scr->availableGeometry().size() - QSize(16, 48);
+        fit = whole.boundedTo(room.expandedTo(QSize(1, 1)));
+    }
+    // Small enough for any screen, large enough to see the port row and a
+    // good part of a page.
+    setMinimumSize(whole.boundedTo(QSize(360, 240)).boundedTo(fit));
+    resize(fit);
 }
 
 void CvornDlg::SetStatusText(const QString &text)
 {
-    m_status->setText(text);
+    ShowStatus(text);
 }
 
 QString CvornDlg::StatusText() const
@@ -278,9 +299,19 @@ void CvornDlg::Wr2File()
     std::vector<std::function<int(char *, int)>> contributions;
     for (CPage *p : order)
         contributions.push_back([p](char *buf, int cap) { return p->ExportSettings(buf, cap); });
+    // An export that writes no file must not leave the pages holding what
+    // it read (or emptied, on a silent tracker) in place of the user's
+    // values.
+    std::vector<CPage::State> before;
+    for (CPage *p : order)
+        before.push_back(p->SaveState());
     CDlgBatchFeedback fb(this);
-    CProgressScope progress(m_progress);
-    RunExport(theProtocol, fb, ExportPageList(contributions), sel_file, progress.Callback());
+    CProgressScope progress;
+    const ExportOutcome outcome
+        = RunExport(theProtocol, fb, ExportPageList(contributions), sel_file, progressCallback(progress));
+    if (outcome != ExportOutcome::Written)
+        for (std::size_t i = 0; i < before.size(); ++i)
+            order[i]->RestoreState(before[i]);
 }
 
 void CvornDlg::OnImportSetting()
@@ -298,8 +329,12 @@ void CvornDlg::OnImportSetting()
 void CvornDlg::PrintFile()
 {
     CDlgBatchFeedback fb(this);
-    CProgressScope progress(m_progress);
-    RunReplay(theProtocol, fb, m_settingFile, progress.Callback());
+    if (!FileLooksLikeSettingFile(m_settingFile)
+        && !fb.Question(QStringLiteral("This file does not look like a setting file. Send it anyway?"),
+                        QStringLiteral("Import Setting")))
+        return;
+    CProgressScope progress;
+    RunReplay(theProtocol, fb, m_settingFile, progressCallback(progress));
 }
 
 void CvornDlg::keyPressEvent(QKeyEvent *e)

@@ -85,6 +85,8 @@ protected:
     void done(int r) override;
 
 private:
+    // Template size, shrunk to the screen; the minimum size.
+    void FitToScreen();
     void SwitchPageButtons(int flag);
     void EnableBatchButtons(bool export_import, bool save);
 
@@ -93,6 +95,7 @@ private:
     // Member order as the window's parts are built and destroyed: the pages
     // live exactly as long as the window.
     QIcon m_icon;
+    QWidget *m_canvas = nullptr;  // holds every control, template size
     CTabCtrl *m_tab = nullptr;
     CGPRSPara m_gprs;
     CSysPara m_sys;

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
-          libqt6serialport6 libgl-dev libgtest-dev googletest xauth xvfb
+          libqt6serialport6 libgl-dev libgtest-dev googletest xauth xvfb qt6-base-private-dev
           clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

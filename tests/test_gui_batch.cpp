@@ -2,6 +2,7 @@
 // against the simulated tracker on a pseudo-terminal: dialogs answered by a
 // script, message boxes recorded.
 #include "batch.h"
+#include "filecheck.h"
 #include "exportpreset.h"
 #include "msgbox.h"
 #include "protocol.h"
@@ -12,8 +13,16 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -31,6 +40,7 @@ class GuiBatch : public ::testing::Test
 protected:
     void SetUp() override
     {
+        QSettings().remove(QLatin1String(kSettingFolderKey));
         ASSERT_TRUE(dir.isValid());
         SimOptions o;
         o.firmware = exportpreset::kServerModel;
@@ -46,6 +56,7 @@ protected:
     {
         dlg.reset();
         theProtocol.ClosePort();
+        QSettings().remove(QLatin1String(kSettingFolderKey));
     }
     void click(int id) { qobject_cast<QAbstractButton *>(dlg->Control(id))->click(); }
     bool enabled(int id) { return dlg->Control(id)->isEnabled(); }
@@ -92,9 +103,13 @@ TEST_F(GuiBatch, ImportSettingStoresAndShowsTheFile)
     ASSERT_EQ(dialogs.requests.size(), 3);
     for (const SettingFileRequest &r : dialogs.requests) {
         EXPECT_FALSE(r.forExport);
+        EXPECT_EQ(r.caption, "Import Setting");
         EXPECT_EQ(r.filter, "Setting File(*.txt);;All File(*.*)");
-        EXPECT_EQ(r.folder, CvornDlg::SettingFileFolder());
     }
+    // The dialogs start where the last file was chosen.
+    EXPECT_EQ(dialogs.requests[0].folder, CvornDlg::SettingFileFolder());
+    EXPECT_EQ(dialogs.requests[1].folder, CvornDlg::SettingFileFolder());
+    EXPECT_EQ(dialogs.requests[2].folder, QFileInfo(plan).absolutePath());
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
 
@@ -203,6 +218,183 @@ TEST_F(GuiBatch, ExportWriteFailureSaysWhy)
     EXPECT_FALSE(boxes.boxes.first().question);
     EXPECT_TRUE(boxes.boxes.first().text.startsWith(kTextWriteFailed));
     EXPECT_EQ(dlg->StatusText(), "Writing Setting File...");
+}
+
+TEST_F(GuiBatch, ReplayStatusShowsTheLineWithoutItsLineEnd)
+{
+    // The second line is not answered: while the replay waits for it, the
+    // status line shows the first one.
+    sim.SetSilentCodes({"B71"});
+    CFileDialogScript dialogs({file("plan.txt", "#B14,8\r\n#B71,2\r\n")});
+    click(1014);
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (shown.isEmpty() || shown.last() != dlg->StatusText())
+            shown << dlg->StatusText();
+    });
+    watch.start(10);
+    click(1015);
+    watch.stop();
+    EXPECT_TRUE(shown.contains("Command-1: #B14,8")) << shown.join('|').toStdString();
+    for (const QString &t : shown)
+        EXPECT_FALSE(t.contains('\r') || t.contains('\n')) << t.toStdString();
+    EXPECT_EQ(dlg->StatusText(), "1 out of 2 Command Strings Set");
+}
+
+TEST_F(GuiBatch, ImportTakesOnlyAnExistingFile)
+{
+    const QString plan = file("plan.txt", "#B14,8\r\n");
+    CFileDialogScript dialogs({plan, dir.filePath("new.txt"), dir.path()});
+    click(1014);
+    ASSERT_TRUE(enabled(1015));
+    for (int refused = 0; refused < 2; ++refused) {
+        click(1014);  // a name that does not exist, then a folder
+        EXPECT_EQ(dlg->SettingFilePath(), QFileInfo(plan).absoluteFilePath());
+        EXPECT_EQ(dlg->StatusText(), "Setting File Selected: plan.txt");
+    }
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(GuiBatch, ReplayAsksBeforeSendingAFileThatIsNoSettingFile)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool asks;
+    } cases[] = {
+        {"plan", "#B14,8\r\n#B71,2\r\n", false},
+        {"lf only", "#B14,8\n", false},
+        {"latin-1 text", "#B26,2,Hilfe \xe4\r\n", false},
+        {"png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true},
+        {"zero byte", QByteArray("#B14,8\0\r\n", 9), true},
+        {"tab", "#B14,8\t\r\n", true},
+        {"no # line", "B14,8\r\nhello\r\n", true},
+        {"empty", "", true},
+    };
+    for (const Case &c : cases) {
+        for (bool ok : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (ok ? " ok" : " cancel"));
+            CFileDialogScript dialogs({file("f.txt", c.bytes)});
+            click(1014);
+            boxes.boxes.clear();
+            boxes.answer = ok;
+            sim.ClearReceived();
+            dlg->SetStatusText(QStringLiteral("before"));
+            click(1015);
+            if (!c.asks) {
+                EXPECT_TRUE(boxes.boxes.isEmpty());
+                EXPECT_NE(sim.Received(), "");
+                break;
+            }
+            ASSERT_EQ(boxes.boxes.size(), 1);
+            EXPECT_TRUE(boxes.boxes[0].question);
+            EXPECT_EQ(boxes.boxes[0].caption, "Import Setting");
+            EXPECT_EQ(boxes.boxes[0].text, "This file does not look like a setting file. Send it anyway?");
+            if (!ok) {
+                EXPECT_EQ(sim.Received(), "") << "Cancel sends nothing";
+                EXPECT_EQ(dlg->StatusText(), "before");
+            } else {
+                EXPECT_TRUE(dlg->StatusText().endsWith("Command Strings Set"));
+            }
+        }
+    }
+    // Past the size a setting file can have, the file is not read further.
+    EXPECT_FALSE(FileLooksLikeSettingFile(file("big.txt", QByteArray(kMaxCheckedFileSize + 1, '#'))));
+    EXPECT_TRUE(FileLooksLikeSettingFile(dir.filePath("missing.txt"))) << "opening is the replay's own check";
+}
+
+TEST_F(GuiBatch, StoppedExportPutsThePagesBack)
+{
+    // What the user typed (not saved) and what the pages hold.
+    CGPRSPara &gprs = dlg->GprsPage();
+    auto *ip = gprs.Ctl<QLineEdit>(1005);
+    auto *mode = gprs.Ctl<QComboBox>(1002);
+    ASSERT_TRUE(ip && mode);
+    ip->setText(QStringLiteral("typed.example.org"));
+    mode->setCurrentIndex(1);
+    const QString modeText = mode->currentText();
+    auto typed = [&] {
+        std::vector<CPage::State> s;
+        for (int tab = 0; tab < 7; ++tab)
+            s.push_back(dlg->PageAt(tab)->SaveState());
+        return s;
+    };
+    const std::vector<CPage::State> before = typed();
+
+    struct Case {
+        const char *name;
+        std::function<void()> arrange;
+        QString path;
+    } cases[] = {
+        {"silent tracker", [&] { sim.SetSilent(true); }, dir.filePath("silent.txt")},
+        {"declined", [&] { sim.SetSilent(false); sim.SetSilentCodes({"B36"}); boxes.answer = false; }, dir.filePath("no.txt")},
+        {"write failed", [&] { sim.SetSilentCodes({}); }, dir.filePath("nowhere/plan.txt")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        CFileDialogScript dialogs({c.path});
+        click(1013);
+        EXPECT_FALSE(QFileInfo::exists(c.path));
+        EXPECT_EQ(ip->text(), "typed.example.org");
+        EXPECT_EQ(mode->currentText(), modeText);
+        const std::vector<CPage::State> after = typed();
+        for (int tab = 0; tab < 7; ++tab) {
+            EXPECT_EQ(after[tab].controls, before[tab].controls) << tab;
+            EXPECT_EQ(after[tab].members, before[tab].members) << tab;
+        }
+    }
+    // A written file leaves the pages showing what went into it.
+    CFileDialogScript dialogs({dir.filePath("done.txt")});
+    click(1013);
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath("done.txt")));
+    EXPECT_EQ(ip->text(), "tracker.example.org");
+}
+
+// The real dialogs, not shown: their kind, title, button and filters.
+TEST(SettingFileDialogs, SaveAndOpenDialogsListEveryFileUnderAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *name : {"plan.txt", "plan", "notes.md"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (bool forExport : {true, false}) {
+        SCOPED_TRACE(forExport ? "export" : "import");
+        SettingFileRequest req = SettingFileRequestFor(forExport);
+        EXPECT_EQ(req.caption, forExport ? "Export Setting" : "Import Setting");
+        req.folder = dir.path();
+        const std::unique_ptr<QFileDialog> fd = CreateSettingFileDialog(nullptr, req);
+        EXPECT_EQ(fd->windowTitle(), req.caption);
+        EXPECT_EQ(fd->acceptMode(), forExport ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(fd->fileMode(), forExport ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (forExport) {
+            EXPECT_EQ(fd->labelText(QFileDialog::Accept), "Save");
+            EXPECT_TRUE(fd->testOption(QFileDialog::DontConfirmOverwrite));
+        }
+        fd->show();
+        auto *list = fd->findChild<QListView *>(QStringLiteral("listView"));
+        auto *types = fd->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        ASSERT_TRUE(list && types);
+        auto listed = [&] {
+            QStringList names;
+            const QModelIndex root = list->rootIndex();
+            for (int r = 0; r < list->model()->rowCount(root); ++r)
+                names << list->model()->index(r, 0, root).data().toString();
+            names.sort();
+            return names;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList{"plan.txt"}; }, 3000)) << listed().join(',').toStdString();
+        // The user picks the second entry.
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        EXPECT_TRUE(types->currentText().endsWith("File(*.*)"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList{"notes.md", "plan", "plan.txt"}; }, 3000))
+            << listed().join(',').toStdString();
+        fd->hide();
+    }
 }
 
 } // namespace

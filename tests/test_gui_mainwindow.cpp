@@ -36,6 +36,9 @@ namespace {
 
 QPushButton *button(const QWidget *host, int id)
 {
+    // The main window's controls sit on its scrolled canvas.
+    if (const auto *dlg = qobject_cast<const CvornDlg *>(host))
+        return qobject_cast<QPushButton *>(dlg->Control(id));
     return qobject_cast<QPushButton *>(FindControl(host, id));
 }
 

@@ -1,12 +1,18 @@
 // A handler that talks to the tracker runs inside a busy scope: wait cursor,
-// and the main window refuses to close until it ends. User input is already
-// held back while the serial layer waits.
+// the main window refuses to close until it ends, and the windows that were
+// open when it began take no input while it lasts. Input aimed at them is
+// dropped, not postponed: whatever the user clicked or typed during the wait
+// is gone when the scope ends, so a stray click on Read or a tab cannot run
+// seconds later. Repaints, moves and resizes go on. Windows opened during
+// the scope (message boxes, file dialogs) take input as usual.
 #pragma once
 
 class CBusyScope
 {
 public:
     CBusyScope();
+    // The outermost scope delivers the input still queued to the filter
+    // before it lets input through again.
     ~CBusyScope();
     CBusyScope(const CBusyScope &) = delete;
     CBusyScope &operator=(const CBusyScope &) = delete;

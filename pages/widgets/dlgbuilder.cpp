@@ -16,6 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // a*b/c rounded half away from zero, as the dialog framework's MulDiv.
@@ -33,6 +39,67 @@ Qt::Alignment alignment(const QString &align)
     if (align == QLatin1String("right"))
         return Qt::AlignRight | Qt::AlignVCenter;
     return Qt::AlignLeft | Qt::AlignVCenter;
+}
+QStyle *titleOnFrameStyle()
+{
+    static QPointer<QStyle> style = [] {
+        QStyle *st = QStyleFactory::create(QStringLiteral("Windows"));
+        if (st)
+            st->setParent(qApp);
+        return QPointer<QStyle>(st);
+    }();
+    return style;
+}
+
+bool carriesText(const DlgControl &c)
+{
+    switch (c.kind) {
+    case CtlKind::Button:
+    case CtlKind::Static:
+    case CtlKind::Check:
+    case CtlKind::Radio:
+    case CtlKind::Group:
+        return !c.text.isEmpty();
+    default:
+        return false;
+    }
+}
+
+// The template was laid out for one Windows font; with another a text may
+// need more room than its control has. Such a control grows to its text and
+// keeps its place: its left edge (its right edge when right-aligned, its
+// middle when centred) and its vertical middle.
+QRect roomForText(QRect r, const QWidget *w, const QString &align)
+{
+    int need_w = w->sizeHint().width();
+    // Height: the line of text (a style's preferred height is no reason to
+    // run into the next row).
+    int need_h = qobject_cast<const QGroupBox *>(w) ? 0 : w->fontMetrics().height();
+    if (qobject_cast<const QGroupBox *>(w)) {
+        need_w = w->minimumSizeHint().width();
+    } else if (const auto *b = qobject_cast<const QPushButton *>(w)) {
+        // The text and the button's margins; a style's preferred minimum
+        // width is no reason to move a button.
+        const QStyle *st = b->style();
+        const int frame = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        need_w = b->fontMetrics().horizontalAdvance(b->text())
+            + 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame);
+        need_h += 2 * frame;
+    }
+    if (need_w > r.width()) {
+        const int grow = need_w - r.width();
+        if (align == QLatin1String("right"))
+            r.setLeft(r.left() - grow);
+        else if (align == QLatin1String("center"))
+            r.setLeft(r.left() - grow / 2);
+        r.setWidth(need_w);
+    }
+    if (need_h > r.height()) {
+        const int grow = need_h - r.height();
+        r.setTop(r.top() - grow / 2);
+        r.setHeight(need_h);
+    }
+    return r;
 }
 } // namespace
 
@@ -116,6 +183,10 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
         break;
     case CtlKind::Group:
         w = new QGroupBox(c.text, host);
+        // The title sits on the frame's top line, which runs through its
+        // middle, as the template was laid out for; some styles put it above.
+        if (QStyle *framed = titleOnFrameStyle())
+            w->setStyle(framed);
         break;
     case CtlKind::List: {
         auto *l = new QListWidget(host);
@@ -129,6 +200,8 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
     }
     if (c.id != -1)
         w->setObjectName(QString::number(c.id));
+    if (carriesText(c))
+        r = roomForText(r, w, c.align);
     w->setGeometry(r);
     if (!c.tabstop)
         w->setFocusPolicy(w->focusPolicy() == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
@@ -137,16 +210,96 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
     return w;
 }
 
+namespace {
+// The least room kept between a grown control and the next one.
+constexpr int kSpacing = 4;
+
+struct Placed {
+    QWidget *w;
+    QRect planned;  // the template's rectangle in pixels
+};
+
+bool sameRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+void moveRight(QWidget *w, int by)
+{
+    w->move(w->x() + by, w->y());
+}
+
+// Where a control grew to its text and now runs under (or up to) the next
+// control of its row, that one moves right, and so on along the row. Then a
+// group grows to frame its members again, and a group it now runs into
+// moves right with its members. Controls with room to spare stay put.
+void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &groups)
+{
+    std::vector<Placed> byX = controls;
+    std::sort(byX.begin(), byX.end(), [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
+    for (const Placed &a : byX)
+        for (const Placed &b : byX) {
+            if (b.planned.left() <= a.planned.right() || !sameRow(a.w->geometry(), b.w->geometry()))
+                continue;
+            const int gap = std::min(b.planned.left() - a.planned.right(), kSpacing);
+            const int need = a.w->geometry().right() + gap - b.w->x();
+            if (need > 0)
+                moveRight(b.w, need);
+        }
+
+    auto members = [&](const Placed &g) {
+        std::vector<QWidget *> in;
+        for (const Placed &c : controls)
+            if (g.planned.contains(c.planned))
+                in.push_back(c.w);
+        return in;
+    };
+    for (const Placed &g : groups) {
+        int planned_right = g.planned.left();
+        int right = g.w->geometry().left();
+        for (const Placed &c : controls)
+            if (g.planned.contains(c.planned)) {
+                planned_right = std::max(planned_right, c.planned.right());
+                right = std::max(right, c.w->geometry().right());
+            }
+        const int need = right + std::min(g.planned.right() - planned_right, 2 * kSpacing) - g.w->geometry().right();
+        if (need > 0)
+            g.w->resize(g.w->width() + need, g.w->height());
+    }
+    std::vector<Placed> gx = groups;
+    std::sort(gx.begin(), gx.end(), [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
+    for (const Placed &a : gx)
+        for (const Placed &b : gx) {
+            if (b.planned.left() <= a.planned.right() || !sameRow(a.planned, b.planned))
+                continue;
+            const int gap = std::min(b.planned.left() - a.planned.right(), kSpacing);
+            const int need = a.w->geometry().right() + gap - b.w->x();
+            if (need <= 0)
+                continue;
+            for (QWidget *m : members(b))
+                moveRight(m, need);
+            moveRight(b.w, need);
+        }
+}
+} // namespace
+
 DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
 {
     host->setFont(TemplateFont(t));
     const DluMetrics m = DluMetrics::ForFont(host->font());
     QList<QWidget *> groups;
+    std::vector<Placed> placedControls, placedGroups;
     for (const DlgControl &c : t.controls) {
         QWidget *w = CreateControl(c, m, host);
-        if (c.kind == CtlKind::Group)
+        const Placed p{w, m.Rect(c.x, c.y, c.w, c.h)};
+        if (c.kind == CtlKind::Group) {
             groups << w;
+            placedGroups.push_back(p);
+        } else if (c.kind != CtlKind::Tab) {
+            placedControls.push_back(p);
+        }
     }
+    makeRoom(placedControls, placedGroups);
     // A group box only frames its neighbours; below them it cannot take
     // their clicks.
     for (QWidget *g : groups) {

@@ -3,10 +3,12 @@
 CGPRSPara::CGPRSPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1019, 1015, 1020, 1021});
-    BindButton(1019, &CGPRSPara::OnServerRead);
-    BindButton(1015, &CGPRSPara::OnServerSave);
-    BindButton(1020, &CGPRSPara::OnTimingRead);
-    BindButton(1021, &CGPRSPara::OnTimingSave);
+    // Requests each handler makes (server Read and Save: a model that takes
+    // server settings), for the progress bar.
+    BindButton(1019, &CGPRSPara::OnServerRead, 5);
+    BindButton(1015, &CGPRSPara::OnServerSave, 4);
+    BindButton(1020, &CGPRSPara::OnTimingRead, 1);
+    BindButton(1021, &CGPRSPara::OnTimingSave, 1);
 }
 
 void CGPRSPara::DoDataExchange(CDataExchange &dx)

@@ -3,8 +3,8 @@
 MotionPara::MotionPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1077, 1078});
-    BindButton(1077, &MotionPara::OnRead);
-    BindButton(1078, &MotionPara::OnSave);
+    BindButton(1077, &MotionPara::OnRead, 3);
+    BindButton(1078, &MotionPara::OnSave, 3);
 }
 
 void MotionPara::DoDataExchange(CDataExchange &dx)

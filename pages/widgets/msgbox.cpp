@@ -16,6 +16,11 @@ bool show(QWidget *parent, const MessageBoxRecord &box)
         return hook()(box);
     QMessageBox mb(box.question ? QMessageBox::NoIcon : QMessageBox::Warning, box.caption, box.text,
                    box.question ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok, parent);
+    // Esc gives Cancel (OK in a box that has only OK). The questions ask
+    // before something that cannot be undone, so Enter or Space on the
+    // focused default must not confirm them by accident.
+    if (box.question)
+        mb.setDefaultButton(QMessageBox::Cancel);
     return mb.exec() == QMessageBox::Ok;
 }
 } // namespace

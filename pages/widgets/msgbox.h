@@ -26,7 +26,7 @@ void SetMessageBoxHook(MessageBoxHook hook);
 // An error or reminder: single OK, caption the executable's name without
 // extension (QCoreApplication::applicationName()).
 void AppMessage(QWidget *parent, const QString &text);
-// OK/Cancel with its own caption; true for OK.
+// OK/Cancel with its own caption, Cancel the default button; true for OK.
 bool AppQuestion(QWidget *parent, const QString &text, const QString &caption);
 
 // Test helper: while alive, records every box instead of showing it and

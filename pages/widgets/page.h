@@ -22,13 +22,16 @@
 // Key filter: a key press of Enter or Esc anywhere inside the page is
 // swallowed, so neither can end the main window, hide the page or press a
 // button; the space bar still presses a focused button. Pop-up lists of
-// combo boxes are separate windows and keep their own Esc/Enter.
+// combo boxes and the page's message boxes are separate windows and keep
+// their own Esc/Enter.
 #pragma once
 
 #include "ddx.h"
 #include "pagefeedback.h"
 
+#include <QHash>
 #include <QList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -85,27 +88,45 @@ public:
         return 0;
     }
 
+    // What the page shows and holds: the controls' values and the members
+    // (as they would show). Restore puts both back, so work that refreshed
+    // the page from the tracker can be undone.
+    struct State {
+        QList<QVariant> controls;
+        QList<QVariant> members;
+    };
+    State SaveState();
+    void RestoreState(const State &state);
+    // Requests the button's handler makes, as given to BindButton (0: none
+    // given).
+    int ExpectedRequests(int button) const { return m_requests.value(button); }
+
 protected:
     virtual void DoDataExchange(CDataExchange &dx) { (void)dx; }
 
     // The buttons EnableButtons switches, in its order.
     void SetActionButtons(std::initializer_list<int> ids) { m_buttons = ids; }
     // Runs handler on a click of button id, inside a busy scope (wait
-    // cursor, main window cannot close). A click that arrives while another
-    // handler is running is dropped. False when the page has no such button.
-    bool BindButton(int id, std::function<void()> handler);
-    template <class T> bool BindButton(int id, void (T::*handler)())
+    // cursor, input dropped, main window cannot close). A click that
+    // arrives while another handler is running is dropped. With requests > 0
+    // the progress bar shows the exchanges made of that many while the
+    // handler runs. False when the page has no such button.
+    bool BindButton(int id, std::function<void()> handler, int requests = 0);
+    template <class T> bool BindButton(int id, void (T::*handler)(), int requests = 0)
     {
         T *self = static_cast<T *>(this);
-        return BindButton(id, std::function<void()>([self, handler] { (self->*handler)(); }));
+        return BindButton(id, std::function<void()>([self, handler] { (self->*handler)(); }), requests);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void watch(QObject *o);
+    QList<QVariant> controlValues() const;
+    void setControlValues(const QList<QVariant> &values);
 
     int m_templateId;
     QSize m_templateSize;
     QList<int> m_buttons;
+    QHash<int, int> m_requests;
 };

@@ -3,8 +3,8 @@
 PhoneCall::PhoneCall(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
-    BindButton(1010, &PhoneCall::OnRead);
-    BindButton(1011, &PhoneCall::OnSave);
+    BindButton(1010, &PhoneCall::OnRead, 9);
+    BindButton(1011, &PhoneCall::OnSave, 9);
 }
 
 void PhoneCall::DoDataExchange(CDataExchange &dx)

@@ -3,8 +3,8 @@
 SMSHeader::SMSHeader(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
-    BindButton(1010, &SMSHeader::OnRead);
-    BindButton(1011, &SMSHeader::OnSave);
+    BindButton(1010, &SMSHeader::OnRead, 7);
+    BindButton(1011, &SMSHeader::OnSave, 7);
 }
 
 void SMSHeader::DoDataExchange(CDataExchange &dx)

@@ -3,9 +3,9 @@
 CSysInfo::CSysInfo(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1014, 1011});
-    BindButton(1010, &CSysInfo::OnRead);
-    BindButton(1014, &CSysInfo::OnClear);
-    BindButton(1011, &CSysInfo::OnFactoryDefault);
+    BindButton(1010, &CSysInfo::OnRead, 2);
+    BindButton(1014, &CSysInfo::OnClear, 1);
+    BindButton(1011, &CSysInfo::OnFactoryDefault, 1);
 }
 
 void CSysInfo::DoDataExchange(CDataExchange &dx)

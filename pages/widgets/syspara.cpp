@@ -3,8 +3,8 @@
 CSysPara::CSysPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1034, 1033});
-    BindButton(1034, &CSysPara::OnRead);
-    BindButton(1033, &CSysPara::OnSave);
+    BindButton(1034, &CSysPara::OnRead, 5);
+    BindButton(1033, &CSysPara::OnSave, 5);
 }
 
 void CSysPara::DoDataExchange(CDataExchange &dx)

@@ -1,0 +1,405 @@
+// The main window as a technician meets it (real widgets, offscreen, a real
+// pseudo-terminal): keys in message boxes, input during a wait, the one-line
+// status line, texts that fit their controls, the window on a small screen,
+// and the progress bar during page work.
+#include "dlgbuilder.h"
+#include "msgbox.h"
+#include "page.h"
+#include "protocol.h"
+#include "ptypeer.h"
+#include "statusline.h"
+#include "tabctrl.h"
+#include "trackersim.h"
+#include "exportpreset.h"
+#include "vorndlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#ifdef VORN_QPA_INPUT
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QPushButton *button(const QWidget *host, int id)
+{
+    // The main window's controls sit on its scrolled canvas.
+    if (const auto *dlg = qobject_cast<const CvornDlg *>(host))
+        return qobject_cast<QPushButton *>(dlg->Control(id));
+    return qobject_cast<QPushButton *>(FindControl(host, id));
+}
+
+// Runs act on the next message box once it is up. A box still open after
+// act is closed (and the test fails), so a fault cannot hang the suite.
+void onNextBox(std::function<void(QMessageBox *)> act)
+{
+    auto *timer = new QTimer;
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, since, act] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (since->elapsed() > 3000) {
+                ADD_FAILURE() << "no message box came up";
+                timer->stop();
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        act(box);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "the box is still open: " << box->text().toStdString();
+            box->done(QMessageBox::Cancel);
+        }
+    });
+    timer->start(10);
+}
+
+// The main window on a pseudo-terminal whose far end echoes every line (or
+// stays silent), port open.
+class Window : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Open());
+        peer.Serve([this](const std::string &line) { return silent ? std::string() : line + "\r"; });
+        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(peer.SlavePath())});
+        dlg->show();
+        button(dlg.get(), 1011)->click();
+        ASSERT_EQ(theProtocol.IsPortOpen(), 1);
+        theProtocol.SetReadTimeout(150);
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        theProtocol.ClosePort();
+        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
+    }
+
+    PtyPeer peer;
+    std::atomic<bool> silent{false};
+    std::unique_ptr<CvornDlg> dlg;
+};
+
+TEST_F(Window, MessageBoxesTakeEscAndEnter)
+{
+    CSysInfo &info = dlg->SysInfoPage();
+    dlg->TabCtrl()->Bar()->setCurrentIndex(7);
+    // The reset question: Cancel is the default; Esc, Enter and Space on the
+    // focused button all leave the tracker alone.
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        peer.ClearReceived();
+        dlg->SetStatusText(QStringLiteral("before"));
+        onNextBox([key](QMessageBox *box) {
+            EXPECT_EQ(box->windowTitle(), "Factory Setting");
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Cancel));
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+        });
+        button(&info, 1011)->click();
+        EXPECT_EQ(peer.Received(), "");
+        EXPECT_EQ(dlg->StatusText(), "before");
+    }
+    onNextBox([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    button(&info, 1011)->click();
+    EXPECT_EQ(peer.Received(), "#B91\r\n");
+    EXPECT_EQ(dlg->StatusText(), "All Device Parameters Have Been Set to Factory Mode");
+
+    // The integer prompt of a page closes with Enter and with Esc.
+    CGPRSPara &gprs = dlg->GprsPage();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        gprs.Ctl<QLineEdit>(1011)->setText(QStringLiteral("abc"));
+        onNextBox([key](QMessageBox *box) {
+            EXPECT_EQ(box->text(), "Please enter an integer.");
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key);
+        });
+        button(&gprs, 1021)->click();
+    }
+}
+
+TEST(StatusLine, ShowsOneLine)
+{
+    const struct {
+        const char *text;
+        const char *shown;
+    } cases[] = {
+        {"Command-1: #B14,8\r\n", "Command-1: #B14,8"},
+        {"Command-2: #B26,2,Help\nme\r\n", "Command-2: #B26,2,Help me"},
+        {"a\r\n\r\nb", "a b"},
+        {"\r\nx\r", "x"},
+        {"Port Open", "Port Open"},
+        {"", ""},
+    };
+    CvornDlg dlg;
+    for (const auto &c : cases) {
+        dlg.SetStatusText(QString::fromLatin1(c.text));
+        EXPECT_EQ(dlg.StatusText(), QString::fromLatin1(c.shown)) << c.text;
+        EXPECT_EQ(StatusText(), QString::fromLatin1(c.shown)) << c.text;
+    }
+    // Texts from a tracker or a file are never taken as markup.
+    EXPECT_EQ(qobject_cast<QLabel *>(dlg.Control(1035))->textFormat(), Qt::PlainText);
+}
+
+#ifdef VORN_QPA_INPUT
+// Input the way the platform delivers it: queued, to be dispatched by the
+// event loop, as a real click or key press during a wait is.
+void queueClick(QWidget *target, QPoint at)
+{
+    QWidget *top = target->window();
+    // The platform speaks in device pixels.
+    const qreal dpr = top->windowHandle()->devicePixelRatio();
+    const QPointF local = QPointF(target->mapTo(top, at)) * dpr;
+    const QPointF global = QPointF(target->mapToGlobal(at)) * dpr;
+    using W = QWindowSystemInterface;
+    W::handleMouseEvent<W::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+    W::handleMouseEvent<W::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+}
+
+void queueKey(QWidget *top, Qt::Key key, const QString &text)
+{
+    using W = QWindowSystemInterface;
+    W::handleKeyEvent<W::AsynchronousDelivery>(top->windowHandle(), QEvent::KeyPress, key, Qt::NoModifier, text);
+    W::handleKeyEvent<W::AsynchronousDelivery>(top->windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+#endif
+
+TEST_F(Window, InputDuringAWaitIsDropped)
+{
+#ifndef VORN_QPA_INPUT
+    GTEST_SKIP() << "needs Qt's platform input headers (qt6-base-private-dev)";
+#else
+    silent = true;
+    QTabBar *bar = dlg->TabCtrl()->Bar();
+    QPushButton *read = button(&dlg->GprsPage(), 1019);
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    read->setFocus();
+
+    // What one Read sends to a silent tracker.
+    read->click();
+    const std::string one = peer.Received();
+    ASSERT_FALSE(one.empty());
+
+    // Clicks on Read and on a tab and a Space on the focused Read, all
+    // while the Read waits for its first answer.
+    peer.ClearReceived();
+    bool queued = false;
+    QTimer::singleShot(50, [&] {
+        queueClick(read, read->rect().center());
+        queueClick(bar, bar->tabRect(3).center());
+        queueKey(dlg.get(), Qt::Key_Space, QStringLiteral(" "));
+        queued = true;
+    });
+    read->click();
+    QTest::qWait(200);  // every chance for input held back to run late
+    EXPECT_TRUE(queued);
+    EXPECT_EQ(peer.Received(), one) << "one Read, nothing after it";
+    EXPECT_EQ(bar->currentIndex(), 0);
+
+    // Once the handler is done the window takes input again.
+    queueClick(bar, bar->tabRect(3).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->currentIndex() == 3; }, 1000));
+    EXPECT_TRUE(dlg->PageAt(3)->isVisible());
+#endif
+}
+
+// Every text on the window and its pages can be read whole: the width a
+// label, check box or radio button asks for and the line of text fit in its
+// place, a button's text fits between its margins, a group's title fits on
+// its frame; grown controls stay clear of their neighbours and inside their
+// groups.
+void expectNoClippedText()
+{
+    CvornDlg dlg;
+    dlg.show();
+    std::vector<QWidget *> hosts = {dlg.Control(1000)->parentWidget()};
+    for (int tab = 0; tab < 8; ++tab)
+        hosts.push_back(dlg.PageAt(tab));
+    for (QWidget *host : hosts) {
+        for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool textControl = qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w);
+            auto *group = qobject_cast<QGroupBox *>(w);
+            if (!textControl && !group)
+                continue;
+            const std::string what = std::string(host->metaObject()->className()) + " " + w->metaObject()->className()
+                + " \"" + (group ? group->title() : w->property("text").toString()).toStdString() + "\"";
+            if (group) {
+                const QFontMetrics fm(group->font());
+                EXPECT_LE(fm.horizontalAdvance(group->title()) + fm.averageCharWidth() * 2, group->width()) << what;
+                // The frame's top line runs through the title.
+                QStyleOptionGroupBox opt;
+                opt.initFrom(group);
+                opt.text = group->title();
+                opt.lineWidth = 1;
+                opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+                const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, group);
+                const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+                EXPECT_GT(frame.top(), label.top()) << what;
+                EXPECT_LT(frame.top(), label.bottom()) << what;
+                continue;
+            }
+            if (qobject_cast<QLabel *>(w) && qobject_cast<QLabel *>(w)->text().isEmpty())
+                continue;  // the status line: its text comes later
+            if (auto *b = qobject_cast<QPushButton *>(w)) {
+                // A push button's size hint holds the style's preferred
+                // width; the text needs itself and a character each side.
+                const QFontMetrics fm(b->font());
+                EXPECT_LE(fm.horizontalAdvance(b->text()) + 2 * fm.averageCharWidth(), b->width()) << what;
+            } else {
+                EXPECT_LE(w->sizeHint().width(), w->width()) << what;
+            }
+            EXPECT_LE(w->fontMetrics().height(), w->height()) << what;
+        }
+        // Nothing is pushed off the part of a page the tab control shows.
+        if (host != hosts.front()) {
+            for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_LE(w->geometry().right(), dlg.TabCtrl()->PageRect().width())
+                    << host->metaObject()->className() << " " << w->property("text").toString().toStdString();
+            }
+        }
+        // Group boxes still frame what they framed.
+        for (QGroupBox *g : host->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+            for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (w != g && g->geometry().intersects(w->geometry()) && !qobject_cast<QGroupBox *>(w)) {
+                    EXPECT_TRUE(g->geometry().contains(w->geometry()))
+                        << host->metaObject()->className() << " " << g->title().toStdString() << " / "
+                        << w->property("text").toString().toStdString();
+                }
+            }
+        }
+        // A control grown to its text does not run under its neighbour (the
+        // templates let some rows touch by a dialog unit).
+        const QList<QWidget *> all = host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        auto framing = [](const QWidget *w) {
+            return qobject_cast<const QGroupBox *>(w) || qobject_cast<const CTabCtrl *>(w) || qobject_cast<const CPage *>(w)
+                || w->isHidden();
+        };
+        for (QWidget *a : all) {
+            for (QWidget *b : all) {
+                if (a >= b || framing(a) || framing(b))
+                    continue;
+                EXPECT_LE(a->geometry().intersected(b->geometry()).height(), 2)
+                    << host->metaObject()->className() << " " << a->property("text").toString().toStdString()
+                    << " / " << b->property("text").toString().toStdString();
+            }
+        }
+    }
+}
+
+TEST(Layout, NoTextIsClipped)
+{
+    // The system font, and a wide one standing in for another platform's.
+    const QFont system = QApplication::font();
+    for (const QFont &f : {system, QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
+        SCOPED_TRACE(f.family().toStdString());
+        QApplication::setFont(f);
+        expectNoClippedText();
+    }
+    QApplication::setFont(system);
+}
+
+// The window fits the screen it is shown on, however large its template:
+// what does not fit is reached by scrolling.
+TEST(Layout, WindowFitsTheScreen)
+{
+    CvornDlg dlg;
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QRect avail = dlg.screen()->availableGeometry();
+    EXPECT_LE(dlg.frameGeometry().width(), avail.width());
+    EXPECT_LE(dlg.frameGeometry().height(), avail.height());
+    EXPECT_GE(dlg.minimumWidth(), 200);
+    EXPECT_GE(dlg.minimumHeight(), 150);
+    EXPECT_LE(dlg.minimumWidth(), avail.width());
+    EXPECT_LE(dlg.minimumHeight(), avail.height());
+    auto *scroll = dlg.findChild<QScrollArea *>();
+    ASSERT_TRUE(scroll);
+    // Every control is inside the scrolled area, which keeps the template's size.
+    EXPECT_TRUE(scroll->widget()->isAncestorOf(dlg.Control(1035)));
+    EXPECT_TRUE(scroll->widget()->rect().contains(dlg.Control(1035)->geometry()));
+    // Shrunk to its minimum, every control can still be scrolled into view.
+    dlg.resize(dlg.minimumSize());
+    for (int id : {1011, 1015, 1035}) {
+        scroll->ensureWidgetVisible(dlg.Control(id), 0, 0);
+        const QRect onViewport(dlg.Control(id)->mapTo(scroll->viewport(), QPoint(0, 0)), dlg.Control(id)->size());
+        EXPECT_TRUE(scroll->viewport()->rect().intersects(onViewport)) << id;
+    }
+}
+
+// Page Read and Save show how many of their requests are done, with the
+// wait cursor, and hide the bar afterwards.
+TEST(Progress, PageReadAndSaveShowRequestsDone)
+{
+    CBoxRecorder boxes(true);
+    SimOptions o;
+    o.firmware = exportpreset::kServerModel;
+    TrackerSim sim(o);
+    ASSERT_TRUE(sim.Start());
+    CvornDlg dlg({QString::fromStdString(sim.DevicePath())});
+    dlg.show();
+    button(&dlg, 1011)->click();
+    ASSERT_EQ(theProtocol.IsPortOpen(), 1);
+    theProtocol.SetReadTimeout(300);
+    QProgressBar *bar = dlg.Progress();
+
+    for (int tab = 0; tab < 8; ++tab) {
+        CPage *page = dlg.PageAt(tab);
+        dlg.TabCtrl()->Bar()->setCurrentIndex(tab);
+        for (int id : page->ActionButtons()) {
+            SCOPED_TRACE(std::string(page->metaObject()->className()) + " " + std::to_string(id));
+            const int expected = page->ExpectedRequests(id);
+            EXPECT_GT(expected, 0);
+            QList<int> values;
+            bool shownWithCursor = true;
+            const auto conn = QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) {
+                values << v;
+                shownWithCursor = shownWithCursor && bar->isVisible() && QApplication::overrideCursor()
+                    && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            });
+            const CProtocol::Stats before = theProtocol.GetStats();
+            button(page, id)->click();
+            QObject::disconnect(conn);
+            EXPECT_EQ(theProtocol.GetStats().exchanges - before.exchanges, expected) << "the count the bar runs to";
+            ASSERT_FALSE(values.isEmpty());
+            EXPECT_EQ(values.last(), expected);
+            EXPECT_EQ(bar->maximum(), expected);
+            EXPECT_TRUE(shownWithCursor);
+            EXPECT_TRUE(bar->isHidden());
+        }
+    }
+    theProtocol.ClosePort();
+    theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
+}
+
+} // namespace
