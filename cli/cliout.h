@@ -27,17 +27,20 @@ public:
     static QString ThreadPort();
 
     // A status text as the GUI's status line would show it: line ends inside
-    // the text are removed, then it goes out as one line.
+    // the text are removed, other control bytes escaped, then it goes out as
+    // one line.
     void Text(const QString &text);
     // A data line (info, send, verify, ports) on standard output.
     void Data(const QString &line);
     // An error on standard error, prefixed like the other lines unless the
     // text names its port itself.
     void Error(const QString &line, bool prefix = true);
-    // A trace line (Qt message) on standard error.
+    // A trace line (Qt message) on standard error: its line end dropped,
+    // control bytes escaped.
     void Trace(const QString &line);
-    // Raw bytes on standard output (an export written to "-").
-    void Raw(const QByteArray &bytes);
+    // Raw bytes on standard output (an export written to "-"). False when
+    // they did not all get there (a reader that closed the pipe).
+    bool Raw(const QByteArray &bytes);
 
     // n of total done for the calling thread's slot.
     void Progress(int done, int total);
@@ -46,6 +49,10 @@ public:
 
     // Flattens a status text to one line: CR and LF removed.
     static QString OneLine(const QString &text);
+    // Makes untrusted text (bytes from the tracker or a file, as Latin-1)
+    // safe for a terminal or a log: every character outside printable
+    // ASCII up to U+00FF is shown as \xNN.
+    static QString Escape(const QString &text);
 
 private:
     CCliOut();

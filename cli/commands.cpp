@@ -7,9 +7,9 @@
 #include "protocol.h"
 #include "sysinfologic.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <QSerialPortInfo>
 
@@ -17,15 +17,7 @@
 
 QString Printable(const QByteArray &bytes)
 {
-    QString out;
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7f)
-            out += QLatin1Char(c);
-        else
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-    }
-    return out;
+    return CCliOut::Escape(QString::fromLatin1(bytes));
 }
 
 int CmdPorts()
@@ -90,9 +82,25 @@ struct CliFeedback : CHeadlessFeedback {
     explicit CliFeedback(bool answer = false)
     {
         questionAnswer = answer;
-        onTip = [](const QString &text) { CCliOut::Instance().Text(text); };
-        onMessage = [](const QString &text) { CCliOut::Instance().Error(CCliOut::OneLine(text)); };
+        onTip = [this](const QString &text) {
+            // Declining the export's question is vornctl's own refusal; it
+            // says why itself and does not call it a cancel.
+            if (!questionAnswer && text == QLatin1String(kTextExportCancelled))
+                return;
+            m_lastTip = text;
+            CCliOut::Instance().Text(text);
+        };
+        onMessage = [this](const QString &text) {
+            // A message that repeats the status text just shown is said once.
+            if (text != m_lastTip)
+                CCliOut::Instance().Error(CCliOut::Escape(CCliOut::OneLine(text)));
+        };
     }
+    CliFeedback(const CliFeedback &) = delete;
+    CliFeedback &operator=(const CliFeedback &) = delete;
+
+private:
+    QString m_lastTip;
 };
 
 BatchProgress cliProgress()
@@ -106,20 +114,59 @@ int answeredStatus(const CProtocol &proto, const CProtocol::Stats &snap)
     return proto.GetStats().unanswered > snap.unanswered ? kExitUnanswered : kExitDone;
 }
 
-// Checks that a file can be read before a tracker is touched.
+// A setting file is a few kilobytes; anything near this is not one (and an
+// endless source such as /dev/zero must not fill the memory).
+constexpr qint64 kMaxSettingFile = 1 << 20;
+
+// Reads a whole setting file ("-": standard input) before any tracker is
+// touched: a pipe can be read only once, and every port gets the same bytes.
 bool readFile(const QString &path, QByteArray *bytes)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const bool ok = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
+    if (!ok) {
         CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
         return false;
     }
-    if (bytes) {
-        *bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
-            return false;
-        }
+    *bytes = f.read(kMaxSettingFile + 1);
+    if (f.error() != QFileDevice::NoError) {
+        CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
+        return false;
+    }
+    if (bytes->size() > kMaxSettingFile) {
+        CCliOut::Instance().Error(
+            QStringLiteral("cannot read %1: over %2 bytes, not a setting file").arg(path).arg(kMaxSettingFile), false);
+        return false;
+    }
+    return true;
+}
+
+// An export target must be a regular file or a new name in a writable
+// folder: a device, FIFO or folder there would be replaced by the file.
+bool exportTargetUsable(const QString &path)
+{
+    CCliOut &out = CCliOut::Instance();
+    if (path.isEmpty()) {
+        out.Error(QStringLiteral("vornctl: export needs a file name (\"-\": standard output)"), false);
+        return false;
+    }
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        out.Error(QStringLiteral("cannot write %1: it is %2, not a setting file - give a file name")
+                      .arg(path, target.isDir() ? QStringLiteral("a folder")
+                                                : QStringLiteral("a device, FIFO or socket")),
+                  false);
+        return false;
+    }
+    // A folder that is not there fails before the tracker is read for
+    // nothing; the atomic write still guards everything else.
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
+        out.Error(QStringLiteral("cannot write %1: the folder %2 %3")
+                      .arg(path, folder.filePath(),
+                           folder.isDir() ? QStringLiteral("is not writable") : QStringLiteral("does not exist")),
+                  false);
+        return false;
     }
     return true;
 }
@@ -185,64 +232,86 @@ int CmdInfo(const CliContext &ctx)
     });
 }
 
+namespace {
+
+// The export with standard output as its file: the same reading and the
+// same decisions as RunExport, the bytes written straight from memory, so
+// nothing lands on disk and a refused export prints nothing there.
+ExportOutcome exportToStdout(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                             ExportResult *result)
+{
+    *result = ExportSettings(proto, fb, pages, cliProgress());
+    const ExportResult &r = *result;
+    if (r.trackerSilent) {
+        fb.ShowTip(QString::fromLatin1(kTextTrackerSilent));
+        return ExportOutcome::TrackerSilent;
+    }
+    if (r.overflow) {
+        fb.ShowTip(QString::fromLatin1(kTextOverflow));
+        return ExportOutcome::Overflow;
+    }
+    if (!r.unansweredPages.isEmpty()
+        && !fb.Question(UnansweredQuestion(r.unansweredPages), QString::fromLatin1(kExportCaption)))
+        return ExportOutcome::Cancelled;
+    fb.ShowTip(QStringLiteral("Writing Setting File..."));
+    if (!CCliOut::Instance().Raw(r.bytes)) {
+        CCliOut::Instance().Error(QStringLiteral("standard output was closed before the setting file was written"));
+        return ExportOutcome::WriteFailed;
+    }
+    fb.ShowTip(QStringLiteral("Read and Save All Settings Done..."));
+    return ExportOutcome::Written;
+}
+
+} // namespace
+
 int CmdExport(const CliContext &ctx)
 {
-    const bool toStdout = ctx.argument == QLatin1String("-");
-    QString path = ctx.argument;
-    // Standard output receives the file only, so it is written through a
-    // private temporary file by the very same export and copied out once
-    // complete: a partial or refused export writes nothing there.
-    QTemporaryDir tmp;
-    if (toStdout) {
-        if (!tmp.isValid()) {
-            CCliOut::Instance().Error(QStringLiteral("cannot create a temporary folder: ") + tmp.errorString(), false);
-            return kExitError;
-        }
-        path = tmp.filePath(QStringLiteral("export.txt"));
+    const QString path = ctx.argument;
+    const bool toStdout = path == QLatin1String("-");
+    if (toStdout)
         CCliOut::Instance().SetTextsToStderr(true);
-    } else {
-        // A folder that is not there fails before the tracker is read for
-        // nothing; the atomic write still guards everything else.
-        const QFileInfo folder(QFileInfo(path).absolutePath());
-        if (!folder.isDir() || !folder.isWritable()) {
-            CCliOut::Instance().Error(QStringLiteral("cannot write %1: the folder %2 %3")
-                                          .arg(path, folder.filePath(),
-                                               folder.isDir() ? QStringLiteral("is not writable")
-                                                              : QStringLiteral("does not exist")),
-                                      false);
-            return kExitError;
-        }
-    }
+    else if (!exportTargetUsable(path))
+        return kExitError;
     const bool allowPartial = ctx.allowPartial;
-    const int status = RunOnPorts(ctx.ports, ctx.baud, [&path, allowPartial](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx.ports, ctx.baud, [&path, toStdout, allowPartial](CProtocol &proto, const QString &) {
         CliFeedback fb(allowPartial);
         CBatchPages pages(proto, fb);
         ExportResult result;
-        const ExportOutcome outcome = RunExport(proto, fb, pages.Pages(), path, cliProgress(), &result);
+        const ExportOutcome outcome = toStdout ? exportToStdout(proto, fb, pages.Pages(), &result)
+                                               : RunExport(proto, fb, pages.Pages(), path, cliProgress(), &result);
         return exportStatus(outcome, result, allowPartial);
     });
-    if (toStdout && QFileInfo::exists(path)) {
-        QByteArray bytes;
-        if (!readFile(path, &bytes))
-            return kExitError;
-        CCliOut::Instance().Raw(bytes);
-    }
-    return status;
 }
 
 int CmdReplay(const CliContext &ctx)
 {
-    if (!readFile(ctx.argument, nullptr))
+    QByteArray bytes;
+    if (!readFile(ctx.argument, &bytes))
         return kExitError;
-    const QString path = ctx.argument;
-    return RunOnPorts(ctx.ports, ctx.baud, [&path](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx.ports, ctx.baud, [&bytes](CProtocol &proto, const QString &) {
         CliFeedback fb;
-        const ReplayResult r = RunReplay(proto, fb, path, cliProgress());
-        if (!r.opened || r.readError) {
-            CCliOut::Instance().Error(QStringLiteral("cannot read %1 to its end").arg(path));
-            return int(kExitError);
+        QBuffer file;
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        const ReplayResult r = RunReplay(proto, fb, file, cliProgress());
+        int status = r.answered < r.sent ? int(kExitUnanswered) : int(kExitDone);
+        CCliOut &out = CCliOut::Instance();
+        // The reader's rules leave these lines unsent; a green result would
+        // hide that the tracker did not get the whole file.
+        if (r.stoppedAtLine > 0) {
+            out.Error(QStringLiteral("line %1 is a lone line feed: the replay stopped there, the lines after it "
+                                     "were not sent")
+                          .arg(r.stoppedAtLine));
+            status = std::max(status, int(kExitUnanswered));
         }
-        return r.answered < r.sent ? int(kExitUnanswered) : int(kExitDone);
+        if (r.unterminatedLine > 0) {
+            const bool crOnly = bytes.contains('\r') && !bytes.contains('\n');
+            out.Error(QStringLiteral("line %1 has no line feed at its end and was not sent%2")
+                          .arg(r.unterminatedLine)
+                          .arg(crOnly ? QStringLiteral(" (the file's lines end in CR only)") : QString()));
+            status = std::max(status, int(kExitUnanswered));
+        }
+        return status;
     });
 }
 

@@ -2,6 +2,7 @@
 // and batch code of the GUI, with one protocol object per port.
 #include "cliout.h"
 #include "commands.h"
+#include "portinfo.h"
 #include "portrun.h"
 #include "trackersim.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -80,6 +82,11 @@ bool parseRate(const QString &text, int &rate)
 
 int main(int argc, char **argv)
 {
+#ifdef SIGPIPE
+    // A reader that closes the pipe early (export - | head) is a write
+    // error to report with a status, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
@@ -172,8 +179,15 @@ int main(int argc, char **argv)
                                   .arg(positional[0]));
         if (ctx.ports.size() > 1 && !command->severalPorts)
             return usageError(QStringLiteral("%1 takes one --port; only replay takes several").arg(positional[0]));
-        if (ctx.ports.removeDuplicates() > 0)
-            return usageError(QStringLiteral("the same port is named twice"));
+        // One tracker reached by two names (a link, a stable name) would get
+        // every line twice from two threads at once.
+        QStringList keys;
+        for (const QString &p : ctx.ports) {
+            const QString key = PortKey(p);
+            if (keys.contains(key))
+                return usageError(QStringLiteral("the same port is named twice: %1").arg(p));
+            keys << key;
+        }
     }
 
     const int status = command->run(ctx);
