@@ -10,6 +10,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -104,6 +105,7 @@ QList<PortHolder> PortHolders(const QString &device)
     if (node.isEmpty())
         return holders;
     const QByteArray want = QFile::encodeName(node);
+    const bool pty = node.startsWith(QLatin1String("/dev/pts/"));
     const qint64 self = qint64(::getpid());
     const QDir proc(QStringLiteral("/proc"));
     for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -116,16 +118,18 @@ QList<PortHolder> PortHolders(const QString &device)
         const QByteArray fdDir = "/proc/" + entry.toLatin1() + "/fd";
         const QDir fds(QString::fromLatin1(fdDir));
         bool holds = false;
+        bool ptyOwner = false;
         for (const QString &fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
             char target[4096];
             const QByteArray link = fdDir + '/' + fd.toLatin1();
             const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
-            if (n > 0 && QByteArray(target, int(n)) == want) {
-                holds = true;
-                break;
-            }
+            const QByteArray to(target, int(std::max<ssize_t>(n, 0)));
+            holds = holds || to == want;
+            ptyOwner = ptyOwner || to == "/dev/ptmx" || to == "/dev/pts/ptmx";
         }
-        if (!holds)
+        // The program on the far side of a pseudo-terminal (a terminal, a
+        // simulator) keeps its device open too; it is the line, not a rival.
+        if (!holds || (pty && ptyOwner))
             continue;
         QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
         PortHolder h;
@@ -133,6 +137,23 @@ QList<PortHolder> PortHolders(const QString &device)
         if (comm.open(QIODevice::ReadOnly))
             h.name = QString::fromLocal8Bit(comm.readLine(256)).trimmed();
         holders << h;
+    }
+    // Serial programs that lock a port the UUCP way name themselves in the
+    // lock file, which we can read where their descriptors are hidden.
+    QString lockName = node.mid(5);
+    lockName.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const char *folder : {"/run/lock", "/var/lock"}) {
+        QFile lock(QStringLiteral("%1/LCK..%2").arg(QLatin1String(folder), lockName));
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = lock.read(512).simplified().split(' ');
+        bool ok = false;
+        const qint64 pid = fields.value(0).toLongLong(&ok);
+        const bool alive = ok && pid > 0 && pid != self && ::kill(pid_t(pid), 0) == 0;
+        const bool known = std::any_of(holders.begin(), holders.end(), [pid](const PortHolder &h) { return h.pid == pid; });
+        if (alive && !known)
+            holders << PortHolder{pid, QString::fromLocal8Bit(fields.value(1))};
+        break;
     }
 #else
     Q_UNUSED(device);
