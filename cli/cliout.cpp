@@ -1,5 +1,7 @@
 #include "cliout.h"
 
+#include <QJsonDocument>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #define VORN_ISATTY(fd) _isatty(fd)
@@ -79,8 +81,21 @@ void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
     drawProgressLocked();
 }
 
+void CCliOut::Json(QJsonObject object)
+{
+    if (!t_port.isEmpty() && !object.contains(QLatin1String("port")))
+        object.insert(QStringLiteral("port"), t_port);
+    const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    std::lock_guard lock(m_mutex);
+    writeLocked(m_textsToStderr ? stderr : stdout, QString::fromUtf8(line), false);
+}
+
 void CCliOut::Text(const QString &text)
 {
+    if (m_json) {
+        Json({{QStringLiteral("event"), QStringLiteral("status")}, {QStringLiteral("text"), OneLine(text)}});
+        return;
+    }
     std::lock_guard lock(m_mutex);
     writeLocked(m_textsToStderr ? stderr : stdout, Escape(OneLine(text)), true);
 }

@@ -3,6 +3,7 @@
 // name. The progress line lives on standard error and only on a terminal.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,13 @@ public:
 
     // Whether lines are prefixed with "PORT: " (set before threads start).
     void SetPrefixed(bool prefixed) { m_prefixed = prefixed; }
+    // JSON output: status texts become {"event":"status"} lines.
+    void SetJson(bool on) { m_json = on; }
+    bool IsJson() const { return m_json; }
+    // One JSON document or event on one line of standard output (standard
+    // error while an export goes to standard output); "port" is added for
+    // the calling thread's port when it has one.
+    void Json(QJsonObject object);
     // Status texts go to standard error instead (export to standard output).
     void SetTextsToStderr(bool on) { m_textsToStderr = on; }
     // One progress slot per port, labelled with the port's name.
@@ -63,6 +71,7 @@ private:
     std::mutex m_mutex;
     bool m_prefixed = false;
     bool m_textsToStderr = false;
+    bool m_json = false;
     const bool m_stderrTty;
     bool m_progressShown = false;
     struct Slot {

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "cliout.h"
+#include "portinfo.h"
 #include "portrun.h"
 #include "batch.h"
 #include "headlessfeedback.h"
@@ -11,7 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <QSerialPortInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -20,20 +22,39 @@ QString Printable(const QByteArray &bytes)
     return CCliOut::Escape(QString::fromLatin1(bytes));
 }
 
-int CmdPorts()
+int CmdPorts(const CliContext &ctx)
 {
-    auto infos = QSerialPortInfo::availablePorts();
-    std::sort(infos.begin(), infos.end(),
-              [](const QSerialPortInfo &a, const QSerialPortInfo &b) { return a.portName() < b.portName(); });
+    const QList<PortEntry> ports = ListPorts();
     CCliOut &out = CCliOut::Instance();
-    if (infos.isEmpty()) {
+    if (ctx.json) {
+        QJsonArray list;
+        for (const PortEntry &p : ports) {
+            QJsonArray holders;
+            for (const PortHolder &h : p.holders)
+                holders.append(QJsonObject{{QStringLiteral("pid"), h.pid}, {QStringLiteral("name"), h.name}});
+            list.append(QJsonObject{{QStringLiteral("device"), p.device},
+                                    {QStringLiteral("stable_name"), p.stableName},
+                                    {QStringLiteral("vid_pid"), p.vidPid},
+                                    {QStringLiteral("serial_number"), p.serialNumber},
+                                    {QStringLiteral("manufacturer"), p.manufacturer},
+                                    {QStringLiteral("description"), p.description},
+                                    {QStringLiteral("busy"), !p.holders.isEmpty()},
+                                    {QStringLiteral("holders"), holders}});
+        }
+        out.Json({{QStringLiteral("ports"), list}});
+        return kExitDone;
+    }
+    if (ports.isEmpty()) {
         out.Error(QStringLiteral("no serial ports found"), false);
         return kExitDone;
     }
-    auto field = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; };
-    for (const QSerialPortInfo &i : infos)
-        out.Data(QStringLiteral("%1\t%2\t%3\t%4")
-                     .arg(i.portName(), field(i.description()), field(i.manufacturer()), field(i.serialNumber())));
+    auto field = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : CCliOut::Escape(s); };
+    for (const PortEntry &p : ports)
+        out.Data(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
+                     .arg(p.device, field(p.stableName), field(p.vidPid), field(p.serialNumber),
+                          field(p.manufacturer), field(p.description),
+                          p.holders.isEmpty() ? QStringLiteral("free")
+                                              : QStringLiteral("busy: ") + HoldersText(p.holders)));
     return kExitDone;
 }
 
@@ -105,7 +126,32 @@ private:
 
 BatchProgress cliProgress()
 {
-    return [](int done, int total) { CCliOut::Instance().Progress(done, total); };
+    return [](int done, int total) {
+        CCliOut &out = CCliOut::Instance();
+        if (out.IsJson())
+            out.Json({{QStringLiteral("event"), QStringLiteral("progress")},
+                      {QStringLiteral("done"), done},
+                      {QStringLiteral("total"), total}});
+        else
+            out.Progress(done, total);
+    };
+}
+
+const char *outcomeName(ExportOutcome outcome)
+{
+    switch (outcome) {
+    case ExportOutcome::Written:
+        return "written";
+    case ExportOutcome::Cancelled:
+        return "refused";
+    case ExportOutcome::TrackerSilent:
+        return "tracker_silent";
+    case ExportOutcome::Overflow:
+        return "overflow";
+    case ExportOutcome::WriteFailed:
+        return "write_failed";
+    }
+    return "";
 }
 
 // A status for what the tracker answered since snap.
@@ -223,12 +269,22 @@ int CmdInfo(const CliContext &ctx)
         const CProtocol::Stats snap = proto.GetStats();
         info.Read();
         CCliOut &out = CCliOut::Instance();
+        const int status = answeredStatus(proto, snap);
+        if (out.IsJson()) {
+            out.Json({{QStringLiteral("firmware"), info.fw},
+                      {QStringLiteral("hardware"), info.hw},
+                      {QStringLiteral("imei"), info.imei},
+                      {QStringLiteral("sn"), info.sn},
+                      {QStringLiteral("battery"), info.battery},
+                      {QStringLiteral("answered"), status == kExitDone}});
+            return status;
+        }
         out.Data(QStringLiteral("Firmware: ") + Printable(info.fw.toLatin1()));
         out.Data(QStringLiteral("Hardware: ") + Printable(info.hw.toLatin1()));
         out.Data(QStringLiteral("IMEI: ") + Printable(info.imei.toLatin1()));
         out.Data(QStringLiteral("SN: ") + Printable(info.sn.toLatin1()));
         out.Data(QStringLiteral("Battery: ") + Printable(info.battery.toLatin1()));
-        return answeredStatus(proto, snap);
+        return status;
     });
 }
 
@@ -262,6 +318,57 @@ ExportOutcome exportToStdout(CProtocol &proto, IPageFeedback &fb, const std::vec
     return ExportOutcome::Written;
 }
 
+void reportExport(ExportOutcome outcome, const ExportResult &r, const QString &path, int status)
+{
+    CCliOut &out = CCliOut::Instance();
+    if (!out.IsJson())
+        return;
+    out.Json({{QStringLiteral("event"), QStringLiteral("result")},
+              {QStringLiteral("outcome"), QLatin1String(outcomeName(outcome))},
+              {QStringLiteral("file"), path},
+              {QStringLiteral("requests"), r.requests},
+              {QStringLiteral("unanswered"), r.unanswered},
+              {QStringLiteral("unanswered_pages"), QJsonArray::fromStringList(r.unansweredPages)},
+              {QStringLiteral("status"), status}});
+}
+
+// The lines a replay of bytes would send, by the replay's own line reader,
+// passwords masked; nothing goes to a tracker.
+int dryRun(const QByteArray &bytes)
+{
+    CCliOut &out = CCliOut::Instance();
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    int number = 0;
+    for (;;) {
+        char buf[kReplayLineSize] = {};
+        int len = ReadSettingLine(&file, buf, kReplayLineSize);
+        if (len < 1)
+            break;
+        if (len < 3)
+            continue;
+        ++number;
+        const bool tooLong = len > CProtocol::kMaxRaw;
+        QByteArray line(buf, len);
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        const QString text = tooLong ? QStringLiteral("Command line %1 too long - not sent").arg(number)
+                                     : reportLine(line);
+        if (out.IsJson())
+            out.Json({{QStringLiteral("event"), QStringLiteral("would_send")},
+                      {QStringLiteral("number"), number},
+                      {QStringLiteral("sent"), !tooLong},
+                      {QStringLiteral("text"), text}});
+        else
+            out.Data(tooLong ? text : QStringLiteral("%1: %2").arg(number).arg(text));
+        // The rest of an over-long line is skipped, as the replay does.
+        while (tooLong && len == kReplayLineSize && buf[len - 1] != '\n')
+            len = ReadSettingLine(&file, buf, kReplayLineSize);
+    }
+    return kExitDone;
+}
+
 } // namespace
 
 int CmdExport(const CliContext &ctx)
@@ -279,7 +386,9 @@ int CmdExport(const CliContext &ctx)
         ExportResult result;
         const ExportOutcome outcome = toStdout ? exportToStdout(proto, fb, pages.Pages(), &result)
                                                : RunExport(proto, fb, pages.Pages(), path, cliProgress(), &result);
-        return exportStatus(outcome, result, allowPartial);
+        const int status = exportStatus(outcome, result, allowPartial);
+        reportExport(outcome, result, path, status);
+        return status;
     });
 }
 
@@ -288,8 +397,32 @@ int CmdReplay(const CliContext &ctx)
     QByteArray bytes;
     if (!readFile(ctx.argument, &bytes))
         return kExitError;
-    return RunOnPorts(ctx.ports, ctx.baud, [&bytes](CProtocol &proto, const QString &) {
-        CliFeedback fb;
+    if (ctx.dryRun)
+        return dryRun(bytes);
+    const QString backup = ctx.backup;
+    if (!backup.isEmpty()) {
+        if (ctx.ports.size() > 1) {
+            CCliOut::Instance().Error(QStringLiteral("vornctl: --backup takes one --port"), false);
+            return kExitError;
+        }
+        if (!exportTargetUsable(backup))
+            return kExitError;
+    }
+    const bool allowPartial = ctx.allowPartial;
+    return RunOnPorts(ctx.ports, ctx.baud, [&bytes, &backup, allowPartial](CProtocol &proto, const QString &) {
+        CliFeedback fb(allowPartial);
+        if (!backup.isEmpty()) {
+            // The tracker's settings as they were, before anything changes.
+            CBatchPages pages(proto, fb);
+            ExportResult result;
+            const ExportOutcome outcome = RunExport(proto, fb, pages.Pages(), backup, cliProgress(), &result);
+            const int status = exportStatus(outcome, result, allowPartial);
+            reportExport(outcome, result, backup, status);
+            if (outcome != ExportOutcome::Written) {
+                CCliOut::Instance().Error(QStringLiteral("no backup in %1 - nothing replayed").arg(backup));
+                return std::max(status, int(kExitUnanswered));
+            }
+        }
         QBuffer file;
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);
@@ -311,6 +444,14 @@ int CmdReplay(const CliContext &ctx)
                           .arg(crOnly ? QStringLiteral(" (the file's lines end in CR only)") : QString()));
             status = std::max(status, int(kExitUnanswered));
         }
+        if (out.IsJson())
+            out.Json({{QStringLiteral("event"), QStringLiteral("result")},
+                      {QStringLiteral("answered"), r.answered},
+                      {QStringLiteral("sent"), r.sent},
+                      {QStringLiteral("too_long"), r.tooLong},
+                      {QStringLiteral("stopped_at_line"), r.stoppedAtLine},
+                      {QStringLiteral("unterminated_line"), r.unterminatedLine},
+                      {QStringLiteral("status"), status}});
         return status;
     });
 }
@@ -337,6 +478,7 @@ int CmdVerify(const CliContext &ctx)
         const QList<QByteArray> want = settingLines(expected);
         const QList<QByteArray> have = settingLines(r.bytes);
         int differing = 0;
+        QJsonArray differences;
         const qsizetype n = std::max(want.size(), have.size());
         for (qsizetype i = 0; i < n; ++i) {
             const QByteArray *w = i < want.size() ? &want[i] : nullptr;
@@ -344,15 +486,27 @@ int CmdVerify(const CliContext &ctx)
             if (w && h && *w == *h)
                 continue;
             ++differing;
+            const QJsonValue none = QJsonValue::Null;
+            differences.append(QJsonObject{{QStringLiteral("line"), int(i + 1)},
+                                           {QStringLiteral("file"), w ? QJsonValue(reportLine(*w)) : none},
+                                           {QStringLiteral("tracker"), h ? QJsonValue(reportLine(*h)) : none}});
+            if (out.IsJson())
+                continue;
             out.Data(QStringLiteral("line %1: file    %2").arg(i + 1).arg(w ? reportLine(*w) : QStringLiteral("(none)")));
             out.Data(QStringLiteral("line %1: tracker %2").arg(i + 1).arg(h ? reportLine(*h) : QStringLiteral("(none)")));
         }
-        if (differing == 0)
-            out.Data(QStringLiteral("No difference from %1").arg(QFileInfo(ctx.argument).fileName()));
+        const QString name = QFileInfo(ctx.argument).fileName();
+        const QString summary = differing == 0 ? QStringLiteral("No difference from %1").arg(name)
+                                               : QStringLiteral("%1 differing line(s) from %2").arg(differing).arg(name);
+        const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
+        if (out.IsJson())
+            out.Json({{QStringLiteral("file"), ctx.argument},
+                      {QStringLiteral("differences"), differences},
+                      {QStringLiteral("unanswered"), r.unanswered},
+                      {QStringLiteral("text"), summary},
+                      {QStringLiteral("status"), status}});
         else
-            out.Data(QStringLiteral("%1 differing line(s) from %2").arg(differing).arg(QFileInfo(ctx.argument).fileName()));
-        if (r.unanswered > 0)
-            return int(kExitUnanswered);
-        return differing ? int(kExitUnanswered) : int(kExitDone);
+            out.Data(summary);
+        return status;
     });
 }

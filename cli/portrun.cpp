@@ -10,18 +10,14 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
 // VORNCTL_READ_TIMEOUT_MS shortens the wait for a silent tracker's first
 // byte (tests, the bench); without it the port keeps its 4 s.
-int readTimeoutOverride()
+int ReadTimeoutOverride()
 {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("VORNCTL_READ_TIMEOUT_MS", &ok);
     return ok && ms > 0 && ms <= 60000 ? ms : 0;
 }
-
-} // namespace
 
 QString OpenFailureText(const QString &port, const CProtocol &proto)
 {
@@ -48,7 +44,7 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
     out.SetPrefixed(ports.size() > 1);
     out.SetProgressSlots(ports);
 
-    const int timeoutMs = readTimeoutOverride();
+    const int timeoutMs = ReadTimeoutOverride();
     std::vector<int> status(std::size_t(ports.size()), kExitError);
     std::vector<std::unique_ptr<QThread>> threads;
     for (int i = 0; i < ports.size(); ++i) {

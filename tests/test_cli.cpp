@@ -202,7 +202,7 @@ TEST(CliPlain, HelpVersionAndPorts)
     const Result ports = vornctl({QStringLiteral("ports")});
     EXPECT_EQ(ports.status, 0);
     for (const QString &l : lines(ports.out))
-        EXPECT_EQ(l.count(QLatin1Char('\t')), 3) << l.toStdString();
+        EXPECT_EQ(l.count(QLatin1Char('\t')), 6) << l.toStdString();
 }
 
 // ---- info and send ---------------------------------------------------------
