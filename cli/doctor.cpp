@@ -114,7 +114,7 @@ Check checkModemManager(const QString &node)
     c.text = QStringLiteral("ModemManager is running and may probe %1 with AT commands and hold it for seconds")
                  .arg(node);
     c.fix = QStringLiteral("install the udev rule of the vorn package (60-vorn.rules sets ID_MM_DEVICE_IGNORE=1 for "
-                           "ttyACM and USB serial devices) and run sudo udevadm control --reload && sudo udevadm "
+                           "CH340, CP210x, FTDI and PL2303 bridges; add a line for a ttyACM tracker) and run sudo udevadm control --reload && sudo udevadm "
                            "trigger, or stop ModemManager: sudo systemctl disable --now ModemManager");
     return c;
 }
