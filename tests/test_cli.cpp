@@ -1,6 +1,7 @@
 // vornctl as a user or a script meets it: run as a separate process against
 // simulated trackers on real pseudo-terminals; exit statuses, the texts on
 // standard output and error, the files, and what each tracker received.
+#include "clirun.h"
 #include "trackersim.h"
 
 #include <QDir>
@@ -23,57 +24,6 @@
 #include <vector>
 
 namespace {
-
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-    QByteArray rawOut;
-};
-
-// A silent request costs this long instead of 4 s.
-constexpr const char kShortWait[] = "300";
-
-// input, when given, is piped to standard input; tmpdir becomes TMPDIR.
-Result vornctl(const QStringList &args, const QString &cwd = {}, const QByteArray &input = {},
-               const QString &tmpdir = {}, bool closedStdout = false)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    if (!tmpdir.isEmpty())
-        env.insert(QStringLiteral("TMPDIR"), tmpdir);
-    p.setProcessEnvironment(env);
-    if (!cwd.isEmpty())
-        p.setWorkingDirectory(cwd);
-    if (closedStdout)
-        // Standard output a pipe whose reader has already gone.
-        p.setChildProcessModifier([]() {
-            int fds[2];
-            if (::pipe(fds) == 0) {
-                ::close(fds[0]);
-                ::dup2(fds[1], 1);
-                ::close(fds[1]);
-            }
-        });
-    p.start(QStringLiteral(VORNCTL_PATH), args);
-    if (!input.isEmpty()) {
-        p.write(input);
-        p.closeWriteChannel();
-    }
-    Result r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.rawOut = p.readAllStandardOutput();
-    r.out = QString::fromLocal8Bit(r.rawOut);
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
 
 QStringList lines(const QString &text)
 {
@@ -123,21 +73,6 @@ void customise(TrackerSim &sim)
     sim.SetValue("B03", "", "30,300");
     sim.SetValue("B26", "2", "2,Help me");
 }
-
-class Cli : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(sim.Start());
-    }
-    QString port() const { return QString::fromStdString(sim.DevicePath()); }
-    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-    TrackerSim sim;
-};
 
 // ---- usage, rates, ports and files: status 2 ------------------------------
 

@@ -2,6 +2,7 @@
 // pseudo-terminals: ports, doctor in situations the test builds (a device
 // the user may not open, a port held by another program, a tracker at
 // another rate), JSON for scripts, and replay's dry run and backup.
+#include "clirun.h"
 #include "ptypeer.h"
 #include "trackersim.h"
 
@@ -24,31 +25,6 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-Outcome run(const QStringList &args, const QString &program = QStringLiteral(VORNCTL_PATH))
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    Outcome r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
 // Every line of out as a JSON object (a line that is not one fails).
 QList<QJsonObject> jsonLines(const QByteArray &out)
 {
@@ -65,9 +41,9 @@ QList<QJsonObject> jsonLines(const QByteArray &out)
 }
 
 // doctor's verdict on one check.
-QJsonObject doctorCheck(const Outcome &r, const QString &name)
+QJsonObject doctorCheck(const Result &r, const QString &name)
 {
-    const QList<QJsonObject> docs = jsonLines(r.out);
+    const QList<QJsonObject> docs = jsonLines(r.rawOut);
     if (docs.size() != 1)
         return {};
     for (const QJsonValue &c : docs[0].value(QStringLiteral("checks")).toArray())
@@ -76,47 +52,37 @@ QJsonObject doctorCheck(const Outcome &r, const QString &name)
     return {};
 }
 
-class CliTools : public ::testing::Test
+// The tracker and the folder of the other vornctl tests.
+class CliTools : public Cli
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(sim.Start());
-    }
-    QString port() const { return QString::fromStdString(sim.DevicePath()); }
-    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-    TrackerSim sim;
 };
 
 TEST(CliToolsPlain, PortsListsTheDocumentedFields)
 {
-    const Outcome r = run({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("json")});
+    const Result r = vornctl({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("json")});
     EXPECT_EQ(r.status, 0);
-    const QList<QJsonObject> docs = jsonLines(r.out);
+    const QList<QJsonObject> docs = jsonLines(r.rawOut);
     ASSERT_EQ(docs.size(), 1);
     ASSERT_TRUE(docs[0].value(QStringLiteral("ports")).isArray());
     for (const QJsonValue &p : docs[0].value(QStringLiteral("ports")).toArray())
         for (const char *field : {"device", "stable_name", "vid_pid", "serial_number", "manufacturer", "description",
                                   "busy", "holders"})
             EXPECT_TRUE(p.toObject().contains(QLatin1String(field))) << field;
-    const Outcome bad = run({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("xml")});
+    const Result bad = vornctl({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("xml")});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("unknown format 'xml'")));
 }
 
 TEST_F(CliTools, DoctorOnAHealthyTracker)
 {
-    const Outcome r = run({QStringLiteral("doctor"), QStringLiteral("-p"), port(), QStringLiteral("--format"),
+    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), port(), QStringLiteral("--format"),
                        QStringLiteral("json")});
     for (const char *check : {"device", "access", "holders", "answer"})
         EXPECT_TRUE(doctorCheck(r, QLatin1String(check)).value(QStringLiteral("ok")).toBool())
             << check << r.out.toStdString();
-    const Outcome missing = run({QStringLiteral("doctor"), QStringLiteral("-p"), QStringLiteral("/dev/vorn-gone")});
+    const Result missing = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), QStringLiteral("/dev/vorn-gone")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(missing.out.contains("PROBLEM  there is no device /dev/vorn-gone")) << missing.out.toStdString();
+    EXPECT_TRUE(missing.rawOut.contains("PROBLEM  there is no device /dev/vorn-gone")) << missing.out.toStdString();
 }
 
 TEST_F(CliTools, DoctorNamesTheGroupTheUserLacks)
@@ -127,10 +93,10 @@ TEST_F(CliTools, DoctorNamesTheGroupTheUserLacks)
     const QByteArray dev = port().toLocal8Bit();
     ASSERT_EQ(::chown(dev.constData(), 0, 20), 0);  // group dialout on Debian
     ASSERT_EQ(::chmod(dev.constData(), 0660), 0);
-    const Outcome r = run({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                       QStringLiteral(VORNCTL_PATH), QStringLiteral("doctor"), QStringLiteral("-p"), port(),
-                       QStringLiteral("--format"), QStringLiteral("json")},
-                      setpriv);
+    const Result r = vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH), QStringLiteral("doctor"),
+                              QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")},
+                             {}, {}, {}, false, setpriv);
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     const QJsonObject access = doctorCheck(r, QStringLiteral("access"));
     EXPECT_FALSE(access.value(QStringLiteral("ok")).toBool(true)) << r.out.toStdString();
@@ -143,19 +109,14 @@ TEST_F(CliTools, DoctorNamesTheProgramHoldingThePort)
 {
     sim.SetSilent(true);
     QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("20000"));
-    holder.setProcessEnvironment(env);
-    holder.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("send"), QStringLiteral("#C02"), QStringLiteral("-p"), port()});
-    ASSERT_TRUE(holder.waitForStarted());
-    // Wait until the holder has the line (its request arrives).
+    ASSERT_TRUE(HoldPort(holder, port()));
     sim.WaitLines(1, 10000);
-    const Outcome r = run({QStringLiteral("doctor"), QStringLiteral("-p"), port()});
+    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), port()});
     const qint64 pid = holder.processId();
     holder.kill();
     holder.waitForFinished();
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.out.contains(QStringLiteral("PROBLEM  %1 is held by vornctl (PID %2)").arg(port()).arg(pid).toUtf8()))
+    EXPECT_TRUE(r.rawOut.contains(QStringLiteral("PROBLEM  %1 is held by vornctl (PID %2)").arg(port()).arg(pid).toUtf8()))
         << r.out.toStdString();
 }
 
@@ -172,35 +133,35 @@ TEST(CliToolsPlain, DoctorFindsTheRateThatAnswers)
             return {};
         return line == "#C02" ? "#C02,861234050012345,ZN1,R5-ZN-V1.9.3,HW-2.1\r" : "";
     });
-    const Outcome r = run({QStringLiteral("doctor"), QStringLiteral("-p"), QString::fromStdString(peer.SlavePath())});
+    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), QString::fromStdString(peer.SlavePath())});
     peer.Stop();
     ::close(slave);
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.out.contains("PROBLEM  no answer at 9600 baud; the tracker answers at 115200 baud")) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("fix:   use --baud 115200"));
+    EXPECT_TRUE(r.rawOut.contains("PROBLEM  no answer at 9600 baud; the tracker answers at 115200 baud")) << r.out.toStdString();
+    EXPECT_TRUE(r.rawOut.contains("fix:   use --baud 115200"));
 }
 
 TEST_F(CliTools, JsonOutputsCarryTheDocumentedFields)
 {
     const QStringList json = {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("-p"), port()};
-    const Outcome info = run(QStringList{QStringLiteral("info")} + json);
+    const Result info = vornctl(QStringList{QStringLiteral("info")} + json);
     EXPECT_EQ(info.status, 0);
-    const QJsonObject i = jsonLines(info.out).last();
+    const QJsonObject i = jsonLines(info.rawOut).last();
     EXPECT_EQ(i.value(QStringLiteral("firmware")).toString(), "R5-ZN-V1.9.3");
     EXPECT_EQ(i.value(QStringLiteral("imei")).toString(), "861234050012345");
     EXPECT_TRUE(i.value(QStringLiteral("answered")).toBool());
 
-    const Outcome exp = run(QStringList{QStringLiteral("export"), path("e.txt")} + json);
+    const Result exp = vornctl(QStringList{QStringLiteral("export"), path("e.txt")} + json);
     EXPECT_EQ(exp.status, 0);
-    const QJsonObject e = jsonLines(exp.out).last();
+    const QJsonObject e = jsonLines(exp.rawOut).last();
     EXPECT_EQ(e.value(QStringLiteral("event")).toString(), "result");
     EXPECT_EQ(e.value(QStringLiteral("outcome")).toString(), "written");
     EXPECT_EQ(e.value(QStringLiteral("unanswered")).toInt(-1), 0);
 
     sim.SetValue("B14", "", "5");
-    const Outcome ver = run(QStringList{QStringLiteral("verify"), path("e.txt")} + json);
+    const Result ver = vornctl(QStringList{QStringLiteral("verify"), path("e.txt")} + json);
     EXPECT_EQ(ver.status, 1);
-    const QJsonArray diff = jsonLines(ver.out).last().value(QStringLiteral("differences")).toArray();
+    const QJsonArray diff = jsonLines(ver.rawOut).last().value(QStringLiteral("differences")).toArray();
     ASSERT_EQ(diff.size(), 1);
     EXPECT_EQ(diff[0].toObject().value(QStringLiteral("tracker")).toString(), "#B14,5");
 
@@ -208,9 +169,9 @@ TEST_F(CliTools, JsonOutputsCarryTheDocumentedFields)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("#B14,3\r\n#B71,2\r\n");
     f.close();
-    const Outcome rep = run(QStringList{QStringLiteral("replay"), path("r.txt")} + json);
+    const Result rep = vornctl(QStringList{QStringLiteral("replay"), path("r.txt")} + json);
     EXPECT_EQ(rep.status, 0);
-    const QList<QJsonObject> events = jsonLines(rep.out);
+    const QList<QJsonObject> events = jsonLines(rep.rawOut);
     QStringList texts;
     for (const QJsonObject &o : events)
         if (o.value(QStringLiteral("event")).toString() == "status")
@@ -227,13 +188,13 @@ TEST_F(CliTools, ReplayDryRunAndBackup)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("#B14,3\r\n\r\n#B10,654321\r\n");
     f.close();
-    const Outcome dry = run({QStringLiteral("replay"), path("r.txt"), QStringLiteral("--dry-run")});
+    const Result dry = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("--dry-run")});
     EXPECT_EQ(dry.status, 0);
     EXPECT_EQ(dry.out, "1: #B14,3\n2: #B10,***\n");
     EXPECT_TRUE(sim.Lines().empty());
 
     sim.SetValue("B14", "", "7");
-    const Outcome backed = run({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
+    const Result backed = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
                             QStringLiteral("--backup"), path("old.txt")});
     EXPECT_EQ(backed.status, 0) << backed.err.toStdString();
     EXPECT_TRUE(QFile(path("old.txt")).open(QIODevice::ReadOnly));
@@ -246,7 +207,7 @@ TEST_F(CliTools, ReplayDryRunAndBackup)
     // No backup, no replay.
     sim.SetSilentCodes({"C02"});
     const std::size_t before = sim.Lines().size();
-    const Outcome failed = run({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
+    const Result failed = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
                             QStringLiteral("--backup"), path("none.txt")});
     EXPECT_EQ(failed.status, 1);
     EXPECT_TRUE(failed.err.contains(QStringLiteral("nothing replayed"))) << failed.err.toStdString();

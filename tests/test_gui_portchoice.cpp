@@ -2,6 +2,7 @@
 // pseudo-terminals): a typed device or a link to it opens, a failed open
 // says why on a second line, and vorn's command line preselects port and
 // rate.
+#include "clirun.h"
 #include "msgbox.h"
 #include "portinfo.h"
 #include "protocol.h"
@@ -69,13 +70,8 @@ TEST_F(PortChoice, AFailedOpenSaysWhy)
     // Held by another program: vornctl waiting for a silent tracker.
     sim.SetSilent(true);
     QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("20000"));
-    holder.setProcessEnvironment(env);
-    holder.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("send"), QStringLiteral("#C02"), QStringLiteral("-p"), device()});
-    ASSERT_TRUE(holder.waitForStarted());
-    for (int i = 0; i < 100 && PortHolders(device()).isEmpty(); ++i)
-        QTest::qWait(50);
+    ASSERT_TRUE(HoldPort(holder, device()));
+    sim.WaitLines(1, 10000);
     typeAndOpen(dlg, device());
     const qint64 pid = holder.processId();
     holder.kill();
