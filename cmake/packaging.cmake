@@ -52,11 +52,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${CMAKE_BINARY_DIR}/doc/change
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorn)
 set(CPACK_PACKAGE_VENDOR "vorn")
-set(CPACK_PACKAGE_CONTACT "vorn maintainers <vorn@localhost>")
+set(CPACK_PACKAGE_CONTACT "vorn maintainers <vorn@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration tool for a personal GPS tracker")
-set(CPACK_PACKAGE_DESCRIPTION "Reads and writes the parameters of a personal GPS tracker over a serial line, \
-page by page, and exports and replays them as setting files (vorn, the GUI; vornctl, the command line; \
-vorn-sim, a simulated tracker).")
+set(CPACK_PACKAGE_DESCRIPTION "Reads and writes the parameters of a personal GPS tracker over a serial\n\
+line, page by page, and exports and replays them as setting files (vorn,\n\
+the GUI; vornctl, the command line; vorn-sim, a simulated tracker).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
