@@ -204,7 +204,7 @@ QString CvornDlg::SettingFileFolder()
 QStringList CvornDlg::SystemPorts()
 {
     QStringList ports;
-    for (const PortEntry &p : ListPorts())
+    for (const PortEntry &p : ListPorts(false))
         ports << p.PreferredName();
     if (!ports.isEmpty())
         return ports;
@@ -225,7 +225,7 @@ void CvornDlg::RefreshPorts()
     const QString text = m_portList->currentText();
     m_portList->clear();
     m_portList->addItems(m_extraPorts);
-    const QList<PortEntry> ports = ListPorts();
+    const QList<PortEntry> ports = ListPorts(false);
     if (ports.isEmpty())
         m_portList->addItems(SystemPorts());
     for (const PortEntry &p : ports) {

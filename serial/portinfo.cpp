@@ -22,6 +22,8 @@ namespace {
 
 const char *const kStableFolders[] = {"/dev/serial/by-id", "/dev/serial/by-path"};
 
+QHash<QString, QList<PortHolder>> holdersOf(const QStringList &nodes);
+
 // device node -> the first stable name pointing at it, by-id before by-path.
 QHash<QString, QString> stableNames()
 {
@@ -45,7 +47,7 @@ QString hex4(quint16 v)
 
 } // namespace
 
-QList<PortEntry> ListPorts()
+QList<PortEntry> ListPorts(bool withHolders)
 {
     const QHash<QString, QString> stable = stableNames();
     QList<PortEntry> ports;
@@ -62,8 +64,15 @@ QList<PortEntry> ListPorts()
         e.serialNumber = info.serialNumber();
         e.manufacturer = info.manufacturer();
         e.description = info.description();
-        e.holders = PortHolders(e.device);
         ports << e;
+    }
+    if (withHolders) {
+        QStringList nodes;
+        for (const PortEntry &e : ports)
+            nodes << e.device;
+        const QHash<QString, QList<PortHolder>> held = holdersOf(nodes);
+        for (PortEntry &e : ports)
+            e.holders = held.value(e.device);
     }
     std::sort(ports.begin(), ports.end(), [](const PortEntry &a, const PortEntry &b) { return a.device < b.device; });
     return ports;
@@ -97,15 +106,18 @@ QString PortKey(const QString &name)
     return node.isEmpty() ? name : node;
 }
 
-QList<PortHolder> PortHolders(const QString &device)
+namespace {
+
+// Who holds each of the device nodes: one pass over /proc for them all.
+QHash<QString, QList<PortHolder>> holdersOf(const QStringList &nodes)
 {
-    QList<PortHolder> holders;
+    QHash<QString, QList<PortHolder>> holders;
 #ifdef Q_OS_LINUX
-    const QString node = QFileInfo(device).canonicalFilePath();
-    if (node.isEmpty())
+    if (nodes.isEmpty())
         return holders;
-    const QByteArray want = QFile::encodeName(node);
-    const bool pty = node.startsWith(QLatin1String("/dev/pts/"));
+    QHash<QByteArray, QString> wanted;
+    for (const QString &node : nodes)
+        wanted.insert(QFile::encodeName(node), node);
     const qint64 self = qint64(::getpid());
     const QDir proc(QStringLiteral("/proc"));
     for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -117,48 +129,63 @@ QList<PortHolder> PortHolders(const QString &device)
         // those processes stay unseen.
         const QByteArray fdDir = "/proc/" + entry.toLatin1() + "/fd";
         const QDir fds(QString::fromLatin1(fdDir));
-        bool holds = false;
+        QStringList held;
         bool ptyOwner = false;
         for (const QString &fd : fds.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
             char target[4096];
             const QByteArray link = fdDir + '/' + fd.toLatin1();
             const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
             const QByteArray to(target, int(std::max<ssize_t>(n, 0)));
-            holds = holds || to == want;
+            if (wanted.contains(to) && !held.contains(wanted.value(to)))
+                held << wanted.value(to);
             ptyOwner = ptyOwner || to == "/dev/ptmx" || to == "/dev/pts/ptmx";
         }
-        // The program on the far side of a pseudo-terminal (a terminal, a
-        // simulator) keeps its device open too; it is the line, not a rival.
-        if (!holds || (pty && ptyOwner))
+        if (held.isEmpty())
             continue;
         QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
         PortHolder h;
         h.pid = pid;
         if (comm.open(QIODevice::ReadOnly))
             h.name = QString::fromLocal8Bit(comm.readLine(256)).trimmed();
-        holders << h;
+        for (const QString &node : held)
+            // The program on the far side of a pseudo-terminal (a terminal,
+            // a simulator) keeps its device open too; it is the line, not a
+            // rival.
+            if (!(ptyOwner && node.startsWith(QLatin1String("/dev/pts/"))))
+                holders[node] << h;
     }
     // Serial programs that lock a port the UUCP way name themselves in the
     // lock file, which we can read where their descriptors are hidden.
-    QString lockName = node.mid(5);
-    lockName.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (const char *folder : {"/run/lock", "/var/lock"}) {
-        QFile lock(QStringLiteral("%1/LCK..%2").arg(QLatin1String(folder), lockName));
-        if (!lock.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = lock.read(512).simplified().split(' ');
-        bool ok = false;
-        const qint64 pid = fields.value(0).toLongLong(&ok);
-        const bool alive = ok && pid > 0 && pid != self && ::kill(pid_t(pid), 0) == 0;
-        const bool known = std::any_of(holders.begin(), holders.end(), [pid](const PortHolder &h) { return h.pid == pid; });
-        if (alive && !known)
-            holders << PortHolder{pid, QString::fromLocal8Bit(fields.value(1))};
-        break;
+    for (const QString &node : nodes) {
+        QString lockName = node.mid(5);
+        lockName.replace(QLatin1Char('/'), QLatin1Char('_'));
+        for (const char *folder : {"/run/lock", "/var/lock"}) {
+            QFile lock(QStringLiteral("%1/LCK..%2").arg(QLatin1String(folder), lockName));
+            if (!lock.open(QIODevice::ReadOnly))
+                continue;
+            const QList<QByteArray> fields = lock.read(512).simplified().split(' ');
+            bool ok = false;
+            const qint64 pid = fields.value(0).toLongLong(&ok);
+            const bool alive = ok && pid > 0 && pid != self && ::kill(pid_t(pid), 0) == 0;
+            QList<PortHolder> &list = holders[node];
+            const bool known = std::any_of(list.begin(), list.end(), [pid](const PortHolder &h) { return h.pid == pid; });
+            if (alive && !known)
+                list << PortHolder{pid, QString::fromLocal8Bit(fields.value(1))};
+            break;
+        }
     }
 #else
-    Q_UNUSED(device);
+    Q_UNUSED(nodes);
 #endif
     return holders;
+}
+
+} // namespace
+
+QList<PortHolder> PortHolders(const QString &device)
+{
+    const QString node = QFileInfo(device).canonicalFilePath();
+    return node.isEmpty() ? QList<PortHolder>() : holdersOf({node}).value(node);
 }
 
 QString HoldersText(const QList<PortHolder> &holders)

@@ -26,8 +26,9 @@ struct PortEntry {
     QString PreferredName() const { return stableName.isEmpty() ? device : stableName; }
 };
 
-// Every serial port the system lists, sorted by device node.
-QList<PortEntry> ListPorts();
+// Every serial port the system lists, sorted by device node; holders are
+// looked up only when asked for (it reads every process's descriptors).
+QList<PortEntry> ListPorts(bool withHolders = true);
 
 // The device node behind a port name: a stable name, a device path, a link
 // to it, or a plain name such as ttyUSB0 (looked up in /dev and under
