@@ -126,7 +126,7 @@ int main(int argc, char **argv)
     parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt, formatOpt, dryRunOpt, backupOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, info, export, replay, verify or send."));
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, doctor, info, export, replay, verify or send."));
     parser.addPositionalArgument(QStringLiteral("ARGUMENT"), QStringLiteral("FILE or LINE, as the command needs."),
                                  QStringLiteral("[ARGUMENT]"));
 
