@@ -1,13 +1,15 @@
 // The application: one modal main window; the process ends when it closes.
-// --demo starts the tracker simulator in-process and lists its device first.
+// --demo starts the tracker simulator in-process and lists its device first;
+// --port and --baud preselect the port and the rate.
 #include "protocol.h"
 #include "trackersim.h"
 #include "vorndlg.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
 
-#include <cstring>
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -16,15 +18,43 @@ int main(int argc, char **argv)
     // Message boxes are captioned with the executable's name.
     if (argc > 0 && argv[0])
         QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
 
-    bool demo = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--demo") == 0)
-            demo = true;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Configuration tool for GPS trackers on a serial port."));
+    const QCommandLineOption portOpt({QStringLiteral("p"), QStringLiteral("port")},
+                                     QStringLiteral("Preselect this port: a device path, a stable name "
+                                                    "(/dev/serial/by-id/...) or a name such as ttyUSB0."),
+                                     QStringLiteral("PORT"));
+    const QCommandLineOption baudOpt({QStringLiteral("b"), QStringLiteral("baud")},
+                                     QStringLiteral("Preselect the rate: 9600, 14400, 19200, 38400, 57600 or 115200."),
+                                     QStringLiteral("RATE"));
+    const QCommandLineOption demoOpt(QStringLiteral("demo"),
+                                     QStringLiteral("Start a simulated tracker and list its port first."));
+    parser.addOptions({portOpt, baudOpt, demoOpt});
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Help, version and mistakes are printed, not shown in a box.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "vorn: %s\nTry 'vorn --help' for more information.\n", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("vorn %s\n", VORN_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "vorn: unexpected argument '%s'\n", qPrintable(parser.positionalArguments().first()));
+        return 2;
+    }
 
     QStringList extra_ports;
     std::unique_ptr<TrackerSim> sim;
-    if (demo) {
+    if (parser.isSet(demoOpt)) {
         sim = std::make_unique<TrackerSim>();
         if (sim->Start())
             extra_ports << QString::fromStdString(sim->DevicePath());
@@ -37,6 +67,13 @@ int main(int argc, char **argv)
     int rc;
     {
         CvornDlg dlg(extra_ports);
+        if (parser.isSet(portOpt))
+            dlg.SelectPort(parser.value(portOpt));
+        if (parser.isSet(baudOpt) && !dlg.SelectBaud(parser.value(baudOpt).toInt())) {
+            std::fprintf(stderr, "vorn: unknown rate '%s': use 9600, 14400, 19200, 38400, 57600 or 115200\n",
+                         qPrintable(parser.value(baudOpt)));
+            return 2;
+        }
         dlg.exec();
         rc = 0;
     }

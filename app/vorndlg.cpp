@@ -5,6 +5,7 @@
 #include "filecheck.h"
 #include "dlgbuilder.h"
 #include "msgbox.h"
+#include "portinfo.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
 #include "statusline.h"
@@ -17,11 +18,13 @@
 #include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSerialPortInfo>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QTabBar>
 
@@ -116,13 +119,15 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     for (const char *title : kTabTitles)
         m_tab->Bar()->addTab(QString::fromLatin1(title));
 
-    // Port list, first entry selected; baud list on "9600".
-    m_portList->addItems(extra_ports);
-    m_portList->addItems(SystemPorts());
+    // Port list, first entry selected; baud list on "9600". A device the
+    // system does not list (a pseudo-terminal, rfcomm) can be typed in.
+    m_extraPorts = extra_ports;
+    m_portList->setEditable(true);
+    m_portList->setInsertPolicy(QComboBox::NoInsert);
+    m_portList->installEventFilter(this);
+    m_portList->lineEdit()->installEventFilter(this);
+    RefreshPorts();
     m_portList->setCurrentIndex(0);
-    // Device paths are longer than the box is wide; the dropped list shows
-    // them whole.
-    m_portList->view()->setMinimumWidth(m_portList->view()->sizeHintForColumn(0) + 8);
     m_baudList->setCurrentIndex(0);
 
     // Pages: created in this order as hidden children of the tab control,
@@ -221,9 +226,8 @@ QString CvornDlg::SettingFileFolder()
 QStringList CvornDlg::SystemPorts()
 {
     QStringList ports;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        if (!info.portName().isEmpty())
-            ports << info.portName();
+    for (const PortEntry &p : ListPorts(false))
+        ports << p.PreferredName();
     if (!ports.isEmpty())
         return ports;
 #ifdef Q_OS_WIN
@@ -235,6 +239,91 @@ QStringList CvornDlg::SystemPorts()
         ports << QStringLiteral("/dev/ttyS%1").arg(i);
 #endif
     return ports;
+}
+
+void CvornDlg::RefreshPorts()
+{
+    const QSignalBlocker block(m_portList);
+    const QString text = m_portList->currentText();
+    m_portList->clear();
+    m_portList->addItems(m_extraPorts);
+    const QList<PortEntry> ports = ListPorts(false);
+    if (ports.isEmpty())
+        m_portList->addItems(SystemPorts());
+    for (const PortEntry &p : ports) {
+        // A stable name is shown with the device it points to and opened
+        // by its stable name.
+        const QString shown = p.stableName.isEmpty() ? p.device : p.stableName + QStringLiteral(" -> ") + p.device;
+        m_portList->addItem(shown, p.PreferredName());
+        QStringList tip;
+        for (const QString &f : {p.description, p.manufacturer, p.vidPid, p.serialNumber})
+            if (!f.isEmpty())
+                tip << f;
+        m_portList->setItemData(m_portList->count() - 1, tip.join(QStringLiteral(", ")), Qt::ToolTipRole);
+    }
+    if (!text.isEmpty())
+        m_portList->setEditText(text);
+    // Device paths are longer than the box is wide; the dropped list shows
+    // them whole.
+    m_portList->view()->setMinimumWidth(m_portList->view()->sizeHintForColumn(0) + 8);
+}
+
+void CvornDlg::SelectPort(const QString &port)
+{
+    for (int i = 0; i < m_portList->count(); ++i)
+        if (m_portList->itemText(i) == port || m_portList->itemData(i).toString() == port) {
+            m_portList->setCurrentIndex(i);
+            return;
+        }
+    m_portList->setEditText(port);
+}
+
+bool CvornDlg::SelectBaud(int rate)
+{
+    for (int i = 0; i < m_baudList->count(); ++i)
+        if (BaudRateForIndex(i) == rate && m_baudList->itemText(i).toInt() == rate) {
+            m_baudList->setCurrentIndex(i);
+            return true;
+        }
+    return false;
+}
+
+QString CvornDlg::PortToOpen() const
+{
+    const int i = m_portList->currentIndex();
+    const QString text = m_portList->currentText().trimmed();
+    if (i >= 0 && text == m_portList->itemText(i)) {
+        const QString data = m_portList->itemData(i).toString();
+        return data.isEmpty() ? text : data;
+    }
+    return text;
+}
+
+bool CvornDlg::eventFilter(QObject *watched, QEvent *e)
+{
+    // The list is read again each time it drops down, so a tracker plugged
+    // in after start shows up.
+    if ((watched == m_portList || watched == m_portList->lineEdit()) && e->type() == QEvent::KeyPress) {
+        // Enter in the box's text ends the window as everywhere outside the
+        // pages; the editable box would keep it to itself.
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    if (watched == m_portList) {
+        const bool press = e->type() == QEvent::MouseButtonPress;
+        bool key = false;
+        if (e->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(e);
+            key = k->key() == Qt::Key_F4
+                  || ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && (k->modifiers() & Qt::AltModifier));
+        }
+        if (press || key)
+            RefreshPorts();
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void CvornDlg::SwitchPageButtons(int flag)
@@ -263,10 +352,13 @@ void CvornDlg::OnOpenClose()
         return;
     }
     const int rate = BaudRateForIndex(m_baudList->currentIndex());
-    const QByteArray name = m_portList->currentText().toLocal8Bit();
+    const QString port = PortToOpen();
+    const QByteArray name = port.toLocal8Bit();
     if (!theProtocol.OpenPort(name.constData(), rate)) {
         qCDebug(lcDlg, "OpenPort %s: %s", name.constData(), qPrintable(theProtocol.LastOpenError()));
-        AppMessage(this, QStringLiteral("Failed to open COM port"));
+        // The reason on a line of its own: busy, permission or not found.
+        AppMessage(this, QStringLiteral("Failed to open COM port\n")
+                             + DiagnoseOpen(port, theProtocol.LastOpenError()).text);
         return;
     }
     button->setText(QStringLiteral("Close"));

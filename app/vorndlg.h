@@ -66,8 +66,18 @@ public:
     // Where the setting-file dialogs start: c:\comdata on Windows, the
     // user's home elsewhere. The working directory is never changed.
     static QString SettingFileFolder();
-    // The system's ports, or the fallback list when it finds none.
+    // The system's ports, or the fallback list when it finds none: stable
+    // names (/dev/serial/by-id/...) where there are some, else the device.
     static QStringList SystemPorts();
+    // Lists the ports afresh (done each time the list drops down); the
+    // text in the box stays.
+    void RefreshPorts();
+    // Puts a port name in the box (listed or not) and selects a rate of the
+    // baud list; false for a rate the list does not have.
+    void SelectPort(const QString &port);
+    bool SelectBaud(int rate);
+    // What Open opens: the listed port chosen, or the text as typed.
+    QString PortToOpen() const;
 
     // Full path chosen with Import Setting; empty until then.
     QString SettingFilePath() const { return m_settingFile; }
@@ -80,6 +90,7 @@ public slots:
     void PrintFile();            // 1015 Save (replay the setting file)
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void done(int r) override;
@@ -107,6 +118,7 @@ private:
     GeoFence m_fence;
     QComboBox *m_portList = nullptr;
     QComboBox *m_baudList = nullptr;
+    QStringList m_extraPorts;
     QString m_settingFile;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;

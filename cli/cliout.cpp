@@ -1,5 +1,7 @@
 #include "cliout.h"
 
+#include <QJsonDocument>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #define VORN_ISATTY(fd) _isatty(fd)
@@ -50,6 +52,20 @@ QString CCliOut::OneLine(const QString &text)
     return s;
 }
 
+QString CCliOut::Escape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x20 && u < 0x7f) || u > 0xff)
+            out += c;
+        else
+            out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
 void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
 {
     clearProgressLocked();
@@ -65,10 +81,23 @@ void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
     drawProgressLocked();
 }
 
+void CCliOut::Json(QJsonObject object)
+{
+    if (!t_port.isEmpty() && !object.contains(QLatin1String("port")))
+        object.insert(QStringLiteral("port"), t_port);
+    const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    std::lock_guard lock(m_mutex);
+    writeLocked(m_textsToStderr ? stderr : stdout, QString::fromUtf8(line), false);
+}
+
 void CCliOut::Text(const QString &text)
 {
+    if (m_json) {
+        Json({{QStringLiteral("event"), QStringLiteral("status")}, {QStringLiteral("text"), OneLine(text)}});
+        return;
+    }
     std::lock_guard lock(m_mutex);
-    writeLocked(m_textsToStderr ? stderr : stdout, OneLine(text), true);
+    writeLocked(m_textsToStderr ? stderr : stdout, Escape(OneLine(text)), true);
 }
 
 void CCliOut::Data(const QString &line)
@@ -85,16 +114,19 @@ void CCliOut::Error(const QString &line, bool prefix)
 
 void CCliOut::Trace(const QString &line)
 {
+    QString text = line;
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
     std::lock_guard lock(m_mutex);
-    writeLocked(stderr, line, true);
+    writeLocked(stderr, Escape(text), true);
 }
 
-void CCliOut::Raw(const QByteArray &bytes)
+bool CCliOut::Raw(const QByteArray &bytes)
 {
     std::lock_guard lock(m_mutex);
     clearProgressLocked();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    const std::size_t n = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    return std::fflush(stdout) == 0 && n == std::size_t(bytes.size()) && !std::ferror(stdout);
 }
 
 void CCliOut::Progress(int done, int total)

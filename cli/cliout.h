@@ -3,6 +3,7 @@
 // name. The progress line lives on standard error and only on a terminal.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,13 @@ public:
 
     // Whether lines are prefixed with "PORT: " (set before threads start).
     void SetPrefixed(bool prefixed) { m_prefixed = prefixed; }
+    // JSON output: status texts become {"event":"status"} lines.
+    void SetJson(bool on) { m_json = on; }
+    bool IsJson() const { return m_json; }
+    // One JSON document or event on one line of standard output (standard
+    // error while an export goes to standard output); "port" is added for
+    // the calling thread's port when it has one.
+    void Json(QJsonObject object);
     // Status texts go to standard error instead (export to standard output).
     void SetTextsToStderr(bool on) { m_textsToStderr = on; }
     // One progress slot per port, labelled with the port's name.
@@ -27,17 +35,20 @@ public:
     static QString ThreadPort();
 
     // A status text as the GUI's status line would show it: line ends inside
-    // the text are removed, then it goes out as one line.
+    // the text are removed, other control bytes escaped, then it goes out as
+    // one line.
     void Text(const QString &text);
     // A data line (info, send, verify, ports) on standard output.
     void Data(const QString &line);
     // An error on standard error, prefixed like the other lines unless the
     // text names its port itself.
     void Error(const QString &line, bool prefix = true);
-    // A trace line (Qt message) on standard error.
+    // A trace line (Qt message) on standard error: its line end dropped,
+    // control bytes escaped.
     void Trace(const QString &line);
-    // Raw bytes on standard output (an export written to "-").
-    void Raw(const QByteArray &bytes);
+    // Raw bytes on standard output (an export written to "-"). False when
+    // they did not all get there (a reader that closed the pipe).
+    bool Raw(const QByteArray &bytes);
 
     // n of total done for the calling thread's slot.
     void Progress(int done, int total);
@@ -46,6 +57,10 @@ public:
 
     // Flattens a status text to one line: CR and LF removed.
     static QString OneLine(const QString &text);
+    // Makes untrusted text (bytes from the tracker or a file, as Latin-1)
+    // safe for a terminal or a log: every character outside printable
+    // ASCII up to U+00FF is shown as \xNN.
+    static QString Escape(const QString &text);
 
 private:
     CCliOut();
@@ -56,6 +71,7 @@ private:
     std::mutex m_mutex;
     bool m_prefixed = false;
     bool m_textsToStderr = false;
+    bool m_json = false;
     const bool m_stderrTty;
     bool m_progressShown = false;
     struct Slot {

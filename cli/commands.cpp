@@ -1,47 +1,60 @@
 #include "commands.h"
 
 #include "cliout.h"
+#include "portinfo.h"
 #include "portrun.h"
 #include "batch.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
 #include "sysinfologic.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <QSerialPortInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <algorithm>
 
 QString Printable(const QByteArray &bytes)
 {
-    QString out;
-    for (char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u < 0x7f)
-            out += QLatin1Char(c);
-        else
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-    }
-    return out;
+    return CCliOut::Escape(QString::fromLatin1(bytes));
 }
 
-int CmdPorts()
+int CmdPorts(const CliContext &ctx)
 {
-    auto infos = QSerialPortInfo::availablePorts();
-    std::sort(infos.begin(), infos.end(),
-              [](const QSerialPortInfo &a, const QSerialPortInfo &b) { return a.portName() < b.portName(); });
+    const QList<PortEntry> ports = ListPorts();
     CCliOut &out = CCliOut::Instance();
-    if (infos.isEmpty()) {
+    if (ctx.json) {
+        QJsonArray list;
+        for (const PortEntry &p : ports) {
+            QJsonArray holders;
+            for (const PortHolder &h : p.holders)
+                holders.append(QJsonObject{{QStringLiteral("pid"), h.pid}, {QStringLiteral("name"), h.name}});
+            list.append(QJsonObject{{QStringLiteral("device"), p.device},
+                                    {QStringLiteral("stable_name"), p.stableName},
+                                    {QStringLiteral("vid_pid"), p.vidPid},
+                                    {QStringLiteral("serial_number"), p.serialNumber},
+                                    {QStringLiteral("manufacturer"), p.manufacturer},
+                                    {QStringLiteral("description"), p.description},
+                                    {QStringLiteral("busy"), !p.holders.isEmpty()},
+                                    {QStringLiteral("holders"), holders}});
+        }
+        out.Json({{QStringLiteral("ports"), list}});
+        return kExitDone;
+    }
+    if (ports.isEmpty()) {
         out.Error(QStringLiteral("no serial ports found"), false);
         return kExitDone;
     }
-    auto field = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : s; };
-    for (const QSerialPortInfo &i : infos)
-        out.Data(QStringLiteral("%1\t%2\t%3\t%4")
-                     .arg(i.portName(), field(i.description()), field(i.manufacturer()), field(i.serialNumber())));
+    auto field = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : CCliOut::Escape(s); };
+    for (const PortEntry &p : ports)
+        out.Data(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
+                     .arg(p.device, field(p.stableName), field(p.vidPid), field(p.serialNumber),
+                          field(p.manufacturer), field(p.description),
+                          p.holders.isEmpty() ? QStringLiteral("free")
+                                              : QStringLiteral("busy: ") + HoldersText(p.holders)));
     return kExitDone;
 }
 
@@ -90,14 +103,55 @@ struct CliFeedback : CHeadlessFeedback {
     explicit CliFeedback(bool answer = false)
     {
         questionAnswer = answer;
-        onTip = [](const QString &text) { CCliOut::Instance().Text(text); };
-        onMessage = [](const QString &text) { CCliOut::Instance().Error(CCliOut::OneLine(text)); };
+        onTip = [this](const QString &text) {
+            // Declining the export's question is vornctl's own refusal; it
+            // says why itself and does not call it a cancel.
+            if (!questionAnswer && text == QLatin1String(kTextExportCancelled))
+                return;
+            m_lastTip = text;
+            CCliOut::Instance().Text(text);
+        };
+        onMessage = [this](const QString &text) {
+            // A message that repeats the status text just shown is said once.
+            if (text != m_lastTip)
+                CCliOut::Instance().Error(CCliOut::Escape(CCliOut::OneLine(text)));
+        };
     }
+    CliFeedback(const CliFeedback &) = delete;
+    CliFeedback &operator=(const CliFeedback &) = delete;
+
+private:
+    QString m_lastTip;
 };
 
 BatchProgress cliProgress()
 {
-    return [](int done, int total) { CCliOut::Instance().Progress(done, total); };
+    return [](int done, int total) {
+        CCliOut &out = CCliOut::Instance();
+        if (out.IsJson())
+            out.Json({{QStringLiteral("event"), QStringLiteral("progress")},
+                      {QStringLiteral("done"), done},
+                      {QStringLiteral("total"), total}});
+        else
+            out.Progress(done, total);
+    };
+}
+
+const char *outcomeName(ExportOutcome outcome)
+{
+    switch (outcome) {
+    case ExportOutcome::Written:
+        return "written";
+    case ExportOutcome::Cancelled:
+        return "refused";
+    case ExportOutcome::TrackerSilent:
+        return "tracker_silent";
+    case ExportOutcome::Overflow:
+        return "overflow";
+    case ExportOutcome::WriteFailed:
+        return "write_failed";
+    }
+    return "";
 }
 
 // A status for what the tracker answered since snap.
@@ -106,20 +160,59 @@ int answeredStatus(const CProtocol &proto, const CProtocol::Stats &snap)
     return proto.GetStats().unanswered > snap.unanswered ? kExitUnanswered : kExitDone;
 }
 
-// Checks that a file can be read before a tracker is touched.
+// A setting file is a few kilobytes; anything near this is not one (and an
+// endless source such as /dev/zero must not fill the memory).
+constexpr qint64 kMaxSettingFile = 1 << 20;
+
+// Reads a whole setting file ("-": standard input) before any tracker is
+// touched: a pipe can be read only once, and every port gets the same bytes.
 bool readFile(const QString &path, QByteArray *bytes)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    const bool ok = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
+    if (!ok) {
         CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
         return false;
     }
-    if (bytes) {
-        *bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError) {
-            CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
-            return false;
-        }
+    *bytes = f.read(kMaxSettingFile + 1);
+    if (f.error() != QFileDevice::NoError) {
+        CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
+        return false;
+    }
+    if (bytes->size() > kMaxSettingFile) {
+        CCliOut::Instance().Error(
+            QStringLiteral("cannot read %1: over %2 bytes, not a setting file").arg(path).arg(kMaxSettingFile), false);
+        return false;
+    }
+    return true;
+}
+
+// An export target must be a regular file or a new name in a writable
+// folder: a device, FIFO or folder there would be replaced by the file.
+bool exportTargetUsable(const QString &path)
+{
+    CCliOut &out = CCliOut::Instance();
+    if (path.isEmpty()) {
+        out.Error(QStringLiteral("vornctl: export needs a file name (\"-\": standard output)"), false);
+        return false;
+    }
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        out.Error(QStringLiteral("cannot write %1: it is %2, not a setting file - give a file name")
+                      .arg(path, target.isDir() ? QStringLiteral("a folder")
+                                                : QStringLiteral("a device, FIFO or socket")),
+                  false);
+        return false;
+    }
+    // A folder that is not there fails before the tracker is read for
+    // nothing; the atomic write still guards everything else.
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
+        out.Error(QStringLiteral("cannot write %1: the folder %2 %3")
+                      .arg(path, folder.filePath(),
+                           folder.isDir() ? QStringLiteral("is not writable") : QStringLiteral("does not exist")),
+                  false);
+        return false;
     }
     return true;
 }
@@ -176,73 +269,190 @@ int CmdInfo(const CliContext &ctx)
         const CProtocol::Stats snap = proto.GetStats();
         info.Read();
         CCliOut &out = CCliOut::Instance();
+        const int status = answeredStatus(proto, snap);
+        if (out.IsJson()) {
+            out.Json({{QStringLiteral("firmware"), info.fw},
+                      {QStringLiteral("hardware"), info.hw},
+                      {QStringLiteral("imei"), info.imei},
+                      {QStringLiteral("sn"), info.sn},
+                      {QStringLiteral("battery"), info.battery},
+                      {QStringLiteral("answered"), status == kExitDone}});
+            return status;
+        }
         out.Data(QStringLiteral("Firmware: ") + Printable(info.fw.toLatin1()));
         out.Data(QStringLiteral("Hardware: ") + Printable(info.hw.toLatin1()));
         out.Data(QStringLiteral("IMEI: ") + Printable(info.imei.toLatin1()));
         out.Data(QStringLiteral("SN: ") + Printable(info.sn.toLatin1()));
         out.Data(QStringLiteral("Battery: ") + Printable(info.battery.toLatin1()));
-        return answeredStatus(proto, snap);
+        return status;
     });
 }
 
+namespace {
+
+// The export with standard output as its file: the same reading and the
+// same decisions as RunExport, the bytes written straight from memory, so
+// nothing lands on disk and a refused export prints nothing there.
+ExportOutcome exportToStdout(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                             ExportResult *result)
+{
+    *result = ExportSettings(proto, fb, pages, cliProgress());
+    const ExportResult &r = *result;
+    if (r.trackerSilent) {
+        fb.ShowTip(QString::fromLatin1(kTextTrackerSilent));
+        return ExportOutcome::TrackerSilent;
+    }
+    if (r.overflow) {
+        fb.ShowTip(QString::fromLatin1(kTextOverflow));
+        return ExportOutcome::Overflow;
+    }
+    if (!r.unansweredPages.isEmpty()
+        && !fb.Question(UnansweredQuestion(r.unansweredPages), QString::fromLatin1(kExportCaption)))
+        return ExportOutcome::Cancelled;
+    fb.ShowTip(QStringLiteral("Writing Setting File..."));
+    if (!CCliOut::Instance().Raw(r.bytes)) {
+        CCliOut::Instance().Error(QStringLiteral("standard output was closed before the setting file was written"));
+        return ExportOutcome::WriteFailed;
+    }
+    fb.ShowTip(QStringLiteral("Read and Save All Settings Done..."));
+    return ExportOutcome::Written;
+}
+
+void reportExport(ExportOutcome outcome, const ExportResult &r, const QString &path, int status)
+{
+    CCliOut &out = CCliOut::Instance();
+    if (!out.IsJson())
+        return;
+    out.Json({{QStringLiteral("event"), QStringLiteral("result")},
+              {QStringLiteral("outcome"), QLatin1String(outcomeName(outcome))},
+              {QStringLiteral("file"), path},
+              {QStringLiteral("requests"), r.requests},
+              {QStringLiteral("unanswered"), r.unanswered},
+              {QStringLiteral("unanswered_pages"), QJsonArray::fromStringList(r.unansweredPages)},
+              {QStringLiteral("status"), status}});
+}
+
+// The lines a replay of bytes would send, by the replay's own line reader,
+// passwords masked; nothing goes to a tracker.
+int dryRun(const QByteArray &bytes)
+{
+    CCliOut &out = CCliOut::Instance();
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    int number = 0;
+    for (;;) {
+        char buf[kReplayLineSize] = {};
+        int len = ReadSettingLine(&file, buf, kReplayLineSize);
+        if (len < 1)
+            break;
+        if (len < 3)
+            continue;
+        ++number;
+        const bool tooLong = len > CProtocol::kMaxRaw;
+        QByteArray line(buf, len);
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        const QString text = tooLong ? QStringLiteral("Command line %1 too long - not sent").arg(number)
+                                     : reportLine(line);
+        if (out.IsJson())
+            out.Json({{QStringLiteral("event"), QStringLiteral("would_send")},
+                      {QStringLiteral("number"), number},
+                      {QStringLiteral("sent"), !tooLong},
+                      {QStringLiteral("text"), text}});
+        else
+            out.Data(tooLong ? text : QStringLiteral("%1: %2").arg(number).arg(text));
+        // The rest of an over-long line is skipped, as the replay does.
+        while (tooLong && len == kReplayLineSize && buf[len - 1] != '\n')
+            len = ReadSettingLine(&file, buf, kReplayLineSize);
+    }
+    return kExitDone;
+}
+
+} // namespace
+
 int CmdExport(const CliContext &ctx)
 {
-    const bool toStdout = ctx.argument == QLatin1String("-");
-    QString path = ctx.argument;
-    // Standard output receives the file only, so it is written through a
-    // private temporary file by the very same export and copied out once
-    // complete: a partial or refused export writes nothing there.
-    QTemporaryDir tmp;
-    if (toStdout) {
-        if (!tmp.isValid()) {
-            CCliOut::Instance().Error(QStringLiteral("cannot create a temporary folder: ") + tmp.errorString(), false);
-            return kExitError;
-        }
-        path = tmp.filePath(QStringLiteral("export.txt"));
+    const QString path = ctx.argument;
+    const bool toStdout = path == QLatin1String("-");
+    if (toStdout)
         CCliOut::Instance().SetTextsToStderr(true);
-    } else {
-        // A folder that is not there fails before the tracker is read for
-        // nothing; the atomic write still guards everything else.
-        const QFileInfo folder(QFileInfo(path).absolutePath());
-        if (!folder.isDir() || !folder.isWritable()) {
-            CCliOut::Instance().Error(QStringLiteral("cannot write %1: the folder %2 %3")
-                                          .arg(path, folder.filePath(),
-                                               folder.isDir() ? QStringLiteral("is not writable")
-                                                              : QStringLiteral("does not exist")),
-                                      false);
-            return kExitError;
-        }
-    }
+    else if (!exportTargetUsable(path))
+        return kExitError;
     const bool allowPartial = ctx.allowPartial;
-    const int status = RunOnPorts(ctx.ports, ctx.baud, [&path, allowPartial](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx.ports, ctx.baud, [&path, toStdout, allowPartial](CProtocol &proto, const QString &) {
         CliFeedback fb(allowPartial);
         CBatchPages pages(proto, fb);
         ExportResult result;
-        const ExportOutcome outcome = RunExport(proto, fb, pages.Pages(), path, cliProgress(), &result);
-        return exportStatus(outcome, result, allowPartial);
+        const ExportOutcome outcome = toStdout ? exportToStdout(proto, fb, pages.Pages(), &result)
+                                               : RunExport(proto, fb, pages.Pages(), path, cliProgress(), &result);
+        const int status = exportStatus(outcome, result, allowPartial);
+        reportExport(outcome, result, path, status);
+        return status;
     });
-    if (toStdout && QFileInfo::exists(path)) {
-        QByteArray bytes;
-        if (!readFile(path, &bytes))
-            return kExitError;
-        CCliOut::Instance().Raw(bytes);
-    }
-    return status;
 }
 
 int CmdReplay(const CliContext &ctx)
 {
-    if (!readFile(ctx.argument, nullptr))
+    QByteArray bytes;
+    if (!readFile(ctx.argument, &bytes))
         return kExitError;
-    const QString path = ctx.argument;
-    return RunOnPorts(ctx.ports, ctx.baud, [&path](CProtocol &proto, const QString &) {
-        CliFeedback fb;
-        const ReplayResult r = RunReplay(proto, fb, path, cliProgress());
-        if (!r.opened || r.readError) {
-            CCliOut::Instance().Error(QStringLiteral("cannot read %1 to its end").arg(path));
-            return int(kExitError);
+    if (ctx.dryRun)
+        return dryRun(bytes);
+    const QString backup = ctx.backup;
+    if (!backup.isEmpty()) {
+        if (ctx.ports.size() > 1) {
+            CCliOut::Instance().Error(QStringLiteral("vornctl: --backup takes one --port"), false);
+            return kExitError;
         }
-        return r.answered < r.sent ? int(kExitUnanswered) : int(kExitDone);
+        if (!exportTargetUsable(backup))
+            return kExitError;
+    }
+    const bool allowPartial = ctx.allowPartial;
+    return RunOnPorts(ctx.ports, ctx.baud, [&bytes, &backup, allowPartial](CProtocol &proto, const QString &) {
+        CliFeedback fb(allowPartial);
+        if (!backup.isEmpty()) {
+            // The tracker's settings as they were, before anything changes.
+            CBatchPages pages(proto, fb);
+            ExportResult result;
+            const ExportOutcome outcome = RunExport(proto, fb, pages.Pages(), backup, cliProgress(), &result);
+            const int status = exportStatus(outcome, result, allowPartial);
+            reportExport(outcome, result, backup, status);
+            if (outcome != ExportOutcome::Written) {
+                CCliOut::Instance().Error(QStringLiteral("no backup in %1 - nothing replayed").arg(backup));
+                return std::max(status, int(kExitUnanswered));
+            }
+        }
+        QBuffer file;
+        file.setData(bytes);
+        file.open(QIODevice::ReadOnly);
+        const ReplayResult r = RunReplay(proto, fb, file, cliProgress());
+        int status = r.answered < r.sent ? int(kExitUnanswered) : int(kExitDone);
+        CCliOut &out = CCliOut::Instance();
+        // The reader's rules leave these lines unsent; a green result would
+        // hide that the tracker did not get the whole file.
+        if (r.stoppedAtLine > 0) {
+            out.Error(QStringLiteral("line %1 is a lone line feed: the replay stopped there, the lines after it "
+                                     "were not sent")
+                          .arg(r.stoppedAtLine));
+            status = std::max(status, int(kExitUnanswered));
+        }
+        if (r.unterminatedLine > 0) {
+            const bool crOnly = bytes.contains('\r') && !bytes.contains('\n');
+            out.Error(QStringLiteral("line %1 has no line feed at its end and was not sent%2")
+                          .arg(r.unterminatedLine)
+                          .arg(crOnly ? QStringLiteral(" (the file's lines end in CR only)") : QString()));
+            status = std::max(status, int(kExitUnanswered));
+        }
+        if (out.IsJson())
+            out.Json({{QStringLiteral("event"), QStringLiteral("result")},
+                      {QStringLiteral("answered"), r.answered},
+                      {QStringLiteral("sent"), r.sent},
+                      {QStringLiteral("too_long"), r.tooLong},
+                      {QStringLiteral("stopped_at_line"), r.stoppedAtLine},
+                      {QStringLiteral("unterminated_line"), r.unterminatedLine},
+                      {QStringLiteral("status"), status}});
+        return status;
     });
 }
 
@@ -268,6 +478,7 @@ int CmdVerify(const CliContext &ctx)
         const QList<QByteArray> want = settingLines(expected);
         const QList<QByteArray> have = settingLines(r.bytes);
         int differing = 0;
+        QJsonArray differences;
         const qsizetype n = std::max(want.size(), have.size());
         for (qsizetype i = 0; i < n; ++i) {
             const QByteArray *w = i < want.size() ? &want[i] : nullptr;
@@ -275,15 +486,27 @@ int CmdVerify(const CliContext &ctx)
             if (w && h && *w == *h)
                 continue;
             ++differing;
+            const QJsonValue none = QJsonValue::Null;
+            differences.append(QJsonObject{{QStringLiteral("line"), int(i + 1)},
+                                           {QStringLiteral("file"), w ? QJsonValue(reportLine(*w)) : none},
+                                           {QStringLiteral("tracker"), h ? QJsonValue(reportLine(*h)) : none}});
+            if (out.IsJson())
+                continue;
             out.Data(QStringLiteral("line %1: file    %2").arg(i + 1).arg(w ? reportLine(*w) : QStringLiteral("(none)")));
             out.Data(QStringLiteral("line %1: tracker %2").arg(i + 1).arg(h ? reportLine(*h) : QStringLiteral("(none)")));
         }
-        if (differing == 0)
-            out.Data(QStringLiteral("No difference from %1").arg(QFileInfo(ctx.argument).fileName()));
+        const QString name = QFileInfo(ctx.argument).fileName();
+        const QString summary = differing == 0 ? QStringLiteral("No difference from %1").arg(name)
+                                               : QStringLiteral("%1 differing line(s) from %2").arg(differing).arg(name);
+        const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
+        if (out.IsJson())
+            out.Json({{QStringLiteral("file"), ctx.argument},
+                      {QStringLiteral("differences"), differences},
+                      {QStringLiteral("unanswered"), r.unanswered},
+                      {QStringLiteral("text"), summary},
+                      {QStringLiteral("status"), status}});
         else
-            out.Data(QStringLiteral("%1 differing line(s) from %2").arg(differing).arg(QFileInfo(ctx.argument).fileName()));
-        if (r.unanswered > 0)
-            return int(kExitUnanswered);
-        return differing ? int(kExitUnanswered) : int(kExitDone);
+            out.Data(summary);
+        return status;
     });
 }

@@ -8,10 +8,14 @@ struct CliContext {
     QStringList ports;      // one, or several for replay
     int baud = 9600;
     bool allowPartial = false;
+    bool json = false;      // --format json
+    bool dryRun = false;    // replay: print, send nothing
+    QString backup;         // replay: export to this file first
     QString argument;       // FILE or LINE
 };
 
-int CmdPorts();
+int CmdPorts(const CliContext &ctx);
+int CmdDoctor(const CliContext &ctx);
 int CmdSend(const CliContext &ctx);
 int CmdInfo(const CliContext &ctx);
 int CmdExport(const CliContext &ctx);

@@ -2,6 +2,7 @@
 // and batch code of the GUI, with one protocol object per port.
 #include "cliout.h"
 #include "commands.h"
+#include "portinfo.h"
 #include "portrun.h"
 #include "trackersim.h"
 
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -22,13 +24,11 @@ struct CommandInfo {
     int (*run)(const CliContext &);
 };
 
-int runPorts(const CliContext &)
-{
-    return CmdPorts();
-}
-
+// One row per command; a new command is one more row and one more line of
+// kCommandHelp.
 const CommandInfo kCommands[] = {
-    {"ports", false, false, false, runPorts},
+    {"ports", false, false, false, CmdPorts},
+    {"doctor", false, false, false, CmdDoctor},
     {"info", false, true, false, CmdInfo},
     {"export", true, true, false, CmdExport},
     {"replay", true, true, true, CmdReplay},
@@ -38,14 +38,19 @@ const CommandInfo kCommands[] = {
 
 const char kCommandHelp[] =
     "\nCommands:\n"
-    "  ports          the serial ports: name, description, manufacturer, serial number\n"
+    "  ports          the serial ports: device, stable name, VID:PID, serial number,\n"
+    "                 manufacturer, description, and who holds a busy port\n"
+    "  doctor         check the port and the system for what keeps a tracker from\n"
+    "                 answering, and say how to fix it (--port: that port)\n"
     "  info           firmware, hardware, IMEI, serial number and battery of the tracker\n"
     "  export FILE    read every setting into a setting file (\"-\": standard output)\n"
-    "  replay FILE    send a setting file to the tracker(s); several --port: all at once\n"
+    "  replay FILE    send a setting file to the tracker(s); several --port: all at once;\n"
+    "                 \"-\": standard input\n"
     "  verify FILE    compare the tracker's settings with FILE, print differing lines\n"
     "  send LINE      send one command line (CR LF appended), print the answer line\n"
-    "\nExit status: 0 done and every request answered (verify: no difference);\n"
-    "1 requests went unanswered (verify: differences); 2 bad usage, unknown rate,\n"
+    "\nExit status: 0 done and every request answered (verify: no difference;\n"
+    "doctor: no problem); 1 requests went unanswered or lines unsent (verify:\n"
+    "differences; doctor: problems found); 2 bad usage, unknown rate,\n"
     "a port that cannot be opened, a file that cannot be read or written.\n";
 
 void traceHandler(QtMsgType, const QMessageLogContext &context, const QString &message)
@@ -80,6 +85,11 @@ bool parseRate(const QString &text, int &rate)
 
 int main(int argc, char **argv)
 {
+#ifdef SIGPIPE
+    // A reader that closes the pipe early (export - | head) is a write
+    // error to report with a status, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
@@ -102,10 +112,21 @@ int main(int argc, char **argv)
     const QCommandLineOption partialOpt(QStringLiteral("allow-partial"),
                                         QStringLiteral("export: write the file even when some requests went "
                                                        "unanswered."));
-    parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt});
+    const QCommandLineOption formatOpt(QStringLiteral("format"),
+                                       QStringLiteral("text (default) or json: one JSON document, JSON lines for "
+                                                      "replay and export events."),
+                                       QStringLiteral("FORMAT"), QStringLiteral("text"));
+    const QCommandLineOption dryRunOpt(QStringLiteral("dry-run"),
+                                       QStringLiteral("replay: print what would be sent (passwords masked), send "
+                                                      "nothing."));
+    const QCommandLineOption backupOpt(QStringLiteral("backup"),
+                                       QStringLiteral("replay: first export the tracker's settings to FILE; no "
+                                                      "replay when that fails."),
+                                       QStringLiteral("FILE"));
+    parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt, formatOpt, dryRunOpt, backupOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, info, export, replay, verify or send."));
+    parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, doctor, info, export, replay, verify or send."));
     parser.addPositionalArgument(QStringLiteral("ARGUMENT"), QStringLiteral("FILE or LINE, as the command needs."),
                                  QStringLiteral("[ARGUMENT]"));
 
@@ -141,6 +162,17 @@ int main(int argc, char **argv)
     if (command->takesArgument)
         ctx.argument = positional[1];
     ctx.allowPartial = parser.isSet(partialOpt);
+    const QString format = parser.value(formatOpt);
+    if (format != QLatin1String("text") && format != QLatin1String("json"))
+        return usageError(QStringLiteral("unknown format '%1': use text or json").arg(format));
+    ctx.json = format == QLatin1String("json");
+    CCliOut::Instance().SetJson(ctx.json);
+    ctx.dryRun = parser.isSet(dryRunOpt);
+    ctx.backup = parser.value(backupOpt);
+    if ((ctx.dryRun || parser.isSet(backupOpt)) && positional[0] != QLatin1String("replay"))
+        return usageError(QStringLiteral("--dry-run and --backup belong to replay"));
+    if (parser.isSet(backupOpt) && ctx.backup.isEmpty())
+        return usageError(QStringLiteral("--backup needs a file name"));
     if (!parseRate(parser.value(baudOpt), ctx.baud))
         return usageError(QStringLiteral("unknown rate '%1': use 9600, 14400, 19200, 38400, 57600 or 115200")
                               .arg(parser.value(baudOpt)));
@@ -148,12 +180,16 @@ int main(int argc, char **argv)
     for (const QString &p : ctx.ports)
         if (p.isEmpty())
             return usageError(QStringLiteral("empty port name"));
+    // A dry run only reads the file.
+    const bool needsPort = command->needsPort && !ctx.dryRun;
+    if (!needsPort && ctx.ports.size() > 1)
+        return usageError(QStringLiteral("%1 takes at most one --port").arg(positional[0]));
 
     if (parser.isSet(traceOpt))
         QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
 
     std::unique_ptr<TrackerSim> sim;
-    if (command->needsPort) {
+    if (needsPort) {
         if (parser.isSet(demoOpt)) {
             if (!ctx.ports.isEmpty())
                 return usageError(QStringLiteral("--demo and --port exclude each other"));
@@ -172,8 +208,15 @@ int main(int argc, char **argv)
                                   .arg(positional[0]));
         if (ctx.ports.size() > 1 && !command->severalPorts)
             return usageError(QStringLiteral("%1 takes one --port; only replay takes several").arg(positional[0]));
-        if (ctx.ports.removeDuplicates() > 0)
-            return usageError(QStringLiteral("the same port is named twice"));
+        // One tracker reached by two names (a link, a stable name) would get
+        // every line twice from two threads at once.
+        QStringList keys;
+        for (const QString &p : ctx.ports) {
+            const QString key = PortKey(p);
+            if (keys.contains(key))
+                return usageError(QStringLiteral("the same port is named twice: %1").arg(p));
+            keys << key;
+        }
     }
 
     const int status = command->run(ctx);

@@ -1,51 +1,41 @@
 #include "portrun.h"
 
 #include "cliout.h"
+#include "portinfo.h"
 
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-namespace {
-
-bool portExists(const QString &port)
-{
-    if (port.contains(QLatin1Char('/')) || port.contains(QLatin1Char('\\')))
-        return QFileInfo::exists(port);
-    const auto infos = QSerialPortInfo::availablePorts();
-    return std::any_of(infos.begin(), infos.end(), [&](const QSerialPortInfo &i) {
-        return i.portName() == port || i.systemLocation() == port;
-    });
-}
-
 // VORNCTL_READ_TIMEOUT_MS shortens the wait for a silent tracker's first
 // byte (tests, the bench); without it the port keeps its 4 s.
-int readTimeoutOverride()
+int ReadTimeoutOverride()
 {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("VORNCTL_READ_TIMEOUT_MS", &ok);
     return ok && ms > 0 && ms <= 60000 ? ms : 0;
 }
 
-} // namespace
-
 QString OpenFailureText(const QString &port, const CProtocol &proto)
 {
     const QString head = QStringLiteral("cannot open %1: ").arg(port);
-    if (proto.LastOpenDenied())
-        return head + QStringLiteral("permission denied — is your user in the dialout group?");
-    if (!portExists(port))
-        return head + QStringLiteral("no such port — is the tracker plugged in? `vornctl ports` lists the ports");
-    QString why = proto.LastOpenError();
-    if (why.isEmpty())
-        why = QStringLiteral("unknown error");
-    else
-        why[0] = why[0].toLower();
-    return head + why + QStringLiteral(" — is another program using the port?");
+    const OpenTrouble t = DiagnoseOpen(port, proto.LastOpenError());
+    if (t.kind == OpenTrouble::NotFound)
+        return head + QStringLiteral("no such port - is the tracker plugged in? `vornctl ports` lists the ports");
+    return head + t.text;
+}
+
+QString DeviceToOpen(const QString &port)
+{
+    // A bare stable name (usb-FTDI_..._A1-if00-port0) is not under /dev
+    // itself; paths and names the serial layer knows are opened as given.
+    if (port.contains(QLatin1Char('/')) || QFileInfo::exists(QStringLiteral("/dev/") + port))
+        return port;
+    const QString node = ResolvePort(port);
+    return node.isEmpty() ? port : node;
 }
 
 int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
@@ -54,7 +44,7 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
     out.SetPrefixed(ports.size() > 1);
     out.SetProgressSlots(ports);
 
-    const int timeoutMs = readTimeoutOverride();
+    const int timeoutMs = ReadTimeoutOverride();
     std::vector<int> status(std::size_t(ports.size()), kExitError);
     std::vector<std::unique_ptr<QThread>> threads;
     for (int i = 0; i < ports.size(); ++i) {
@@ -65,7 +55,7 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
             CProtocol proto;
             if (timeoutMs > 0)
                 proto.SetReadTimeout(timeoutMs);
-            const QByteArray name = port.toLocal8Bit();
+            const QByteArray name = DeviceToOpen(port).toLocal8Bit();
             if (!proto.OpenPort(name.constData(), baud)) {
                 CCliOut::Instance().Error(OpenFailureText(port, proto), false);
                 *result = kExitError;

@@ -28,3 +28,10 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job);
 
 // Why a port could not be opened, in words for the person at the bench.
 QString OpenFailureText(const QString &port, const CProtocol &proto);
+
+// The wait for a silent tracker set by VORNCTL_READ_TIMEOUT_MS, or 0.
+int ReadTimeoutOverride();
+
+// The device to open for a port name as the user gave it: stable names
+// without their folder are looked up; anything else is opened as given.
+QString DeviceToOpen(const QString &port);

@@ -4,18 +4,59 @@
 
 install(FILES ${PROJECT_SOURCE_DIR}/res/vorn.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The drawn icon is 32x32 (its file keeps the name the resources use); the
+# other sizes are scaled from it.
 install(FILES ${PROJECT_SOURCE_DIR}/res/icons/128.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
         RENAME vorn.png)
+foreach(size 16 22 24 48 64)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/icons/${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME vorn.png)
+endforeach()
+
+# Man pages: one groff source each in doc/, given the version and
+# compressed as Debian wants them.
+find_program(VORN_GZIP gzip REQUIRED)
+set(VORN_MAN_PAGES)
+foreach(page vorn vornctl vorn-sim)
+  configure_file(${PROJECT_SOURCE_DIR}/doc/${page}.1.in ${CMAKE_BINARY_DIR}/doc/${page}.1 @ONLY)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/${page}.1.gz
+    COMMAND ${VORN_GZIP} -9nc ${CMAKE_BINARY_DIR}/doc/${page}.1 > ${CMAKE_BINARY_DIR}/doc/${page}.1.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/doc/${page}.1 ${PROJECT_SOURCE_DIR}/doc/${page}.1.in
+    VERBATIM)
+  list(APPEND VORN_MAN_PAGES ${CMAKE_BINARY_DIR}/doc/${page}.1.gz)
+endforeach()
+add_custom_target(vorn-man ALL DEPENDS ${VORN_MAN_PAGES})
+install(FILES ${VORN_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Bash completion where bash-completion loads it on demand.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/vornctl.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME vornctl)
+
+# The udev rule doctor recommends (ModemManager leaves serial bridges alone).
+# udev reads /usr/lib/udev/rules.d; other prefixes keep it under lib/.
+install(FILES ${PROJECT_SOURCE_DIR}/res/60-vorn.rules DESTINATION lib/udev/rules.d)
+
+# Debian wants a copyright file and a changelog in the package's doc folder.
+configure_file(${PROJECT_SOURCE_DIR}/doc/changelog.in ${CMAKE_BINARY_DIR}/doc/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  COMMAND ${VORN_GZIP} -9nc ${CMAKE_BINARY_DIR}/doc/changelog > ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog
+  VERBATIM)
+add_custom_target(vorn-changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorn)
 set(CPACK_PACKAGE_VENDOR "vorn")
-set(CPACK_PACKAGE_CONTACT "vorn maintainers <vorn@localhost>")
+set(CPACK_PACKAGE_CONTACT "vorn maintainers <vorn@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration tool for a personal GPS tracker")
-set(CPACK_PACKAGE_DESCRIPTION "Reads and writes the parameters of a personal GPS tracker over a serial line, \
-page by page, and exports and replays them as setting files (vorn, the GUI; vornctl, the command line; \
-vorn-sim, a simulated tracker).")
+set(CPACK_PACKAGE_DESCRIPTION "Reads and writes the parameters of a personal GPS tracker over a serial\n\
+line, page by page, and exports and replays them as setting files (vorn,\n\
+the GUI; vornctl, the command line; vorn-sim, a simulated tracker).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,6 +1,7 @@
 // vornctl as a user or a script meets it: run as a separate process against
 // simulated trackers on real pseudo-terminals; exit statuses, the texts on
 // standard output and error, the files, and what each tracker received.
+#include "clirun.h"
 #include "trackersim.h"
 
 #include <QDir>
@@ -16,45 +17,13 @@
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-    QByteArray rawOut;
-};
-
-// A silent request costs this long instead of 4 s.
-constexpr const char kShortWait[] = "300";
-
-Result vornctl(const QStringList &args, const QString &cwd = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
-    env.remove(QStringLiteral("QT_LOGGING_RULES"));
-    p.setProcessEnvironment(env);
-    if (!cwd.isEmpty())
-        p.setWorkingDirectory(cwd);
-    p.start(QStringLiteral(VORNCTL_PATH), args);
-    Result r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.rawOut = p.readAllStandardOutput();
-    r.out = QString::fromLocal8Bit(r.rawOut);
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
 
 QStringList lines(const QString &text)
 {
@@ -105,21 +74,6 @@ void customise(TrackerSim &sim)
     sim.SetValue("B26", "2", "2,Help me");
 }
 
-class Cli : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(sim.Start());
-    }
-    QString port() const { return QString::fromStdString(sim.DevicePath()); }
-    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-    TrackerSim sim;
-};
-
 // ---- usage, rates, ports and files: status 2 ------------------------------
 
 TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
@@ -129,6 +83,10 @@ TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
         const char *err;  // expected in standard error
     };
     const QString p = port();
+    // The tracker by a second name, and export targets that are no file.
+    ASSERT_TRUE(sim.Link(path("tracker").toStdString()));
+    ASSERT_EQ(::mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     const std::vector<Case> cases = {
         {{}, "no command given"},
         {{"frobnicate"}, "unknown command 'frobnicate'"},
@@ -140,6 +98,11 @@ TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
         {{"info", "--demo", "-p", p}, "--demo and --port exclude each other"},
         {{"info", "-p", p, "-p", "/dev/null"}, "info takes one --port"},
         {{"replay", "x", "-p", p, "-p", p}, "the same port is named twice"},
+        {{"replay", "x", "-p", p, "-p", path("tracker")}, "the same port is named twice"},
+        {{"export", "", "-p", p}, "export needs a file name"},
+        {{"export", path("fifo"), "-p", p}, "it is a device, FIFO or socket"},
+        {{"export", p, "-p", p}, "it is a device, FIFO or socket"},
+        {{"export", path("folder"), "-p", p}, "it is a folder"},
         {{"info", "-b", "1234", "-p", p}, "unknown rate '1234'"},
         {{"info", "--baud", "fast", "-p", p}, "unknown rate 'fast'"},
         {{"info", "-p", "/dev/vorn-no-such-port"}, "cannot open /dev/vorn-no-such-port: no such port"},
@@ -174,7 +137,7 @@ TEST(CliPlain, HelpVersionAndPorts)
     const Result ports = vornctl({QStringLiteral("ports")});
     EXPECT_EQ(ports.status, 0);
     for (const QString &l : lines(ports.out))
-        EXPECT_EQ(l.count(QLatin1Char('\t')), 3) << l.toStdString();
+        EXPECT_EQ(l.count(QLatin1Char('\t')), 6) << l.toStdString();
 }
 
 // ---- info and send ---------------------------------------------------------
@@ -247,13 +210,24 @@ TEST_F(Cli, ExportWritesTheFileAndTheStatusTexts)
     EXPECT_EQ(out.rawOut, file);
     EXPECT_EQ(lines(out.err), kExportTexts);
 
-    // A target that cannot be written (here a folder): status 2, the reason
-    // on standard error, the old file elsewhere untouched.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken")));
-    const Result bad = vornctl({QStringLiteral("export"), path("taken"), QStringLiteral("-p"), port()});
+    // A target that cannot be written (a read-only folder is no bar to
+    // root, so a name under a file): status 2, the reason on standard
+    // error, the old file elsewhere untouched.
+    const Result bad = vornctl({QStringLiteral("export"), path("plan.txt") + QStringLiteral("/x.txt"),
+                                QStringLiteral("-p"), port()});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("Cannot write the setting file"))) << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("cannot write"))) << bad.err.toStdString();
     EXPECT_EQ(readAll(path("plan.txt")), file);
+
+    // A reader that closes the pipe early: status 2 and a message, and no
+    // temporary copy of the passwords left behind.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const Result closed = vornctl({QStringLiteral("export"), QStringLiteral("-"), QStringLiteral("-p"), port()}, {}, {},
+                                  tmp.path(), true);
+    EXPECT_EQ(closed.status, 2);
+    EXPECT_TRUE(closed.err.contains(QStringLiteral("standard output was closed"))) << closed.err.toStdString();
+    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
 }
 
 TEST_F(Cli, ExportWithUnansweredRequests)
@@ -272,7 +246,8 @@ TEST_F(Cli, ExportWithUnansweredRequests)
     const Result refused = vornctl({QStringLiteral("export"), path("b.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(refused.status, 1);
     EXPECT_FALSE(QFile::exists(path("b.txt")));
-    EXPECT_TRUE(refused.out.contains(QStringLiteral("Export cancelled - no setting file written")));
+    // vornctl's own refusal, not a cancel by anyone.
+    EXPECT_FALSE((refused.out + refused.err).contains(QStringLiteral("cancel"), Qt::CaseInsensitive));
     EXPECT_TRUE(refused.err.contains(QStringLiteral("Main Parameter"))) << refused.err.toStdString();
     EXPECT_TRUE(refused.err.contains(QStringLiteral("--allow-partial")));
 
@@ -287,7 +262,64 @@ TEST_F(Cli, ExportWithUnansweredRequests)
     EXPECT_EQ(lines(partial.out).last(), QStringLiteral("Read and Save All Settings Done..."));
 }
 
+TEST_F(Cli, ExportThatDoesNotFitSaysSoOnce)
+{
+    // An APN too long for its command line.
+    sim.SetValue("B01", "", std::string(90, 'a') + ",user,pw");
+    for (const char *target : {"big.txt", "-"}) {
+        const Result r = vornctl({QStringLiteral("export"), target[0] == '-' ? QString::fromLatin1(target) : path(target),
+                                  QStringLiteral("-p"), port()});
+        EXPECT_EQ(r.status, 2) << target;
+        EXPECT_EQ((r.out + r.err).count(QStringLiteral("do not fit")), 1) << target << "\n"
+                                                                          << (r.out + r.err).toStdString();
+        EXPECT_TRUE(r.rawOut.isEmpty() || target[0] != '-');
+    }
+    EXPECT_FALSE(QFile::exists(path("big.txt")));
+}
+
 // ---- replay and verify -----------------------------------------------------
+
+TEST_F(Cli, ReplaySaysWhichLinesTheReaderLeftUnsent)
+{
+    struct Case {
+        QByteArray file;
+        int status;
+        std::vector<std::string> sent;
+        const char *err;  // expected in standard error; nullptr: none
+    };
+    const std::vector<Case> cases = {
+        {"#B14,3\r\n\n#B71,2\r\n", 1, {"#B14,3"}, "line 2 is a lone line feed"},
+        {"#B14,3\r\n#B71,2", 1, {"#B14,3"}, "line 2 has no line feed at its end and was not sent"},
+        {"#B14,3\r#B71,2\r", 1, {}, "line 1 has no line feed at its end and was not sent (the file's lines end in CR only)"},
+        // A lone LF at the very end loses nothing.
+        {"#B14,3\r\n\n", 0, {"#B14,3"}, nullptr},
+    };
+    for (const Case &c : cases) {
+        writeFile(path("r.txt"), c.file);
+        const std::size_t before = sim.Lines().size();
+        const Result r = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port()});
+        EXPECT_EQ(r.status, c.status) << c.file.toStdString();
+        const std::vector<std::string> all = sim.Lines();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end()), c.sent) << c.file.toStdString();
+        if (c.err)
+            EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.err))) << r.err.toStdString();
+        else
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+}
+
+TEST_F(Cli, ReplayAndTraceEscapeControlBytes)
+{
+    writeFile(path("esc.txt"), "#B26,2,a\x1b[31mb\x07\r\n");
+    const Result r = vornctl({QStringLiteral("replay"), path("esc.txt"), QStringLiteral("-p"), port(),
+                              QStringLiteral("--trace")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(lines(r.out).first(), QStringLiteral("Command-1: #B26,2,a\\x1b[31mb\\x07"));
+    EXPECT_FALSE(r.out.contains(QLatin1Char('\x1b')));
+    EXPECT_FALSE(r.err.contains(QLatin1Char('\x1b'))) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QLatin1Char('\x07')));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("\\x1b[31m"))) << r.err.toStdString();
+}
 
 TEST_F(Cli, ReplayTextsStatusesAndWire)
 {
@@ -407,6 +439,23 @@ TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
         EXPECT_TRUE(whole.match(l).hasMatch()) << l.toStdString();
         EXPECT_EQ(l.count(QStringLiteral("/dev/")), 1) << l.toStdString();
     }
+}
+
+TEST(CliParallel, ReplayFromAPipeReachesEveryPort)
+{
+    TrackerSim a, b;
+    ASSERT_TRUE(a.Start());
+    ASSERT_TRUE(b.Start());
+    for (const char *source : {"/dev/stdin", "-"}) {
+        const Result r = vornctl({QStringLiteral("replay"), QString::fromLatin1(source), QStringLiteral("-p"),
+                                  QString::fromStdString(a.DevicePath()), QStringLiteral("-p"),
+                                  QString::fromStdString(b.DevicePath())},
+                                 {}, "#B14,3\r\n#B71,2\r\n");
+        EXPECT_EQ(r.status, 0) << source << r.err.toStdString();
+        EXPECT_EQ(r.out.count(QStringLiteral(": 2 out of 2 Command Strings Set")), 2) << r.out.toStdString();
+    }
+    EXPECT_EQ(a.Lines(), (std::vector<std::string>{"#B14,3", "#B71,2", "#B14,3", "#B71,2"}));
+    EXPECT_EQ(b.Lines(), a.Lines());
 }
 
 TEST(CliParallel, AnUnopenablePortDoesNotStopTheOthers)

@@ -163,7 +163,7 @@ TEST_F(MainWindow, FailedOpenChangesNothing)
     dlg.SetStatusText(QStringLiteral("earlier text"));
     clickOpen(dlg);
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_EQ(boxes.boxes[0].text, "Failed to open COM port");
+    EXPECT_EQ(boxes.boxes[0].text.section(QLatin1Char('\n'), 0, 0), "Failed to open COM port");
     EXPECT_FALSE(boxes.boxes[0].question);
     EXPECT_EQ(boxes.boxes[0].caption, QCoreApplication::applicationName());
     EXPECT_EQ(theProtocol.IsPortOpen(), 0);
@@ -265,7 +265,8 @@ TEST_F(MainWindow, EnterOnAFocusedMainButtonPressesIt)
     dlg.show();
     QTest::keyClick(button(&dlg, 1011), Qt::Key_Return);
     EXPECT_TRUE(dlg.isVisible());
-    EXPECT_EQ(boxes.Texts(), QStringList{"Failed to open COM port"});
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith("Failed to open COM port\n")) << boxes.Texts()[0].toStdString();
 }
 
 TEST_F(MainWindow, WindowStaysWhileBusy)

@@ -302,20 +302,35 @@ bool failedRead(QIODevice *fp)
     return !fp->atEnd();
 }
 
-enum class Step { End, Skip, Line, TooLong };
+enum class Step { End, LoneLineFeed, Unterminated, Skip, Line, TooLong };
+
+// Where the reader stands in the file, for reports: line feeds passed.
+struct FilePlace {
+    int lineFeeds = 0;
+    void take(const char *buf, int len)
+    {
+        if (len > 0 && buf[len - 1] == '\n')
+            ++lineFeeds;
+    }
+};
 
 // One line of the replay into buf (kReplayLineSize bytes, zero-filled
 // first). An over-long line is consumed up to its line feed so that its rest
-// never goes out as a command of its own.
-Step nextLine(QIODevice *fp, char *buf, int *length, bool *read_error)
+// never goes out as a command of its own. The end of the replay says why.
+Step nextLine(QIODevice *fp, char *buf, int *length, bool *read_error, FilePlace *place)
 {
     memset(buf, 0, kReplayLineSize);
     bool err = false;
-    const int len = ReadSettingLine(fp, buf, kReplayLineSize, &err);
+    int consumed = 0;
+    const int len = ReadSettingLine(fp, buf, kReplayLineSize, &err, &consumed);
     *length = len;
     *read_error = *read_error || err;
-    if (len < 1)
-        return Step::End;
+    place->take(buf, len);
+    if (len < 1) {
+        if (consumed == 1 && buf[0] == '\n')
+            return Step::LoneLineFeed;
+        return consumed > 0 && !err ? Step::Unterminated : Step::End;
+    }
     if (len < 3)
         return Step::Skip;
     if (len <= CProtocol::kMaxRaw)
@@ -326,6 +341,7 @@ Step nextLine(QIODevice *fp, char *buf, int *length, bool *read_error)
         do {
             n = ReadSettingLine(fp, rest, kReplayLineSize, &err);
             *read_error = *read_error || err;
+            place->take(rest, n);
         } while (n == kReplayLineSize && rest[kReplayLineSize - 1] != '\n');
     }
     return Step::TooLong;
@@ -341,7 +357,8 @@ int countLines(QIODevice &fp)
     char buf[kReplayLineSize];
     int len = 0;
     bool err = false;
-    for (Step s; (s = nextLine(&fp, buf, &len, &err)) != Step::End;)
+    FilePlace place;
+    for (Step s; (s = nextLine(&fp, buf, &len, &err, &place)) >= Step::Skip;)
         if (s != Step::Skip)
             ++lines;
     fp.seek(pos);
@@ -350,10 +367,12 @@ int countLines(QIODevice &fp)
 
 } // namespace
 
-int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error)
+int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error, int *consumed)
 {
     if (read_error)
         *read_error = false;
+    if (consumed)
+        *consumed = 0;
     if (!buf || !fp || size < 1)
         return 0;
     int i = 0;
@@ -365,6 +384,8 @@ int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error)
             return 0;
         }
         buf[i] = ch;
+        if (consumed)
+            *consumed = i + 1;
         if (ch == '\n')
             break;
     }
@@ -405,11 +426,21 @@ ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const
     int answered = 1;
     int sent = 0;
     bool read_error = false;
+    FilePlace place;
     for (;;) {
         char read_buf[kReplayLineSize];
         int length = 0;
-        const Step step = nextLine(&fp, read_buf, &length, &read_error);
-        if (step == Step::End)
+        const Step step = nextLine(&fp, read_buf, &length, &read_error, &place);
+        if (step == Step::LoneLineFeed) {
+            // Only worth a word when the rest of the file goes unsent.
+            char ch;
+            if (fp.peek(&ch, 1) == 1)
+                r.stoppedAtLine = place.lineFeeds + 1;
+            break;
+        }
+        if (step == Step::Unterminated)
+            r.unterminatedLine = place.lineFeeds + 1;
+        if (step <= Step::Unterminated)
             break;
         if (step == Step::Skip)
             continue;

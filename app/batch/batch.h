@@ -208,8 +208,9 @@ inline constexpr int kReplayPauseMs = 100;   // after every line sent
 //  - size bytes without a line feed: returns size; the next call continues
 //    with the following byte.
 // No buf, no fp or size < 1: returns 0. Never writes beyond size; does not
-// terminate the text (the caller zero-fills buf).
-int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error = nullptr);
+// terminate the text (the caller zero-fills buf). *consumed, when given,
+// gets the bytes taken from fp (a dropped unfinished line or a lone LF too).
+int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error = nullptr, int *consumed = nullptr);
 
 struct ReplayResult {
     bool opened = false;    // false: nothing sent ("Please Select Setting File First")
@@ -217,6 +218,11 @@ struct ReplayResult {
     int sent = 0;           // lines counted as sent (over-long ones included)
     int tooLong = 0;        // of those, lines not sent because the command line cannot carry them
     bool readError = false; // the file could not be read to its end; replay stopped there
+    // Lines the reader rules leave unsent, by their line number in the file
+    // (0: none). A lone LF with more of the file after it ends the replay;
+    // a last line without LF (a CR-only file is one such line) is dropped.
+    int stoppedAtLine = 0;
+    int unterminatedLine = 0;
 };
 
 // The batch Save of a setting file:

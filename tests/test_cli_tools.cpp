@@ -1,0 +1,218 @@
+// vornctl's tools around the tracker, run as a process against real
+// pseudo-terminals: ports, doctor in situations the test builds (a device
+// the user may not open, a port held by another program, a tracker at
+// another rate), JSON for scripts, and replay's dry run and backup.
+#include "clirun.h"
+#include "ptypeer.h"
+#include "trackersim.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Every line of out as a JSON object (a line that is not one fails).
+QList<QJsonObject> jsonLines(const QByteArray &out)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+        EXPECT_TRUE(doc.isObject()) << line.toStdString() << " " << error.errorString().toStdString();
+        objects << doc.object();
+    }
+    return objects;
+}
+
+// doctor's verdict on one check.
+QJsonObject doctorCheck(const Result &r, const QString &name)
+{
+    const QList<QJsonObject> docs = jsonLines(r.rawOut);
+    if (docs.size() != 1)
+        return {};
+    for (const QJsonValue &c : docs[0].value(QStringLiteral("checks")).toArray())
+        if (c.toObject().value(QStringLiteral("check")).toString() == name)
+            return c.toObject();
+    return {};
+}
+
+// The tracker and the folder of the other vornctl tests.
+class CliTools : public Cli
+{
+};
+
+TEST(CliToolsPlain, PortsListsTheDocumentedFields)
+{
+    const Result r = vornctl({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_EQ(r.status, 0);
+    const QList<QJsonObject> docs = jsonLines(r.rawOut);
+    ASSERT_EQ(docs.size(), 1);
+    ASSERT_TRUE(docs[0].value(QStringLiteral("ports")).isArray());
+    for (const QJsonValue &p : docs[0].value(QStringLiteral("ports")).toArray())
+        for (const char *field : {"device", "stable_name", "vid_pid", "serial_number", "manufacturer", "description",
+                                  "busy", "holders"})
+            EXPECT_TRUE(p.toObject().contains(QLatin1String(field))) << field;
+    const Result bad = vornctl({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("xml")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("unknown format 'xml'")));
+}
+
+TEST_F(CliTools, DoctorOnAHealthyTracker)
+{
+    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), port(), QStringLiteral("--format"),
+                       QStringLiteral("json")});
+    for (const char *check : {"device", "access", "holders", "answer"})
+        EXPECT_TRUE(doctorCheck(r, QLatin1String(check)).value(QStringLiteral("ok")).toBool())
+            << check << r.out.toStdString();
+    const Result missing = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), QStringLiteral("/dev/vorn-gone")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.rawOut.contains("PROBLEM  there is no device /dev/vorn-gone")) << missing.out.toStdString();
+}
+
+TEST_F(CliTools, DoctorNamesTheGroupTheUserLacks)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        GTEST_SKIP() << "needs root and setpriv to run the check as an unprivileged user";
+    const QByteArray dev = port().toLocal8Bit();
+    ASSERT_EQ(::chown(dev.constData(), 0, 20), 0);  // group dialout on Debian
+    ASSERT_EQ(::chmod(dev.constData(), 0660), 0);
+    const Result r = vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH), QStringLiteral("doctor"),
+                              QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")},
+                             {}, {}, {}, false, setpriv);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    const QJsonObject access = doctorCheck(r, QStringLiteral("access"));
+    EXPECT_FALSE(access.value(QStringLiteral("ok")).toBool(true)) << r.out.toStdString();
+    EXPECT_TRUE(access.value(QStringLiteral("text")).toString().contains(QStringLiteral("group dialout, mode 0660")));
+    EXPECT_EQ(access.value(QStringLiteral("fix")).toString(),
+              QStringLiteral("sudo usermod -aG dialout nobody, then log out and in again"));
+}
+
+TEST_F(CliTools, DoctorNamesTheProgramHoldingThePort)
+{
+    sim.SetSilent(true);
+    QProcess holder;
+    ASSERT_TRUE(HoldPort(holder, port()));
+    sim.WaitLines(1, 10000);
+    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), port()});
+    const qint64 pid = holder.processId();
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.rawOut.contains(QStringLiteral("PROBLEM  %1 is held by vornctl (PID %2)").arg(port()).arg(pid).toUtf8()))
+        << r.out.toStdString();
+}
+
+TEST(CliToolsPlain, DoctorFindsTheRateThatAnswers)
+{
+    // A tracker that answers only when the line runs at 115200 baud.
+    PtyPeer peer;
+    ASSERT_TRUE(peer.Open());
+    const int slave = ::open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    peer.Serve([slave](const std::string &line) -> std::string {
+        termios t{};
+        if (::tcgetattr(slave, &t) != 0 || cfgetospeed(&t) != B115200)
+            return {};
+        return line == "#C02" ? "#C02,861234050012345,ZN1,R5-ZN-V1.9.3,HW-2.1\r" : "";
+    });
+    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), QString::fromStdString(peer.SlavePath())});
+    peer.Stop();
+    ::close(slave);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.rawOut.contains("PROBLEM  no answer at 9600 baud; the tracker answers at 115200 baud")) << r.out.toStdString();
+    EXPECT_TRUE(r.rawOut.contains("fix:   use --baud 115200"));
+}
+
+TEST_F(CliTools, JsonOutputsCarryTheDocumentedFields)
+{
+    const QStringList json = {QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("-p"), port()};
+    const Result info = vornctl(QStringList{QStringLiteral("info")} + json);
+    EXPECT_EQ(info.status, 0);
+    const QJsonObject i = jsonLines(info.rawOut).last();
+    EXPECT_EQ(i.value(QStringLiteral("firmware")).toString(), "R5-ZN-V1.9.3");
+    EXPECT_EQ(i.value(QStringLiteral("imei")).toString(), "861234050012345");
+    EXPECT_TRUE(i.value(QStringLiteral("answered")).toBool());
+
+    const Result exp = vornctl(QStringList{QStringLiteral("export"), path("e.txt")} + json);
+    EXPECT_EQ(exp.status, 0);
+    const QJsonObject e = jsonLines(exp.rawOut).last();
+    EXPECT_EQ(e.value(QStringLiteral("event")).toString(), "result");
+    EXPECT_EQ(e.value(QStringLiteral("outcome")).toString(), "written");
+    EXPECT_EQ(e.value(QStringLiteral("unanswered")).toInt(-1), 0);
+
+    sim.SetValue("B14", "", "5");
+    const Result ver = vornctl(QStringList{QStringLiteral("verify"), path("e.txt")} + json);
+    EXPECT_EQ(ver.status, 1);
+    const QJsonArray diff = jsonLines(ver.rawOut).last().value(QStringLiteral("differences")).toArray();
+    ASSERT_EQ(diff.size(), 1);
+    EXPECT_EQ(diff[0].toObject().value(QStringLiteral("tracker")).toString(), "#B14,5");
+
+    QFile f(path("r.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#B14,3\r\n#B71,2\r\n");
+    f.close();
+    const Result rep = vornctl(QStringList{QStringLiteral("replay"), path("r.txt")} + json);
+    EXPECT_EQ(rep.status, 0);
+    const QList<QJsonObject> events = jsonLines(rep.rawOut);
+    QStringList texts;
+    for (const QJsonObject &o : events)
+        if (o.value(QStringLiteral("event")).toString() == "status")
+            texts << o.value(QStringLiteral("text")).toString();
+    EXPECT_EQ(texts, QStringList({"Command-1: #B14,3", "Command-2: #B71,2", "2 out of 2 Command Strings Set"}));
+    EXPECT_EQ(events.last().value(QStringLiteral("answered")).toInt(), 2);
+    EXPECT_EQ(events.last().value(QStringLiteral("sent")).toInt(), 2);
+
+}
+
+TEST_F(CliTools, ReplayDryRunAndBackup)
+{
+    QFile f(path("r.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#B14,3\r\n\r\n#B10,654321\r\n");
+    f.close();
+    const Result dry = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("--dry-run")});
+    EXPECT_EQ(dry.status, 0);
+    EXPECT_EQ(dry.out, "1: #B14,3\n2: #B10,***\n");
+    EXPECT_TRUE(sim.Lines().empty());
+
+    sim.SetValue("B14", "", "7");
+    const Result backed = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
+                            QStringLiteral("--backup"), path("old.txt")});
+    EXPECT_EQ(backed.status, 0) << backed.err.toStdString();
+    EXPECT_TRUE(QFile(path("old.txt")).open(QIODevice::ReadOnly));
+    QFile old(path("old.txt"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(old.readAll().contains("#B14,7\r\n"));
+    EXPECT_EQ(QFileInfo(path("old.txt")).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_EQ(sim.Value("B14"), "3");
+
+    // No backup, no replay.
+    sim.SetSilentCodes({"C02"});
+    const std::size_t before = sim.Lines().size();
+    const Result failed = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
+                            QStringLiteral("--backup"), path("none.txt")});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_TRUE(failed.err.contains(QStringLiteral("nothing replayed"))) << failed.err.toStdString();
+    EXPECT_EQ(sim.Lines().size(), before + 1) << "only the backup's first request";
+    EXPECT_FALSE(QFile::exists(path("none.txt")));
+}
+
+} // namespace
