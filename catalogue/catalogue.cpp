@@ -149,24 +149,27 @@ std::vector<FamilySpec> buildTable()
                Int("pre-alm Duration", 6, kNoLimit, "s"), secs[2]}}}),
         // ---- SMS Header
         Fam("B26", "SMS Header", "%1", true,
-            {{{}}, {{Choice("Alarm", kAlarmKinds)}}, {{Choice("Alarm", kAlarmKinds), Rest(Txt("SMS Header", 0))}}}, 0),
+            {{{}, QStringLiteral("no header")},
+             {{Choice("Alarm", kAlarmKinds)}, QStringLiteral("no header")},
+             {{Choice("Alarm", kAlarmKinds), Rest(Txt("SMS Header", 0))}}},
+            0),
         // ---- Geo Fence
         Fam("B19", "Geo Fence", "Geo #%1", true,
-            {{{Int("Fence", 1, 4)}},
+            {{{Int("Fence", 1, 4)}, QStringLiteral("off")},
              {{Int("Fence", 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
                Int("Radius", 50, kNoLimit, "m"), Dec("Latitude", -90, 90), Dec("Longitude", -180, 180)}}},
             0),
         // ---- Alarm Action
         Fam("B23", "Alarm Action", "%1", true,
-            {{{}},
-             {{Choice("Alarm", kAlarmKinds)}},
-             {{Choice("Alarm", kAlarmKinds), Of("GPRS, SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1"),
+            {{{}, QStringLiteral("no action")},
+             {{Choice("Alarm", kAlarmKinds)}, QStringLiteral("no action")},
+             {{Choice("Alarm", kAlarmKinds), Of("GPRS and SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1"),
                Of("SOS #2", K::FlagSet, "SMS#2|Two-way#2|M#2"), Of("SOS #3", K::FlagSet, "SMS#3|Two-way#3|M#3")}}},
             0),
         // ---- System Info: actions, not settings an export writes
         Fam("B17", "System Info", "Blind Data", false,
             {{{Choice("Clear", "0=nothing|1=GPRS Blind|2=SMS Blind|3=GPRS Blind + SMS Blind")}}}),
-        Fam("B91", "System Info", "Factory Default", false, {{{}}}),
+        Fam("B91", "System Info", "Factory Default", false, {{{}, QStringLiteral("reset to factory defaults")}}),
         // ---- Families no page shows: names from the commands' own names
         Fam("B04", "Further", "Roaming Interval", false, {{{Int("Interval", 0, kNoLimit)}}}, -1, true),
         Fam("B05", "Further", "Daylight Saving", false, {{{Int("DST", INT_MIN, kNoLimit)}}}, -1, true),
@@ -534,6 +537,7 @@ DecodedLine Decode(const QByteArray &input)
         d.fields.push_back(f);
     }
     d.parameter = parameterName(*family, d);
+    d.meaning = form->meaning;
     if (family->indexField >= 0 && family->indexField < n)
         d.key += QLatin1Char(',') + QString::fromLatin1(raws[family->indexField]);
     return d;

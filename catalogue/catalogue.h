@@ -37,6 +37,7 @@ struct DecodedLine {
     QString key;
     std::vector<DecodedField> fields;
     QStringList problems;     // empty when the line is fine
+    QString meaning;          // the form's meaning where its values alone do not say it ("off")
 };
 
 // One line, with or without its CR LF.
@@ -55,7 +56,7 @@ QString MaskedLine(const QByteArray &line);
 
 // "Main Parameter · SMS Timezone"; the raw line when the family is unknown.
 QString LineLabel(const DecodedLine &line);
-// The fields in words: "8", "UDP", "Anna +4930…, ..." joined by ", ".
+// The fields in words: "8", "UDP", "5550101, , 110" joined by ", ".
 QString ShownValues(const DecodedLine &line);
 
 // What the replay and Import Setting ask before sending a file.
@@ -102,7 +103,9 @@ struct FieldSpec {
 // One shape of a family's line; a family may have several, told apart by
 // their field count (B00 "no server" against B00 with address and port).
 struct FormSpec {
+    FormSpec(std::vector<FieldSpec> f = {}, QString m = {}) : fields(std::move(f)), meaning(std::move(m)) {}
     std::vector<FieldSpec> fields;
+    QString meaning;  // what a form without values says ("off" for a fence's short line)
 };
 
 struct FamilySpec {

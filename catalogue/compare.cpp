@@ -75,24 +75,25 @@ void compareLine(const DecodedLine &a, const DecodedLine &b, QStringList *out)
 
 } // namespace
 
-CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actual, CompareScope scope)
+CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actual, CompareScope scope,
+                              const QString &nameA, const QString &nameB)
 {
     CompareResult result;
-    const Side a = collect(DecodeFile(expected), &result.notVerifiable);
+    const Side a = collect(DecodeFile(expected), scope == CompareScope::Files ? nullptr : &result.notVerifiable);
     const Side b = collect(DecodeFile(actual), nullptr);
     for (const QString &id : a.order) {
         const DecodedLine &la = a.byKey[id];
         const auto other = b.byKey.constFind(id);
         if (other == b.byKey.constEnd())
-            result.differences << QStringLiteral("only in A: %1: %2").arg(LineLabel(la), MaskedLine(la.line));
+            result.differences << QStringLiteral("only in %1: %2: %3").arg(nameA, LineLabel(la), MaskedLine(la.line));
         else
             compareLine(la, *other, &result.differences);
     }
     for (const QString &id : b.order) {
-        if (scope == CompareScope::ExpectedLines || a.byKey.contains(id))
+        if (scope == CompareScope::Plan || a.byKey.contains(id))
             continue;
         const DecodedLine &lb = b.byKey[id];
-        result.differences << QStringLiteral("only in B: %1: %2").arg(LineLabel(lb), MaskedLine(lb.line));
+        result.differences << QStringLiteral("only in %1: %2: %3").arg(nameB, LineLabel(lb), MaskedLine(lb.line));
     }
     result.same = result.differences.isEmpty();
     return result;

@@ -16,12 +16,21 @@ struct CompareResult {
 };
 
 enum class CompareScope {
-    ExpectedLines,  // does B hold what A sets? (a plan names only what it changes)
-    BothSides,      // two files: lines only in B are differences too
+    // Does B hold what plan A sets? A names only what it changes, so lines
+    // only in B are no difference; lines of A an export cannot produce are
+    // listed in notVerifiable.
+    Plan,
+    // A file against a tracker's export: as Plan, and lines only in the
+    // tracker's export are differences too.
+    Tracker,
+    // Two files: every line counts, whatever its family.
+    Files,
 };
 
 // expected = plan / file A, actual = tracker export / file B. Lines are
 // matched by parameter (code and index), not by position; of repeated
-// lines the last counts, as on the tracker.
+// lines the last counts, as on the tracker. nameA/nameB name the sides in
+// "only in A: ...".
 CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actual,
-                              CompareScope scope = CompareScope::ExpectedLines);
+                              CompareScope scope = CompareScope::Plan, const QString &nameA = QStringLiteral("A"),
+                              const QString &nameB = QStringLiteral("B"));

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "cmd_files.h"
+
 #include "cliout.h"
 #include "portrun.h"
 #include "batch.h"
@@ -7,6 +9,7 @@
 #include "protocol.h"
 #include "sysinfologic.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -124,24 +127,6 @@ bool readFile(const QString &path, QByteArray *bytes)
     return true;
 }
 
-// Lines of a setting file without their line ends.
-QList<QByteArray> settingLines(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    return lines;
-}
-
-// A line of a setting file for a report: passwords masked, bytes made safe.
-QString reportLine(const QByteArray &line)
-{
-    return Printable(CProtocol::MaskSecrets(line.constData(), int(line.size())));
-}
-
 int exportStatus(ExportOutcome outcome, const ExportResult &result, bool allowPartial)
 {
     switch (outcome) {
@@ -232,12 +217,19 @@ int CmdExport(const CliContext &ctx)
 
 int CmdReplay(const CliContext &ctx)
 {
-    if (!readFile(ctx.argument, nullptr))
-        return kExitError;
+    ReplayPlan plan;
+    if (const int refused = PrepareReplay(ctx, &plan); refused >= 0)
+        return refused;
     const QString path = ctx.argument;
-    return RunOnPorts(ctx.ports, ctx.baud, [&path](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx.ports, ctx.baud, [&path, &plan](CProtocol &proto, const QString &) {
         CliFeedback fb;
-        const ReplayResult r = RunReplay(proto, fb, path, cliProgress());
+        QByteArray lines;
+        if (!RenderForTracker(proto, plan, &lines))
+            return int(kExitError);
+        QBuffer rendered(&lines);
+        rendered.open(QIODevice::ReadOnly);
+        const ReplayResult r = plan.perTracker ? RunReplay(proto, fb, rendered, cliProgress())
+                                               : RunReplay(proto, fb, path, cliProgress());
         if (!r.opened || r.readError) {
             CCliOut::Instance().Error(QStringLiteral("cannot read %1 to its end").arg(path));
             return int(kExitError);
@@ -265,23 +257,7 @@ int CmdVerify(const CliContext &ctx)
             out.Error(QString::fromLatin1(kTextOverflow));
             return int(kExitError);
         }
-        const QList<QByteArray> want = settingLines(expected);
-        const QList<QByteArray> have = settingLines(r.bytes);
-        int differing = 0;
-        const qsizetype n = std::max(want.size(), have.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            const QByteArray *w = i < want.size() ? &want[i] : nullptr;
-            const QByteArray *h = i < have.size() ? &have[i] : nullptr;
-            if (w && h && *w == *h)
-                continue;
-            ++differing;
-            out.Data(QStringLiteral("line %1: file    %2").arg(i + 1).arg(w ? reportLine(*w) : QStringLiteral("(none)")));
-            out.Data(QStringLiteral("line %1: tracker %2").arg(i + 1).arg(h ? reportLine(*h) : QStringLiteral("(none)")));
-        }
-        if (differing == 0)
-            out.Data(QStringLiteral("No difference from %1").arg(QFileInfo(ctx.argument).fileName()));
-        else
-            out.Data(QStringLiteral("%1 differing line(s) from %2").arg(differing).arg(QFileInfo(ctx.argument).fileName()));
+        const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName());
         if (r.unanswered > 0)
             return int(kExitUnanswered);
         return differing ? int(kExitUnanswered) : int(kExitDone);

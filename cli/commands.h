@@ -9,6 +9,10 @@ struct CliContext {
     int baud = 9600;
     bool allowPartial = false;
     QString argument;       // FILE or LINE
+    QString argument2;      // diff: the second FILE
+    QString format;         // show: table, csv or json
+    QString values;         // replay: a values CSV for per-tracker placeholders
+    bool force = false;     // replay: send a file with problems all the same
 };
 
 int CmdPorts();

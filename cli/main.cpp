@@ -1,6 +1,7 @@
 // vornctl: the command-line companion of vorn. It runs the very page logic
 // and batch code of the GUI, with one protocol object per port.
 #include "cliout.h"
+#include "cmd_files.h"
 #include "commands.h"
 #include "portrun.h"
 #include "trackersim.h"
@@ -34,6 +35,9 @@ const CommandInfo kCommands[] = {
     {"replay", true, true, true, CmdReplay},
     {"verify", true, true, false, CmdVerify},
     {"send", true, true, false, CmdSend},
+    {"show", true, false, false, CmdShow},
+    {"check", true, false, false, CmdCheck},
+    {"diff", true, false, false, CmdDiff},
 };
 
 const char kCommandHelp[] =
@@ -44,6 +48,9 @@ const char kCommandHelp[] =
     "  replay FILE    send a setting file to the tracker(s); several --port: all at once\n"
     "  verify FILE    compare the tracker's settings with FILE, print differing lines\n"
     "  send LINE      send one command line (CR LF appended), print the answer line\n"
+    "  show FILE      what each line of a setting file sets, in words (--format table|csv|json)\n"
+    "  check FILE     the problems of a setting file (exit 0 none, 1 problems, 2 unreadable)\n"
+    "  diff A B       two setting files compared parameter by parameter (exit 0 same, 1 different)\n"
     "\nExit status: 0 done and every request answered (verify: no difference);\n"
     "1 requests went unanswered (verify: differences); 2 bad usage, unknown rate,\n"
     "a port that cannot be opened, a file that cannot be read or written.\n";
@@ -103,6 +110,15 @@ int main(int argc, char **argv)
                                         QStringLiteral("export: write the file even when some requests went "
                                                        "unanswered."));
     parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt});
+    const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("show: table (default), csv or json."),
+                                       QStringLiteral("FORMAT"));
+    const QCommandLineOption forceOpt(QStringLiteral("force"),
+                                      QStringLiteral("replay: send a file with problems all the same."));
+    const QCommandLineOption valuesOpt(QStringLiteral("values"),
+                                       QStringLiteral("replay: fill ${NAME} placeholders per tracker from this CSV "
+                                                      "(first column imei or sn)."),
+                                       QStringLiteral("CSV"));
+    parser.addOptions({formatOpt, forceOpt, valuesOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, info, export, replay, verify or send."));
@@ -134,13 +150,17 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("%1 needs %2")
                               .arg(positional[0], positional[0] == QLatin1String("send") ? QStringLiteral("a LINE")
                                                                                           : QStringLiteral("a FILE")));
-    if (positional.size() > (command->takesArgument ? 2 : 1))
+    if (positional.size() > (command->takesArgument ? 2 : 1) + (command->run == CmdDiff ? 1 : 0))
         return usageError(QStringLiteral("too many arguments: '%1'").arg(positional.last()));
 
     CliContext ctx;
     if (command->takesArgument)
         ctx.argument = positional[1];
     ctx.allowPartial = parser.isSet(partialOpt);
+    ctx.argument2 = positional.value(2);
+    ctx.format = parser.value(formatOpt);
+    ctx.values = parser.value(valuesOpt);
+    ctx.force = parser.isSet(forceOpt);
     if (!parseRate(parser.value(baudOpt), ctx.baud))
         return usageError(QStringLiteral("unknown rate '%1': use 9600, 14400, 19200, 38400, 57600 or 115200")
                               .arg(parser.value(baudOpt)));

@@ -6,6 +6,7 @@
 #include "compare.h"
 #include "plan.h"
 #include "protocol.h"
+#include "trackersim.h"
 
 #include <QFile>
 #include <QProcess>
@@ -139,7 +140,7 @@ TEST(CatalogueDecode, BadLinesNameTheirFault)
         {"#B10,1234567", "SMS Password: text longer than 6 characters"},
         {"#B02,SCTP", "GPRS: \"SCTP\" is not one of TCP/UDP"},
         {"#B70,1,2,0", "Disable Shut Down By PWR Button: \"2\" is not 0 or 1"},
-        {"#B23,31,101,110,001", "GPRS, SOS #1: \"101\" is not 4 digits 0 or 1"},
+        {"#B23,31,101,110,001", "GPRS and SOS #1: \"101\" is not 4 digits 0 or 1"},
         {"#B23,30,1011,110,001", "Alarm: \"30\" is not one of 2/17/22/25/31/33/34"},
         {"#B76,1,24:00,19:45,1,22:00,23:30,12345,40,15", "Time Period #1 Start: \"24:00\" is not a time 00:00..23:59"},
         {"#B76,1,07:30,19:45,1,22:00,23:30,321,40,15", "Week Days: \"321\" is not ascending day digits 1 (Monday) to 7 (Sunday)"},
@@ -262,12 +263,142 @@ TEST(Compare, ParameterByParameter)
                                   " | Alarm Action · Fall Down · SOS #2: SMS#2+Two-way#2 → SMS#2+Two-way#2+M#2"
                                   " | only in A: Phone Call · Favorite Contact: #B75,5550100");
     EXPECT_EQ(str(r.notVerifiable), "#B91");
-    r = CompareSettings(a, b, CompareScope::BothSides);
+    r = CompareSettings(a, b, CompareScope::Files);
     EXPECT_TRUE(r.differences.contains(QStringLiteral("only in B: Main Parameter · GPS/WiFi Order: #B71,2")));
 
     // Order does not matter; the last of repeated lines counts.
-    EXPECT_TRUE(CompareSettings("#B71,1\r\n#B14,8\r\n#B71,2\r\n", "#B14,8\r\n#B71,2\r\n", CompareScope::BothSides).same);
-    EXPECT_TRUE(CompareSettings(golden(), golden(), CompareScope::BothSides).same);
+    EXPECT_TRUE(CompareSettings("#B71,1\r\n#B14,8\r\n#B71,2\r\n", "#B14,8\r\n#B71,2\r\n", CompareScope::Files).same);
+    EXPECT_TRUE(CompareSettings(golden(), golden(), CompareScope::Files).same);
+}
+
+// ---- vornctl show / check / diff / replay --------------------------------------
+
+struct CliRun {
+    int status = -1;
+    QString out, err;
+};
+
+CliRun vornctl(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VORNCTL_PATH), args);
+    CliRun r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+class FileCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString file(const char *name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
+{
+    const QString good = file("good.txt", "#B14,8\r\n#B10,654321\r\n#B23,31,1011,110,001\r\n#B19,4\r\n");
+    const QString bad = file("bad.txt", "#B14,13\r\n#B99,1\r\n#B10,654321\r\n");
+    const QString none = file("none.txt", "hello\r\n");
+
+    CliRun r = vornctl({"show", good});
+    EXPECT_EQ(r.status, 0) << str(r.err);
+    EXPECT_EQ(str(r.out), "  1  Main Parameter · SMS Timezone  8\n"
+                          "  2  Main Parameter · SMS Password  ***\n"
+                          "  3  Alarm Action · Fall Down       GPRS and SOS #1: GPRS+Two-way#1+M#1; SOS #2: SMS#2+Two-way#2; SOS #3: M#3\n"
+                          "  4  Geo Fence · Geo #4             off\n");
+    r = vornctl({"show", bad, "--format", "csv"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(str(r.out), "line,page,parameter,value,problems\n"
+                          "1,Main Parameter,SMS Timezone,13,SMS Timezone: 13 out of range -12..12\n"
+                          "2,,,\"#B99,1\",unknown code B99\n"
+                          "3,Main Parameter,SMS Password,***,\n");
+    r = vornctl({"show", bad, "--format", "json"});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\"key\": \"B14\"")));
+    EXPECT_FALSE(r.out.contains(QStringLiteral("654321")));  // passwords never leave masked
+
+    const std::pair<QStringList, int> statuses[] = {
+        {{"check", good}, 0},
+        {{"check", bad}, 1},
+        {{"check", dir.filePath("missing.txt")}, 2},
+        {{"show", good, "--format", "xml"}, 2},
+        {{"diff", good, good}, 0},
+        {{"diff", good, bad}, 1},
+        {{"diff", good}, 2},
+        {{"diff", good, dir.filePath("missing.txt")}, 2},
+    };
+    for (const auto &[args, status] : statuses) {
+        r = vornctl(args);
+        EXPECT_EQ(r.status, status) << str(args.join(' ')) << " " << str(r.err);
+    }
+    r = vornctl({"check", bad});
+    EXPECT_EQ(str(r.out), "line 1: SMS Timezone: 13 out of range -12..12\nline 2: unknown code B99\nbad.txt: 2 problem(s)\n");
+    r = vornctl({"check", none});
+    EXPECT_EQ(str(r.out), "line 1: does not start with #\nno setting line at all\nnone.txt: 2 problem(s)\n");
+    r = vornctl({"diff", good, bad});
+    EXPECT_EQ(str(r.out), "Main Parameter · SMS Timezone: 8 → 13\n"
+                          "only in good.txt: Alarm Action · Fall Down: #B23,31,1011,110,001\n"
+                          "only in good.txt: Geo Fence · Geo #4: #B19,4\n"
+                          "only in bad.txt: #B99,1: #B99,1\n"
+                          "4 difference(s) between good.txt and bad.txt\n");
+}
+
+// The replay checks its file first: problems refuse unless --force, a file
+// without a setting line is refused, and a plan is rendered per tracker by
+// the IMEI the tracker reports.
+TEST_F(FileCommands, ReplayChecksAndRendersPerTracker)
+{
+    TrackerSim sim;
+    ASSERT_TRUE(sim.Start());
+    const QString port = QString::fromStdString(sim.DevicePath());
+    const QString bad = file("bad.txt", "#B14,13\r\n");
+    CliRun r = vornctl({"replay", bad, "-p", port});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("SMS Timezone: 13 out of range -12..12"))) << str(r.err);
+    EXPECT_TRUE(sim.Lines().empty());
+    r = vornctl({"replay", bad, "-p", port, "--force"});
+    EXPECT_EQ(r.status, 0) << str(r.err);
+    EXPECT_EQ(sim.Lines(), std::vector<std::string>{"#B14,13"});
+
+    EXPECT_EQ(vornctl({"replay", file("empty.txt", "\r\n"), "-p", port, "--force"}).status, 2);
+    const QString plan = file("plan.txt", "#B11,${SOS1},,\r\n#B09,${ID}\r\n");
+    EXPECT_EQ(vornctl({"replay", plan, "-p", port}).status, 2);  // placeholders need values
+
+    const QString values = file("values.csv", "imei,SOS1,ID\r\n861234050012345,5550101,VT1\r\n999,1,VT2\r\n");
+    r = vornctl({"replay", plan, "-p", port, "--values", values});
+    EXPECT_EQ(r.status, 0) << str(r.err);
+    const std::vector<std::string> sent = sim.Lines();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()),
+              (std::vector<std::string>{"#B11,5550101,,", "#B09,VT1"}));
+
+    // No row for this tracker, or a value that breaks the line: nothing sent.
+    const std::size_t before = sim.Lines().size();
+    r = vornctl({"replay", plan, "-p", port, "--values", file("other.csv", "imei,SOS1,ID\r\n1,2,3\r\n")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("no values row for imei 861234050012345"))) << str(r.err);
+    r = vornctl({"replay", plan, "-p", port, "--values",
+                 file("evil.csv", "imei,SOS1,ID\r\n861234050012345,1,\"x\r\n#B91\"\r\n")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("line 2: line break inside"))) << str(r.err);
+    EXPECT_EQ(sim.Lines().size(), before + 2);  // the two identity reads, nothing else
 }
 
 } // namespace
