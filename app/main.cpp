@@ -1,5 +1,6 @@
 // The application: one modal main window; the process ends when it closes.
 // --demo starts the tracker simulator in-process and lists its device first.
+#include "filewindow.h"
 #include "protocol.h"
 #include "trackersim.h"
 #include "vorndlg.h"
@@ -37,6 +38,10 @@ int main(int argc, char **argv)
     int rc;
     {
         CvornDlg dlg(extra_ports);
+        // vorn FILE.txt: the file opens in a Setting File window as well.
+        for (const QString &arg : QCoreApplication::arguments().mid(1))
+            if (!arg.startsWith(QLatin1Char('-')))
+                OpenSettingFileWindow(arg, &dlg);
         dlg.exec();
         rc = 0;
     }

@@ -1,6 +1,8 @@
 #include "vorndlg.h"
 
 #include "batch.h"
+#include "catalogue.h"
+#include "filewindow.h"
 #include "busy.h"
 #include "dlgbuilder.h"
 #include "msgbox.h"
@@ -12,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QAbstractItemView>
@@ -151,6 +154,12 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
             &CvornDlg::OnImportSetting);
     connect(qobject_cast<QAbstractButton *>(Control(1015)), &QAbstractButton::clicked, this,
             busy(&CvornDlg::PrintFile));
+
+    // The Setting File window's button sits in the free strip above Open.
+    auto *files = new QPushButton(QStringLiteral("Setting File..."), this);
+    files->setGeometry(m.Rect(142, 3, 50, 14));
+    files->setAutoDefault(false);
+    connect(files, &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
 
     SetStatusText(QStringLiteral("Port Closed"));
     m_portList->setFocus();
@@ -298,8 +307,23 @@ void CvornDlg::OnImportSetting()
 void CvornDlg::PrintFile()
 {
     CDlgBatchFeedback fb(this);
+    // A file with problems is sent only when the user says so; one without
+    // any setting line never. An unreadable file is left to the replay.
+    if (QFile f(m_settingFile); f.open(QIODevice::ReadOnly)) {
+        QString why;
+        const ReplayVerdict verdict = JudgeReplayFile(f.readAll(), QFileInfo(m_settingFile).fileName(), &why);
+        if (verdict == ReplayVerdict::Refuse)
+            return fb.Message(why);
+        if (verdict == ReplayVerdict::Ask && !fb.Question(why, QStringLiteral("Save")))
+            return;
+    }
     CProgressScope progress(m_progress);
     RunReplay(theProtocol, fb, m_settingFile, progress.Callback());
+}
+
+void CvornDlg::OnSettingFileWindow()
+{
+    OpenSettingFileWindow(m_settingFile, this);
 }
 
 void CvornDlg::keyPressEvent(QKeyEvent *e)

@@ -78,6 +78,7 @@ public slots:
     void Wr2File();              // 1013 Export Setting
     void OnImportSetting();      // 1014 Import Setting
     void PrintFile();            // 1015 Save (replay the setting file)
+    void OnSettingFileWindow();  // opens the Setting File window
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

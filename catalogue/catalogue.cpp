@@ -254,9 +254,9 @@ const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QSt
                                QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
                                QStringLiteral("Sun")};
 
-// The form whose field count the line matches; a form ending in a rest field
-// takes any count from its own up.
-const FormSpec *matchForm(const FamilySpec &family, int count)
+} // namespace
+
+const FormSpec *MatchForm(const FamilySpec &family, int count)
 {
     for (const FormSpec &form : family.forms) {
         const int n = int(form.fields.size());
@@ -266,6 +266,8 @@ const FormSpec *matchForm(const FamilySpec &family, int count)
     }
     return nullptr;
 }
+
+namespace {
 
 QString countsText(const FamilySpec &family)
 {
@@ -509,7 +511,7 @@ DecodedLine Decode(const QByteArray &input)
     QList<QByteArray> raws;
     if (comma >= 0)
         raws = d.line.mid(comma + 1).split(',');
-    const FormSpec *form = matchForm(*family, int(raws.size()));
+    const FormSpec *form = MatchForm(*family, int(raws.size()));
     if (!form) {
         d.parameter = parameterName(*family, d);
         d.problems << QStringLiteral("wrong field count %1, %2 takes %3")
@@ -636,4 +638,24 @@ QString FirstProblems(const QStringList &problems, int count)
     if (problems.size() > count)
         shown << QStringLiteral("... and %1 more").arg(problems.size() - count);
     return shown.join(QLatin1Char('\n'));
+}
+
+ReplayVerdict JudgeReplayFile(const QByteArray &bytes, const QString &fileName, QString *text)
+{
+    const FileCheck check = CheckSettingFile(bytes);
+    QString scratch;
+    QString &out = text ? *text : scratch;
+    if (check.settingLines == 0) {
+        out = QStringLiteral("%1 holds no setting line at all - nothing sent").arg(fileName);
+        return ReplayVerdict::Refuse;
+    }
+    if (check.problems.isEmpty()) {
+        out.clear();
+        return ReplayVerdict::Send;
+    }
+    out = QStringLiteral("%1 has %2 problem(s):\n%3\n\nSend it all the same?")
+              .arg(fileName)
+              .arg(check.problems.size())
+              .arg(FirstProblems(check.problems));
+    return ReplayVerdict::Ask;
 }

@@ -65,6 +65,11 @@ struct FileCheck {
     int settingLines = 0;  // lines that start with '#' (what a replay sends)
 };
 FileCheck CheckSettingFile(const QByteArray &bytes);
+// What a replay does with a file before sending it: send it, ask first
+// (problems; *text names the first ones), or refuse (no setting line at
+// all; *text says so).
+enum class ReplayVerdict { Send, Ask, Refuse };
+ReplayVerdict JudgeReplayFile(const QByteArray &bytes, const QString &fileName, QString *text);
 // "line 2: unknown code B99\nline 5: ..." - the first `count` problems and,
 // when there are more, "... and N more".
 QString FirstProblems(const QStringList &problems, int count = 3);
@@ -120,6 +125,9 @@ struct FamilySpec {
 
 const std::vector<FamilySpec> &Families();
 const FamilySpec *FindFamily(const QString &code);
+// The form a line with this many fields has (a rest field takes more);
+// nullptr when none fits.
+const FormSpec *MatchForm(const FamilySpec &family, int fieldCount);
 // A line of the family with every field at a valid default (the longest form).
 QByteArray SampleLine(const FamilySpec &family);
 // "#<code>,f1,f2..." (no CR LF).

@@ -218,9 +218,10 @@ int PrepareReplay(const CliContext &ctx, ReplayPlan *plan)
         }
         plan->perTracker = true;
     }
-    const FileCheck check = CheckSettingFile(plan->bytes);
-    if (check.settingLines == 0) {
-        out.Error(QStringLiteral("vornctl: %1 holds no setting line at all — nothing sent").arg(ctx.argument), false);
+    QString why;
+    const ReplayVerdict verdict = JudgeReplayFile(plan->bytes, QFileInfo(ctx.argument).fileName(), &why);
+    if (verdict == ReplayVerdict::Refuse) {
+        out.Error(QStringLiteral("vornctl: ") + why, false);
         return kExitError;
     }
     if (!plan->perTracker && HasPlaceholder(plan->bytes)) {
@@ -229,8 +230,8 @@ int PrepareReplay(const CliContext &ctx, ReplayPlan *plan)
                   false);
         return kExitError;
     }
-    if (!check.problems.isEmpty()) {
-        for (const QString &p : check.problems)
+    if (verdict == ReplayVerdict::Ask) {
+        for (const QString &p : CheckSettingFile(plan->bytes).problems)
             out.Error(QStringLiteral("%1: %2").arg(QFileInfo(ctx.argument).fileName(), safe(p)), false);
         if (!ctx.force) {
             out.Error(QStringLiteral("vornctl: nothing sent — --force sends the file all the same"), false);
