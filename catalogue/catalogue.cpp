@@ -434,6 +434,9 @@ QString ShownValue(const FieldSpec &f, const QByteArray &raw)
             if (c.first == raw)
                 return c.second;
         break;
+    case FieldKind::Text:
+    case FieldKind::Phone:
+        return raw.isEmpty() ? QStringLiteral("(empty)") : QString::fromLatin1(raw);
     default:
         break;
     }

@@ -66,7 +66,7 @@ TEST(CatalogueTable, EveryFormatLineDecodes)
         {[&](char *b, int n) { return p.FormatKeyFunc(b, n, 1, 0, 1); }, "B70", "Main Parameter · Buttons", "on, off, on"},
         {[&](char *b, int n) { return p.FormatGPSWIFISeq(b, n, 2); }, "B71", "Main Parameter · GPS/WiFi Order", "Mode 2: WiFi-->GPS"},
         {[&](char *b, int n) { return p.FormatAccLevel(b, n, 30, 70); }, "B29", "Main Parameter · Motion Sensor Sensitivity", "30, 70"},
-        {[&](char *b, int n) { return p.FormatSOS(b, n, "+4930123", nullptr, "110"); }, "B11", "Phone Call · SOS Numbers", "+4930123, , 110"},
+        {[&](char *b, int n) { return p.FormatSOS(b, n, "+4930123", nullptr, "110"); }, "B11", "Phone Call · SOS Numbers", "+4930123, (empty), 110"},
         {[&](char *b, int n) { return p.FormatSOSFlag(b, n, 2, rec31); }, "B31,2", "Phone Call · SOS #2", "2, on, off, on"},
         {[&](char *b, int n) { return p.FormatCallReminder(b, n, 3, 1); }, "B72", "Phone Call · Incoming Call Reminder Type", "Ring + Vibration, on"},
         {[&](char *b, int n) { return p.FormatSOSInterval(b, n, 45); }, "B73", "Phone Call · SOS Dial Interval (Voicemail)", "45 s"},
