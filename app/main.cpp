@@ -40,7 +40,7 @@ int main(int argc, char **argv)
         CvornDlg dlg(extra_ports);
         // vorn FILE.txt: the file opens in a Setting File window as well.
         for (const QString &arg : QCoreApplication::arguments().mid(1))
-            if (!arg.startsWith(QLatin1Char('-')))
+            if (!arg.startsWith(QLatin1Char('-')) && QFileInfo(arg).isFile())
                 OpenSettingFileWindow(arg, &dlg);
         dlg.exec();
         rc = 0;

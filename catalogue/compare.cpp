@@ -39,14 +39,25 @@ Side collect(const std::vector<DecodedLine> &lines, QStringList *notVerifiable)
     return side;
 }
 
-// Numbers compare by value ("08" is 8); everything else byte for byte.
+// Numbers compare by value ("08" is 8, "52.50" is 52.5); everything else
+// byte for byte.
 bool sameValue(const DecodedField &a, const DecodedField &b)
 {
     if (a.raw == b.raw)
         return true;
+    if (a.kind != b.kind)
+        return false;
     bool okA = false, okB = false;
-    const qint64 x = a.raw.toLongLong(&okA), y = b.raw.toLongLong(&okB);
-    return okA && okB && x == y && a.kind != QLatin1String("text") && a.kind != QLatin1String("password");
+    if (a.kind == KindName(FieldKind::Integer) || a.kind == KindName(FieldKind::Flag)
+        || a.kind == KindName(FieldKind::Choice)) {
+        const qint64 x = a.raw.toLongLong(&okA), y = b.raw.toLongLong(&okB);
+        return okA && okB && x == y;
+    }
+    if (a.kind == KindName(FieldKind::Decimal)) {
+        const double x = a.raw.toDouble(&okA), y = b.raw.toDouble(&okB);
+        return okA && okB && x == y;
+    }
+    return false;
 }
 
 QString changed(const DecodedField &a, const DecodedField &b)

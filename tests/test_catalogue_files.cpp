@@ -266,6 +266,9 @@ TEST(Compare, ParameterByParameter)
     r = CompareSettings(a, b, CompareScope::Files);
     EXPECT_TRUE(r.differences.contains(QStringLiteral("only in B: Main Parameter · GPS/WiFi Order: #B71,2")));
 
+    // Numbers compare by value, flag digits as written.
+    EXPECT_TRUE(CompareSettings("#B14,08\r\n#B19,1,3,200,52.50,13.4\r\n", "#B14,8\r\n#B19,1,3,200,52.5,13.40\r\n").same);
+    EXPECT_FALSE(CompareSettings("#B23,2,0011,000,000\r\n", "#B23,2,11,000,000\r\n").same);
     // Order does not matter; the last of repeated lines counts.
     EXPECT_TRUE(CompareSettings("#B71,1\r\n#B14,8\r\n#B71,2\r\n", "#B14,8\r\n#B71,2\r\n", CompareScope::Files).same);
     EXPECT_TRUE(CompareSettings(golden(), golden(), CompareScope::Files).same);
