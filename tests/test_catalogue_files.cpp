@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -192,6 +193,29 @@ TEST(CatalogueDecode, PasswordsMasked)
     EXPECT_EQ(str(MaskedLine("#B01,iot.apn,user,pa55,word")), "#B01,iot.apn,user,***");
     EXPECT_EQ(str(MaskedLine("#B01,iot.apn")), "#B01,iot.apn");
     EXPECT_EQ(str(MaskedLine("#B14,8")), "#B14,8");
+}
+
+// Untrusted files never crash the readers: random bytes and random
+// mutations of real lines go through every entry point.
+TEST(CatalogueDecode, GarbageIsSurvived)
+{
+    QRandomGenerator rng(12);
+    const QList<QByteArray> real = golden().split('\n');
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray bytes = real[rng.bounded(int(real.size()))];
+        const int mutations = rng.bounded(4);
+        for (int m = 0; m < mutations && !bytes.isEmpty(); ++m)
+            bytes[rng.bounded(int(bytes.size()))] = char(rng.bounded(256));
+        if (i % 3 == 0)
+            bytes.append(QByteArray::number(rng.generate64()).repeated(rng.bounded(20)));
+        const DecodedLine d = Decode(bytes);
+        (void)MaskedLine(bytes);
+        (void)CompareSettings(bytes, bytes + "\r\n" + bytes, CompareScope::Files);
+        (void)RenderPlan(bytes + "${A}\n", {{"A", QString::fromLatin1(bytes)}});
+        CValuesTable t;
+        (void)t.Parse("imei,A\n" + bytes, nullptr);
+        EXPECT_TRUE(d.problems.isEmpty() || !d.problems.first().isEmpty());
+    }
 }
 
 // ---- plans and values --------------------------------------------------------------
