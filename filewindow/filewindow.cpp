@@ -161,6 +161,13 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     rebuild();
 }
 
+CSettingFileWindow::~CSettingFileWindow()
+{
+    // The stack says "clean" once more while it dies; this window is half
+    // gone by the time QObject deletes its children.
+    delete m_undo;
+}
+
 QByteArray CSettingFileWindow::Bytes() const
 {
     return joinLines(m_lines);

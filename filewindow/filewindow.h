@@ -22,6 +22,7 @@ public:
     enum Column { ColLine, ColParameter, ColValue, ColText, ColCount };
 
     explicit CSettingFileWindow(QWidget *parent = nullptr);
+    ~CSettingFileWindow() override;
 
     // false, with a message box, when the file cannot be read.
     bool OpenFile(const QString &path);
