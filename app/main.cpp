@@ -1,6 +1,7 @@
 // The application: one modal main window; the process ends when it closes.
 // --demo starts the tracker simulator in-process and lists its device first;
 // --port and --baud preselect the port and the rate.
+#include "filewindow.h"
 #include "protocol.h"
 #include "trackersim.h"
 #include "vorndlg.h"
@@ -74,6 +75,10 @@ int main(int argc, char **argv)
                          qPrintable(parser.value(baudOpt)));
             return 2;
         }
+        // vorn FILE.txt: the file opens in a Setting File window as well.
+        for (const QString &arg : parser.positionalArguments())
+            if (QFileInfo(arg).isFile())
+                OpenSettingFileWindow(arg, &dlg);
         dlg.exec();
         rc = 0;
     }

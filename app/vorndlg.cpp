@@ -1,6 +1,8 @@
 #include "vorndlg.h"
 
 #include "batch.h"
+#include "catalogue.h"
+#include "filewindow.h"
 #include "busy.h"
 #include "filecheck.h"
 #include "dlgbuilder.h"
@@ -14,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QAbstractItemView>
@@ -161,6 +164,12 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
             &CvornDlg::OnImportSetting);
     connect(qobject_cast<QAbstractButton *>(Control(1015)), &QAbstractButton::clicked, this,
             busy(&CvornDlg::PrintFile));
+
+    // The Setting File window's button sits in the free strip above Open.
+    auto *files = new QPushButton(QStringLiteral("Setting File..."), this);
+    files->setGeometry(m.Rect(142, 3, 50, 14));
+    files->setAutoDefault(false);
+    connect(files, &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
 
     SetStatusText(QStringLiteral("Port Closed"));
     m_portList->setFocus();
@@ -421,12 +430,29 @@ void CvornDlg::OnImportSetting()
 void CvornDlg::PrintFile()
 {
     CDlgBatchFeedback fb(this);
-    if (!FileLooksLikeSettingFile(m_settingFile)
-        && !fb.Question(QStringLiteral("This file does not look like a setting file. Send it anyway?"),
-                        QStringLiteral("Import Setting")))
-        return;
+    // A file without a single setting line is never sent; one that does
+    // not look like a setting file at all (a picture chosen by mistake) or
+    // one with problems is sent only when the user says so.
+    if (QFile f(m_settingFile); f.open(QIODevice::ReadOnly)) {
+        QString why;
+        const ReplayVerdict verdict = JudgeReplayFile(f.readAll(), QFileInfo(m_settingFile).fileName(), &why);
+        if (verdict == ReplayVerdict::Refuse)
+            return fb.Message(why);
+        if (!FileLooksLikeSettingFile(m_settingFile)) {
+            if (!fb.Question(QStringLiteral("This file does not look like a setting file. Send it anyway?"),
+                             QStringLiteral("Import Setting")))
+                return;
+        } else if (verdict == ReplayVerdict::Ask && !fb.Question(why, QStringLiteral("Import Setting"))) {
+            return;
+        }
+    }
     CProgressScope progress;
     RunReplay(theProtocol, fb, m_settingFile, progressCallback(progress));
+}
+
+void CvornDlg::OnSettingFileWindow()
+{
+    OpenSettingFileWindow(m_settingFile, this);
 }
 
 void CvornDlg::keyPressEvent(QKeyEvent *e)

@@ -88,6 +88,7 @@ public slots:
     void Wr2File();              // 1013 Export Setting
     void OnImportSetting();      // 1014 Import Setting
     void PrintFile();            // 1015 Save (replay the setting file)
+    void OnSettingFileWindow();  // opens the Setting File window
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;

@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "cmd_files.h"
+
 #include "cliout.h"
 #include "portinfo.h"
 #include "portrun.h"
@@ -166,7 +168,9 @@ constexpr qint64 kMaxSettingFile = 1 << 20;
 
 // Reads a whole setting file ("-": standard input) before any tracker is
 // touched: a pipe can be read only once, and every port gets the same bytes.
-bool readFile(const QString &path, QByteArray *bytes)
+} // namespace
+
+bool ReadSettingFileArgument(const QString &path, QByteArray *bytes)
 {
     QFile f(path);
     const bool ok = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
@@ -186,6 +190,8 @@ bool readFile(const QString &path, QByteArray *bytes)
     }
     return true;
 }
+
+namespace {
 
 // An export target must be a regular file or a new name in a writable
 // folder: a device, FIFO or folder there would be replaced by the file.
@@ -215,24 +221,6 @@ bool exportTargetUsable(const QString &path)
         return false;
     }
     return true;
-}
-
-// Lines of a setting file without their line ends.
-QList<QByteArray> settingLines(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    return lines;
-}
-
-// A line of a setting file for a report: passwords masked, bytes made safe.
-QString reportLine(const QByteArray &line)
-{
-    return Printable(CProtocol::MaskSecrets(line.constData(), int(line.size())));
 }
 
 int exportStatus(ExportOutcome outcome, const ExportResult &result, bool allowPartial)
@@ -394,9 +382,10 @@ int CmdExport(const CliContext &ctx)
 
 int CmdReplay(const CliContext &ctx)
 {
-    QByteArray bytes;
-    if (!readFile(ctx.argument, &bytes))
-        return kExitError;
+    ReplayPlan plan;
+    if (const int refused = PrepareReplay(ctx, &plan); refused >= 0)
+        return refused;
+    const QByteArray &bytes = plan.bytes;
     if (ctx.dryRun)
         return dryRun(bytes);
     const QString backup = ctx.backup;
@@ -409,7 +398,7 @@ int CmdReplay(const CliContext &ctx)
             return kExitError;
     }
     const bool allowPartial = ctx.allowPartial;
-    return RunOnPorts(ctx.ports, ctx.baud, [&bytes, &backup, allowPartial](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx.ports, ctx.baud, [&plan, &backup, allowPartial](CProtocol &proto, const QString &) {
         CliFeedback fb(allowPartial);
         if (!backup.isEmpty()) {
             // The tracker's settings as they were, before anything changes.
@@ -423,6 +412,10 @@ int CmdReplay(const CliContext &ctx)
                 return std::max(status, int(kExitUnanswered));
             }
         }
+        // A plan with placeholders becomes this tracker's own lines.
+        QByteArray bytes;
+        if (!RenderForTracker(proto, plan, &bytes))
+            return int(kExitError);
         QBuffer file;
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);
@@ -459,7 +452,7 @@ int CmdReplay(const CliContext &ctx)
 int CmdVerify(const CliContext &ctx)
 {
     QByteArray expected;
-    if (!readFile(ctx.argument, &expected))
+    if (!ReadSettingFileArgument(ctx.argument, &expected))
         return kExitError;
     return RunOnPorts(ctx.ports, ctx.baud, [&expected, &ctx](CProtocol &proto, const QString &) {
         CliFeedback fb;
@@ -472,41 +465,19 @@ int CmdVerify(const CliContext &ctx)
             return int(kExitUnanswered);
         }
         if (r.overflow) {
-            out.Error(QString::fromLatin1(kTextOverflow));
+            out.Error(OverflowText(r.refused));
             return int(kExitError);
         }
-        const QList<QByteArray> want = settingLines(expected);
-        const QList<QByteArray> have = settingLines(r.bytes);
-        int differing = 0;
-        QJsonArray differences;
-        const qsizetype n = std::max(want.size(), have.size());
-        for (qsizetype i = 0; i < n; ++i) {
-            const QByteArray *w = i < want.size() ? &want[i] : nullptr;
-            const QByteArray *h = i < have.size() ? &have[i] : nullptr;
-            if (w && h && *w == *h)
-                continue;
-            ++differing;
-            const QJsonValue none = QJsonValue::Null;
-            differences.append(QJsonObject{{QStringLiteral("line"), int(i + 1)},
-                                           {QStringLiteral("file"), w ? QJsonValue(reportLine(*w)) : none},
-                                           {QStringLiteral("tracker"), h ? QJsonValue(reportLine(*h)) : none}});
-            if (out.IsJson())
-                continue;
-            out.Data(QStringLiteral("line %1: file    %2").arg(i + 1).arg(w ? reportLine(*w) : QStringLiteral("(none)")));
-            out.Data(QStringLiteral("line %1: tracker %2").arg(i + 1).arg(h ? reportLine(*h) : QStringLiteral("(none)")));
-        }
-        const QString name = QFileInfo(ctx.argument).fileName();
-        const QString summary = differing == 0 ? QStringLiteral("No difference from %1").arg(name)
-                                               : QStringLiteral("%1 differing line(s) from %2").arg(differing).arg(name);
+        QJsonObject json;
+        const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName(),
+                                                     out.IsJson() ? &json : nullptr);
         const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
-        if (out.IsJson())
-            out.Json({{QStringLiteral("file"), ctx.argument},
-                      {QStringLiteral("differences"), differences},
-                      {QStringLiteral("unanswered"), r.unanswered},
-                      {QStringLiteral("text"), summary},
-                      {QStringLiteral("status"), status}});
-        else
-            out.Data(summary);
+        if (out.IsJson()) {
+            json.insert(QStringLiteral("file"), ctx.argument);
+            json.insert(QStringLiteral("unanswered"), r.unanswered);
+            json.insert(QStringLiteral("status"), status);
+            out.Json(json);
+        }
         return status;
     });
 }

@@ -12,6 +12,10 @@ struct CliContext {
     bool dryRun = false;    // replay: print, send nothing
     QString backup;         // replay: export to this file first
     QString argument;       // FILE or LINE
+    QString argument2;      // diff: the second FILE
+    QString format;         // show: table, csv or json
+    QString values;         // replay: a values CSV for per-tracker placeholders
+    bool force = false;     // replay: send a file with problems all the same
 };
 
 int CmdPorts(const CliContext &ctx);
@@ -21,6 +25,10 @@ int CmdInfo(const CliContext &ctx);
 int CmdExport(const CliContext &ctx);
 int CmdReplay(const CliContext &ctx);
 int CmdVerify(const CliContext &ctx);
+
+// Reads the FILE argument ("-": standard input) whole, at most the size a
+// setting file can have; false with the reason printed.
+bool ReadSettingFileArgument(const QString &path, QByteArray *bytes);
 
 // Untrusted bytes from the tracker made safe for a terminal: control
 // characters and bytes above 126 are shown as \xNN.

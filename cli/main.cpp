@@ -1,6 +1,7 @@
 // vornctl: the command-line companion of vorn. It runs the very page logic
 // and batch code of the GUI, with one protocol object per port.
 #include "cliout.h"
+#include "cmd_files.h"
 #include "commands.h"
 #include "portinfo.h"
 #include "portrun.h"
@@ -34,6 +35,9 @@ const CommandInfo kCommands[] = {
     {"replay", true, true, true, CmdReplay},
     {"verify", true, true, false, CmdVerify},
     {"send", true, true, false, CmdSend},
+    {"show", true, false, false, CmdShow},
+    {"check", true, false, false, CmdCheck},
+    {"diff", true, false, false, CmdDiff},
 };
 
 const char kCommandHelp[] =
@@ -48,6 +52,9 @@ const char kCommandHelp[] =
     "                 \"-\": standard input\n"
     "  verify FILE    compare the tracker's settings with FILE, print differing lines\n"
     "  send LINE      send one command line (CR LF appended), print the answer line\n"
+    "  show FILE      what each line of a setting file sets, in words (--format table|csv|json)\n"
+    "  check FILE     the problems of a setting file (exit 0 none, 1 problems, 2 unreadable)\n"
+    "  diff A B       two setting files compared parameter by parameter (exit 0 same, 1 different)\n"
     "\nExit status: 0 done and every request answered (verify: no difference;\n"
     "doctor: no problem); 1 requests went unanswered or lines unsent (verify:\n"
     "differences; doctor: problems found); 2 bad usage, unknown rate,\n"
@@ -114,7 +121,7 @@ int main(int argc, char **argv)
                                                        "unanswered."));
     const QCommandLineOption formatOpt(QStringLiteral("format"),
                                        QStringLiteral("text (default) or json: one JSON document, JSON lines for "
-                                                      "replay and export events."),
+                                                      "replay and export events; show also takes table and csv."),
                                        QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption dryRunOpt(QStringLiteral("dry-run"),
                                        QStringLiteral("replay: print what would be sent (passwords masked), send "
@@ -123,7 +130,14 @@ int main(int argc, char **argv)
                                        QStringLiteral("replay: first export the tracker's settings to FILE; no "
                                                       "replay when that fails."),
                                        QStringLiteral("FILE"));
-    parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt, formatOpt, dryRunOpt, backupOpt});
+    const QCommandLineOption forceOpt(QStringLiteral("force"),
+                                      QStringLiteral("replay: send a file with problems all the same."));
+    const QCommandLineOption valuesOpt(QStringLiteral("values"),
+                                       QStringLiteral("replay: fill ${NAME} placeholders per tracker from this CSV "
+                                                      "(first column imei or sn)."),
+                                       QStringLiteral("CSV"));
+    parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt, formatOpt, dryRunOpt, backupOpt, forceOpt,
+                       valuesOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, doctor, info, export, replay, verify or send."));
@@ -155,7 +169,7 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("%1 needs %2")
                               .arg(positional[0], positional[0] == QLatin1String("send") ? QStringLiteral("a LINE")
                                                                                           : QStringLiteral("a FILE")));
-    if (positional.size() > (command->takesArgument ? 2 : 1))
+    if (positional.size() > (command->takesArgument ? 2 : 1) + (command->run == CmdDiff ? 1 : 0))
         return usageError(QStringLiteral("too many arguments: '%1'").arg(positional.last()));
 
     CliContext ctx;
@@ -163,9 +177,13 @@ int main(int argc, char **argv)
         ctx.argument = positional[1];
     ctx.allowPartial = parser.isSet(partialOpt);
     const QString format = parser.value(formatOpt);
-    if (format != QLatin1String("text") && format != QLatin1String("json"))
-        return usageError(QStringLiteral("unknown format '%1': use text or json").arg(format));
+    const bool tableFormats = positional[0] == QLatin1String("show");
+    if (format != QLatin1String("text") && format != QLatin1String("json")
+        && !(tableFormats && (format == QLatin1String("table") || format == QLatin1String("csv"))))
+        return usageError(QStringLiteral("unknown format '%1': use text or json%2")
+                              .arg(format, tableFormats ? QStringLiteral(", table or csv") : QString()));
     ctx.json = format == QLatin1String("json");
+    ctx.format = format == QLatin1String("text") ? QStringLiteral("table") : format;
     CCliOut::Instance().SetJson(ctx.json);
     ctx.dryRun = parser.isSet(dryRunOpt);
     ctx.backup = parser.value(backupOpt);
@@ -173,6 +191,9 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("--dry-run and --backup belong to replay"));
     if (parser.isSet(backupOpt) && ctx.backup.isEmpty())
         return usageError(QStringLiteral("--backup needs a file name"));
+    ctx.argument2 = positional.value(2);
+    ctx.values = parser.value(valuesOpt);
+    ctx.force = parser.isSet(forceOpt);
     if (!parseRate(parser.value(baudOpt), ctx.baud))
         return usageError(QStringLiteral("unknown rate '%1': use 9600, 14400, 19200, 38400, 57600 or 115200")
                               .arg(parser.value(baudOpt)));

@@ -343,7 +343,7 @@ TEST_F(Cli, ReplayTextsStatusesAndWire)
     EXPECT_EQ(lines(none.out), QStringList({"0 out of 3 Command Strings Set"}));
 }
 
-TEST_F(Cli, VerifyPrintsTheDifferingLines)
+TEST_F(Cli, VerifyPrintsTheDifferingParameters)
 {
     customise(sim);
     ASSERT_EQ(vornctl({QStringLiteral("export"), path("e.txt"), QStringLiteral("-p"), port()}).status, 0);
@@ -356,14 +356,13 @@ TEST_F(Cli, VerifyPrintsTheDifferingLines)
     sim.SetValue("B10", "", "999999");
     const Result diff = vornctl({QStringLiteral("verify"), path("e.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(diff.status, 1);
-    const QStringList d = lines(diff.out).filter(QRegularExpression(QStringLiteral("^line ")));
-    ASSERT_EQ(d.size(), 4) << diff.out.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^line \\d+: file    #B14,8$")).match(d[0]).hasMatch()) << d[0].toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^line \\d+: tracker #B14,-5$")).match(d[1]).hasMatch()) << d[1].toStdString();
+    const QStringList d = lines(diff.out).filter(QStringLiteral(" → "));
+    ASSERT_EQ(d.size(), 2) << diff.out.toStdString();
+    EXPECT_EQ(d[0], QStringLiteral("Main Parameter · SMS Timezone: 8 → -5"));
     // Passwords are reported masked.
-    EXPECT_TRUE(d[3].endsWith(QStringLiteral("tracker #B10,***"))) << d[3].toStdString();
+    EXPECT_EQ(d[1], QStringLiteral("Main Parameter · SMS Password: *** → *** (changed)"));
     EXPECT_FALSE(diff.out.contains(QStringLiteral("999999")));
-    EXPECT_EQ(lines(diff.out).last(), QStringLiteral("2 differing line(s) from e.txt"));
+    EXPECT_EQ(lines(diff.out).last(), QStringLiteral("2 difference(s) from e.txt"));
 
     // A file with a line fewer: the tracker's extra line is reported.
     QByteArray shorter = readAll(path("e.txt"));
@@ -374,7 +373,7 @@ TEST_F(Cli, VerifyPrintsTheDifferingLines)
     sim.SetValue("B10", "", "123456");
     const Result extra = vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(extra.status, 1);
-    EXPECT_TRUE(extra.out.contains(QStringLiteral(": file    (none)"))) << extra.out.toStdString();
+    EXPECT_TRUE(extra.out.contains(QStringLiteral("only in tracker: "))) << extra.out.toStdString();
 }
 
 TEST(CliDemo, ExportReplayVerifyRoundTrip)

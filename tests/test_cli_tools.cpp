@@ -163,7 +163,8 @@ TEST_F(CliTools, JsonOutputsCarryTheDocumentedFields)
     EXPECT_EQ(ver.status, 1);
     const QJsonArray diff = jsonLines(ver.rawOut).last().value(QStringLiteral("differences")).toArray();
     ASSERT_EQ(diff.size(), 1);
-    EXPECT_EQ(diff[0].toObject().value(QStringLiteral("tracker")).toString(), "#B14,5");
+    EXPECT_TRUE(diff[0].toString().contains(QStringLiteral("SMS Timezone"))) << diff[0].toString().toStdString();
+    EXPECT_TRUE(diff[0].toString().endsWith(QStringLiteral("5"))) << diff[0].toString().toStdString();
 
     QFile f(path("r.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

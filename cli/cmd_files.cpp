@@ -1,0 +1,273 @@
+#include "cmd_files.h"
+
+#include "catalogue.h"
+#include "cliout.h"
+#include "compare.h"
+#include "portrun.h"
+#include "protocol.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Untrusted text for a terminal: control characters as \xNN.
+QString safe(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// 2 with the reason printed when the file cannot be read.
+int readSettingFile(const QString &path, QByteArray *bytes)
+{
+    return ReadSettingFileArgument(path, bytes) ? -1 : int(kExitError);
+}
+
+// The values in words, named where a line has several ("Moving Interval:
+// 30 s; Stop Interval: 300 s"); the index already stands in the parameter.
+QString valuesInWords(const DecodedLine &d)
+{
+    if (d.code.isEmpty())
+        return safe(MaskedLine(d.line));
+    const FamilySpec *family = FindFamily(d.code);
+    QStringList parts;
+    for (std::size_t i = 0; i < d.fields.size(); ++i) {
+        if (family && int(i) == family->indexField)
+            continue;
+        parts << (d.fields.size() == 1 ? d.fields[i].shown : d.fields[i].name + QStringLiteral(": ") + d.fields[i].shown);
+    }
+    if (!d.meaning.isEmpty())
+        parts << d.meaning;
+    return safe(parts.join(QStringLiteral("; ")));
+}
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QJsonObject lineJson(int number, const DecodedLine &d)
+{
+    QJsonArray fields;
+    for (const DecodedField &f : d.fields) {
+        fields.append(QJsonObject{{"name", f.name},
+                                  {"kind", f.kind},
+                                  {"value", f.kind == KindName(FieldKind::Password) ? QStringLiteral("***")
+                                                                                     : QString::fromLatin1(f.raw)},
+                                  {"shown", f.shown},
+                                  {"placeholder", f.placeholder}});
+    }
+    return QJsonObject{{"line", number},
+                       {"text", MaskedLine(d.line)},
+                       {"code", d.code},
+                       {"key", d.key},
+                       {"page", d.page},
+                       {"parameter", d.parameter},
+                       {"fields", fields},
+                       {"problems", QJsonArray::fromStringList(d.problems)}};
+}
+
+} // namespace
+
+int CmdShow(const CliContext &ctx)
+{
+    const QString format = ctx.format.isEmpty() ? QStringLiteral("table") : ctx.format;
+    CCliOut &out = CCliOut::Instance();
+    if (format != QLatin1String("table") && format != QLatin1String("csv") && format != QLatin1String("json")) {
+        out.Error(QStringLiteral("vornctl: unknown format '%1': use table, csv or json").arg(format), false);
+        return kExitError;
+    }
+    QByteArray bytes;
+    if (const int status = readSettingFile(ctx.argument, &bytes); status >= 0)
+        return status;
+    const std::vector<DecodedLine> lines = DecodeFile(bytes);
+    bool problems = false;
+    if (format == QLatin1String("json")) {
+        QJsonArray rows;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            rows.append(lineJson(int(i + 1), lines[i]));
+        out.Raw(QJsonDocument(rows).toJson(QJsonDocument::Indented));
+    } else if (format == QLatin1String("csv")) {
+        out.Data(QStringLiteral("line,page,parameter,value,problems"));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const DecodedLine &d = lines[i];
+            out.Data(QStringList{QString::number(i + 1), csvField(d.page), csvField(safe(d.parameter)),
+                                 csvField(valuesInWords(d)), csvField(safe(d.problems.join(QStringLiteral("; "))))}
+                         .join(QLatin1Char(',')));
+        }
+    } else {
+        int width = 0;
+        for (const DecodedLine &d : lines)
+            width = std::max(width, int(LineLabel(d).size()));
+        width = std::min(width, 60);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const DecodedLine &d = lines[i];
+            QString row = QStringLiteral("%1  %2  %3")
+                              .arg(i + 1, 3)
+                              .arg(d.code.isEmpty() ? QString() : safe(LineLabel(d)), -width)
+                              .arg(valuesInWords(d));
+            if (!d.problems.isEmpty())
+                row += QStringLiteral("  ! ") + safe(d.problems.join(QStringLiteral("; ")));
+            while (row.endsWith(QLatin1Char(' ')))
+                row.chop(1);
+            out.Data(row);
+        }
+    }
+    for (const DecodedLine &d : lines)
+        problems = problems || !d.problems.isEmpty();
+    return problems ? kExitUnanswered : kExitDone;
+}
+
+int CmdCheck(const CliContext &ctx)
+{
+    QByteArray bytes;
+    if (const int status = readSettingFile(ctx.argument, &bytes); status >= 0)
+        return status;
+    const FileCheck check = CheckSettingFile(bytes);
+    CCliOut &out = CCliOut::Instance();
+    QStringList problems = check.problems;
+    if (check.settingLines == 0)
+        problems << QStringLiteral("no setting line at all");
+    for (const QString &p : problems)
+        out.Data(safe(p));
+    const QString name = QFileInfo(ctx.argument).fileName();
+    if (problems.isEmpty()) {
+        out.Data(QStringLiteral("%1: no problems in %2 setting line(s)").arg(name).arg(check.settingLines));
+        return kExitDone;
+    }
+    out.Data(QStringLiteral("%1: %2 problem(s)").arg(name).arg(problems.size()));
+    return kExitUnanswered;
+}
+
+int CmdDiff(const CliContext &ctx)
+{
+    CCliOut &out = CCliOut::Instance();
+    if (ctx.argument2.isEmpty()) {
+        out.Error(QStringLiteral("vornctl: diff needs two files"), false);
+        return kExitError;
+    }
+    QByteArray a, b;
+    if (const int status = readSettingFile(ctx.argument, &a); status >= 0)
+        return status;
+    if (const int status = readSettingFile(ctx.argument2, &b); status >= 0)
+        return status;
+    QString nameA = QFileInfo(ctx.argument).fileName(), nameB = QFileInfo(ctx.argument2).fileName();
+    if (nameA == nameB) {
+        nameA = ctx.argument;
+        nameB = ctx.argument2;
+    }
+    const CompareResult r = CompareSettings(a, b, CompareScope::Files, nameA, nameB);
+    for (const QString &d : r.differences)
+        out.Data(safe(d));
+    if (r.same)
+        out.Data(QStringLiteral("No difference between %1 and %2").arg(nameA, nameB));
+    else
+        out.Data(QStringLiteral("%1 difference(s) between %2 and %3").arg(r.differences.size()).arg(nameA, nameB));
+    return r.same ? kExitDone : kExitUnanswered;
+}
+
+int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, const QString &fileName,
+                           QJsonObject *json)
+{
+    const CompareResult r = CompareSettings(file, tracker, CompareScope::Tracker, QStringLiteral("file"),
+                                            QStringLiteral("tracker"));
+    const QString summary = r.same ? QStringLiteral("No difference from %1").arg(fileName)
+                                   : QStringLiteral("%1 difference(s) from %2").arg(r.differences.size()).arg(fileName);
+    if (json) {
+        QJsonArray differences, unverifiable;
+        for (const QString &d : r.differences)
+            differences.append(safe(d));
+        for (const QString &n : r.notVerifiable)
+            unverifiable.append(safe(n));
+        json->insert(QStringLiteral("differences"), differences);
+        json->insert(QStringLiteral("not_verifiable"), unverifiable);
+        json->insert(QStringLiteral("text"), summary);
+        return int(r.differences.size());
+    }
+    CCliOut &out = CCliOut::Instance();
+    for (const QString &d : r.differences)
+        out.Data(safe(d));
+    for (const QString &n : r.notVerifiable)
+        out.Data(QStringLiteral("not verifiable (an export does not read it back): ") + safe(n));
+    out.Data(summary);
+    return int(r.differences.size());
+}
+
+int PrepareReplay(const CliContext &ctx, ReplayPlan *plan)
+{
+    CCliOut &out = CCliOut::Instance();
+    if (const int status = readSettingFile(ctx.argument, &plan->bytes); status >= 0)
+        return status;
+    if (!ctx.values.isEmpty()) {
+        QString error;
+        if (!plan->values.Load(ctx.values, &error)) {
+            out.Error(QStringLiteral("vornctl: values file %1: %2").arg(ctx.values, error), false);
+            return kExitError;
+        }
+        plan->perTracker = true;
+    }
+    QString why;
+    const ReplayVerdict verdict = JudgeReplayFile(plan->bytes, QFileInfo(ctx.argument).fileName(), &why);
+    if (verdict == ReplayVerdict::Refuse) {
+        out.Error(QStringLiteral("vornctl: ") + why, false);
+        return kExitError;
+    }
+    if (!plan->perTracker && HasPlaceholder(plan->bytes)) {
+        out.Error(QStringLiteral("vornctl: %1 holds ${...} placeholders — give their values with --values CSV")
+                      .arg(ctx.argument),
+                  false);
+        return kExitError;
+    }
+    if (verdict == ReplayVerdict::Ask) {
+        for (const QString &p : CheckSettingFile(plan->bytes).problems)
+            out.Error(QStringLiteral("%1: %2").arg(QFileInfo(ctx.argument).fileName(), safe(p)), false);
+        if (!ctx.force) {
+            out.Error(QStringLiteral("vornctl: nothing sent — --force sends the file all the same"), false);
+            return kExitError;
+        }
+    }
+    return -1;
+}
+
+bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes)
+{
+    if (!plan.perTracker) {
+        *bytes = plan.bytes;
+        return true;
+    }
+    CCliOut &out = CCliOut::Instance();
+    char imei[64] = {}, sn[64] = {};
+    proto.ReadSysInfo(nullptr, nullptr, imei, sn);
+    const QString id = QString::fromLatin1(plan.values.KeyColumn() == QLatin1String("imei") ? imei : sn);
+    if (id.isEmpty()) {
+        out.Error(QStringLiteral("the tracker tells no %1 — nothing sent").arg(plan.values.KeyColumn().toUpper()));
+        return false;
+    }
+    const QMap<QString, QString> *row = plan.values.Find(QString::fromLatin1(imei), QString::fromLatin1(sn));
+    if (!row) {
+        out.Error(QStringLiteral("no values row for %1 %2 — nothing sent").arg(plan.values.KeyColumn(), safe(id)));
+        return false;
+    }
+    const RenderResult r = RenderPlan(plan.bytes, *row);
+    if (!r.problems.isEmpty()) {
+        for (const QString &p : r.problems)
+            out.Error(QStringLiteral("%1 %2: %3").arg(plan.values.KeyColumn(), safe(id), safe(p)));
+        out.Error(QStringLiteral("nothing sent"));
+        return false;
+    }
+    *bytes = r.bytes;
+    return true;
+}

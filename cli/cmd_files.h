@@ -1,0 +1,38 @@
+// vornctl's setting-file commands (no tracker needed): show, check, diff;
+// and the catalogue's part in replay (checking the file, rendering a plan
+// per tracker) and verify (the readable comparison).
+#pragma once
+
+#include "commands.h"
+#include "plan.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+
+class CProtocol;
+
+int CmdShow(const CliContext &ctx);
+int CmdCheck(const CliContext &ctx);
+int CmdDiff(const CliContext &ctx);
+
+// What a replay sends: the file as read, and the values table when the
+// file is a plan with placeholders.
+struct ReplayPlan {
+    QByteArray bytes;
+    bool perTracker = false;  // --values given: render for each tracker
+    CValuesTable values;
+};
+// Reads and checks the replay's file before any tracker is touched.
+// Returns -1 to go on, else the exit status (refused: problems without
+// --force, no setting line, placeholders without --values, unreadable).
+int PrepareReplay(const CliContext &ctx, ReplayPlan *plan);
+// The lines for this tracker: the plan rendered with the values row of its
+// identity (#C02). false, with the reason printed, when the tracker gives
+// no identity, has no row, or the rendered lines break the line rules.
+bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes);
+
+// Prints the comparison of a file with a tracker's export in words, or,
+// with json, puts "differences", "not_verifiable" and "text" there and
+// prints nothing; returns the number of differences.
+int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, const QString &fileName,
+                           QJsonObject *json = nullptr);

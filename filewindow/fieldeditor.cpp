@@ -1,0 +1,213 @@
+#include "fieldeditor.h"
+
+#include "settingline.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTime>
+#include <QTimeEdit>
+
+#include <climits>
+
+namespace {
+
+// A row of check boxes: flag sets ("1011") and week days ("1357").
+class CChecksEditor : public QWidget
+{
+public:
+    CChecksEditor(const QStringList &labels, QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("checks"));
+        setAutoFillBackground(true);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(2, 0, 2, 0);
+        for (const QString &label : labels) {
+            auto *box = new QCheckBox(label, this);
+            row->addWidget(box);
+            boxes << box;
+        }
+        row->addStretch();
+    }
+    QList<QCheckBox *> boxes;
+};
+
+const QStringList kDays = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thu"),
+                           QStringLiteral("Fri"), QStringLiteral("Sat"), QStringLiteral("Sun")};
+
+QStringList names(const FieldSpec &f)
+{
+    if (f.kind == FieldKind::WeekDays)
+        return kDays;
+    QStringList out;
+    for (const auto &c : f.choices)
+        out << c.second;
+    return out;
+}
+
+} // namespace
+
+CFieldDelegate::CFieldDelegate(Host host, QObject *parent) : QStyledItemDelegate(parent), m_host(std::move(host)) {}
+
+const FieldSpec *CFieldDelegate::SpecOf(const QByteArray &line, int field)
+{
+    const DecodedLine d = Decode(line);
+    const FamilySpec *family = FindFamily(d.code);
+    const FormSpec *form = family ? MatchForm(*family, int(d.fields.size())) : nullptr;
+    if (!form || field < 0 || field >= int(form->fields.size()) || field >= int(d.fields.size()))
+        return nullptr;
+    return &form->fields[std::size_t(field)];
+}
+
+QByteArray CFieldDelegate::WithField(const QByteArray &line, int field, const QByteArray &raw)
+{
+    const DecodedLine d = Decode(line);
+    if (d.code.isEmpty() || field < 0 || field >= int(d.fields.size()))
+        return line;
+    QList<QByteArray> raws;
+    for (const DecodedField &f : d.fields)
+        raws << f.raw;
+    raws[field] = raw;
+    return ComposeLine(d.code, raws);
+}
+
+QWidget *CFieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const int lineIndex = index.data(kLineRole).toInt();
+    const int fieldIndex = index.data(kFieldRole).toInt();
+    const QByteArray line = m_host.lineAt(lineIndex);
+    if (fieldIndex < 0) {
+        // The whole line as text, for lines the catalogue cannot take apart.
+        auto *edit = new QLineEdit(parent);
+        edit->setMaxLength(kMaxSettingLine - 2);
+        return edit;
+    }
+    const FieldSpec *spec = SpecOf(line, fieldIndex);
+    if (!spec)
+        return nullptr;
+    const QByteArray raw = Decode(line).fields[std::size_t(fieldIndex)].raw;
+    // Room the line leaves for this value: the line may not outgrow its
+    // 98 bytes with CR LF.
+    const int room = std::max<int>(0, kMaxSettingLine - 2 - int(line.size() - raw.size()));
+    if (HasPlaceholder(raw)) {
+        auto *edit = new QLineEdit(parent);
+        edit->setMaxLength(std::max<int>(room, int(raw.size())));
+        return edit;
+    }
+    switch (spec->kind) {
+    case FieldKind::Integer: {
+        auto *spin = new QSpinBox(parent);
+        spin->setRange(int(std::max<qint64>(spec->min, INT_MIN)), int(std::min<qint64>(spec->max, INT_MAX)));
+        if (!spec->unit.isEmpty())
+            spin->setSuffix(QLatin1Char(' ') + spec->unit);
+        return spin;
+    }
+    case FieldKind::Choice: {
+        auto *combo = new QComboBox(parent);
+        for (const auto &c : spec->choices)
+            combo->addItem(c.second, c.first);
+        return combo;
+    }
+    case FieldKind::Flag:
+        return new QCheckBox(spec->name, parent);
+    case FieldKind::FlagSet:
+    case FieldKind::WeekDays:
+        return new CChecksEditor(names(*spec), parent);
+    case FieldKind::Time: {
+        auto *time = new QTimeEdit(parent);
+        time->setDisplayFormat(QStringLiteral("HH:mm"));
+        return time;
+    }
+    case FieldKind::Decimal:
+    case FieldKind::Phone:
+    case FieldKind::Text:
+    case FieldKind::Password: {
+        auto *edit = new QLineEdit(parent);
+        const int limit = spec->maxLength > 0 ? std::min(spec->maxLength, room) : room;
+        edit->setMaxLength(std::max(limit, 0));
+        if (spec->kind == FieldKind::Phone)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\+?[0-9]*")), edit));
+        if (spec->kind == FieldKind::Decimal)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,3}(\\.[0-9]{0,10})?")), edit));
+        if (spec->kind == FieldKind::Password)
+            edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+        return edit;
+    }
+    }
+    return nullptr;
+}
+
+void CFieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    const int lineIndex = index.data(kLineRole).toInt();
+    const int fieldIndex = index.data(kFieldRole).toInt();
+    const QByteArray line = m_host.lineAt(lineIndex);
+    if (fieldIndex < 0) {
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setText(QString::fromLatin1(line));
+        return;
+    }
+    const DecodedLine d = Decode(line);
+    if (fieldIndex >= int(d.fields.size()))
+        return;
+    const QByteArray raw = d.fields[std::size_t(fieldIndex)].raw;
+    if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        spin->setValue(raw.toInt());
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        combo->setCurrentIndex(std::max(0, combo->findData(raw)));
+    } else if (auto *box = qobject_cast<QCheckBox *>(editor)) {
+        box->setChecked(raw == "1");
+    } else if (auto *time = qobject_cast<QTimeEdit *>(editor)) {
+        time->setTime(QTime::fromString(QString::fromLatin1(raw), QStringLiteral("H:mm")));
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        edit->setText(QString::fromLatin1(raw));
+    } else if (auto *checks = dynamic_cast<CChecksEditor *>(editor)) {
+        const FieldSpec *spec = SpecOf(line, fieldIndex);
+        for (int i = 0; i < checks->boxes.size(); ++i) {
+            const bool on = spec && spec->kind == FieldKind::WeekDays ? raw.contains(char('1' + i))
+                                                                       : (i < raw.size() && raw[i] == '1');
+            checks->boxes[i]->setChecked(on);
+        }
+    }
+}
+
+void CFieldDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const
+{
+    const int lineIndex = index.data(kLineRole).toInt();
+    const int fieldIndex = index.data(kFieldRole).toInt();
+    const QByteArray line = m_host.lineAt(lineIndex);
+    if (fieldIndex < 0) {
+        if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && edit->text().toLatin1() != line)
+            m_host.commit(lineIndex, edit->text().toLatin1());
+        return;
+    }
+    QByteArray raw;
+    if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        raw = QByteArray::number(spin->value());
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        raw = combo->currentData().toByteArray();
+    } else if (auto *box = qobject_cast<QCheckBox *>(editor)) {
+        raw = box->isChecked() ? "1" : "0";
+    } else if (auto *time = qobject_cast<QTimeEdit *>(editor)) {
+        raw = time->time().toString(QStringLiteral("HH:mm")).toLatin1();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        raw = edit->text().toLatin1();
+    } else if (auto *checks = dynamic_cast<CChecksEditor *>(editor)) {
+        const FieldSpec *spec = SpecOf(line, fieldIndex);
+        for (int i = 0; i < checks->boxes.size(); ++i) {
+            if (spec && spec->kind == FieldKind::WeekDays) {
+                if (checks->boxes[i]->isChecked())
+                    raw += char('1' + i);
+            } else {
+                raw += checks->boxes[i]->isChecked() ? '1' : '0';
+            }
+        }
+    }
+    const QByteArray changed = WithField(line, fieldIndex, raw);
+    if (changed != line)
+        m_host.commit(lineIndex, changed);
+}

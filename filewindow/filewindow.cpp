@@ -1,0 +1,498 @@
+#include "filewindow.h"
+
+#include "batch.h"
+#include "catalogue.h"
+#include "compare.h"
+#include "fieldeditor.h"
+#include "headlessfeedback.h"
+#include "msgbox.h"
+#include "protocol.h"
+#include "settingfiledialog.h"
+#include "settingline.h"
+
+#include <QBrush>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kProblem(255, 205, 205);
+const QColor kDiffers(255, 240, 170);
+
+class CLinesCommand : public QUndoCommand
+{
+public:
+    CLinesCommand(CSettingFileWindow *w, QList<QByteArray> before, QList<QByteArray> after, const QString &text)
+        : QUndoCommand(text), m_w(w), m_before(std::move(before)), m_after(std::move(after))
+    {
+    }
+    void redo() override { m_w->ApplyLines(m_after); }
+    void undo() override { m_w->ApplyLines(m_before); }
+
+private:
+    CSettingFileWindow *m_w;
+    QList<QByteArray> m_before, m_after;
+};
+
+// The lines of a file as the window holds them: cut at LF, the CR of the
+// line end dropped.
+QList<QByteArray> splitLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray &l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    return lines;
+}
+
+QByteArray joinLines(const QList<QByteArray> &lines)
+{
+    QByteArray out;
+    for (const QByteArray &l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+// The key a line is compared by; whole text for lines the catalogue does
+// not know.
+QString keyOf(const DecodedLine &d)
+{
+    return d.key.isEmpty() ? QStringLiteral("=") + QString::fromLatin1(d.line) : d.key;
+}
+
+QPushButton *button(const QString &text, QWidget *parent, QLayout *row)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setAutoDefault(false);
+    row->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    m_undo = new QUndoStack(this);
+    auto *layout = new QVBoxLayout(this);
+
+    auto *tools = new QHBoxLayout;
+    connect(button(tr("Open..."), this, tools), &QPushButton::clicked, this, &CSettingFileWindow::OnOpen);
+    connect(button(tr("Save"), this, tools), &QPushButton::clicked, this, &CSettingFileWindow::OnSave);
+    connect(button(tr("Save As..."), this, tools), &QPushButton::clicked, this, &CSettingFileWindow::OnSaveAs);
+    QPushButton *undo = button(tr("Undo"), this, tools);
+    QPushButton *redo = button(tr("Redo"), this, tools);
+    undo->setShortcut(QKeySequence::Undo);
+    redo->setShortcut(QKeySequence::Redo);
+    connect(undo, &QPushButton::clicked, m_undo, &QUndoStack::undo);
+    connect(redo, &QPushButton::clicked, m_undo, &QUndoStack::redo);
+    connect(m_undo, &QUndoStack::canUndoChanged, undo, &QWidget::setEnabled);
+    connect(m_undo, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
+    undo->setEnabled(false);
+    redo->setEnabled(false);
+    tools->addSpacing(12);
+    connect(button(tr("Compare with File..."), this, tools), &QPushButton::clicked, this,
+            &CSettingFileWindow::OnCompareFile);
+    connect(button(tr("Compare with Tracker"), this, tools), &QPushButton::clicked, this,
+            &CSettingFileWindow::OnCompareTracker);
+    tools->addStretch();
+    layout->addLayout(tools);
+
+    auto *edits = new QHBoxLayout;
+    m_families = new QComboBox(this);
+    for (const FamilySpec &f : Families())
+        m_families->addItem(QStringLiteral("%1 · %2 (%3)").arg(f.page, QString(f.parameter).replace(QLatin1String("%1"), QStringLiteral("#")), f.code),
+                            f.code);
+    edits->addWidget(m_families, 1);
+    connect(button(tr("Add Line"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnAdd);
+    connect(button(tr("Remove"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnRemove);
+    connect(button(tr("Up"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnUp);
+    connect(button(tr("Down"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnDown);
+    layout->addLayout(edits);
+
+    auto *split = new QSplitter(this);
+    m_tree = new QTreeWidget(split);
+    auto *otherBox = new QWidget(split);
+    auto *otherLayout = new QVBoxLayout(otherBox);
+    otherLayout->setContentsMargins(0, 0, 0, 0);
+    m_otherTitle = new QLabel(otherBox);
+    m_other = new QTreeWidget(otherBox);
+    otherLayout->addWidget(m_otherTitle);
+    otherLayout->addWidget(m_other);
+    otherBox->hide();
+    for (QTreeWidget *t : {m_tree, m_other}) {
+        t->setColumnCount(ColCount);
+        t->setHeaderLabels({tr("Line"), tr("Parameter"), tr("Value"), tr("Text")});
+        t->header()->setSectionResizeMode(QHeaderView::Interactive);
+        t->setAlternatingRowColors(false);
+    }
+    m_tree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::SelectedClicked);
+    m_other->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CFieldDelegate::Host host;
+    host.lineAt = [this](int i) { return i >= 0 && i < m_lines.size() ? m_lines[i] : QByteArray(); };
+    // The tree is rebuilt after a change; not while the view still commits.
+    host.commit = [this](int i, const QByteArray &line) {
+        QMetaObject::invokeMethod(this, [this, i, line] { SetLine(i, line); }, Qt::QueuedConnection);
+    };
+    m_tree->setItemDelegate(new CFieldDelegate(host, m_tree));
+    layout->addWidget(split, 1);
+
+    m_diffList = new QListWidget(this);
+    m_diffList->setMaximumHeight(120);
+    m_diffList->hide();
+    layout->addWidget(m_diffList);
+
+    connect(m_undo, &QUndoStack::cleanChanged, this, &CSettingFileWindow::updateTitle);
+    resize(900, 560);
+    rebuild();
+}
+
+CSettingFileWindow::~CSettingFileWindow()
+{
+    // The stack says "clean" once more while it dies; this window is half
+    // gone by the time QObject deletes its children.
+    delete m_undo;
+}
+
+QByteArray CSettingFileWindow::Bytes() const
+{
+    return joinLines(m_lines);
+}
+
+bool CSettingFileWindow::OpenFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        AppMessage(this, tr("Cannot read %1: %2").arg(path, f.errorString()));
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_undo->clear();
+    ApplyLines(splitLines(bytes));
+    updateTitle();
+    return true;
+}
+
+bool CSettingFileWindow::SaveFile(const QString &path)
+{
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const LineFault fault = CheckSettingLine(m_lines[i], false);
+        // A template may be longer than a line until its values are in.
+        if (fault == LineFault::None || (fault == LineFault::TooLong && HasPlaceholder(m_lines[i])))
+            continue;
+        AppMessage(this, tr("Line %1 cannot be saved: %2\n%3 - nothing written")
+                             .arg(i + 1)
+                             .arg(LineFaultText(fault), MaskedLine(m_lines[i])));
+        return false;
+    }
+    QString error;
+    if (!WriteSettingFile(path, Bytes(), &error)) {
+        AppMessage(this, QString::fromLatin1(kTextWriteFailed) + error);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_undo->setClean();
+    updateTitle();
+    return true;
+}
+
+void CSettingFileWindow::change(const QList<QByteArray> &after, const QString &what)
+{
+    if (after != m_lines)
+        m_undo->push(new CLinesCommand(this, m_lines, after, what));
+}
+
+void CSettingFileWindow::SetLine(int index, const QByteArray &line)
+{
+    if (index < 0 || index >= m_lines.size())
+        return;
+    QList<QByteArray> after = m_lines;
+    after[index] = line;
+    change(after, tr("Edit line %1").arg(index + 1));
+}
+
+void CSettingFileWindow::AddLine(const QString &code)
+{
+    const FamilySpec *family = FindFamily(code);
+    if (!family)
+        return;
+    QList<QByteArray> after = m_lines;
+    const int at = CurrentLine() < 0 ? int(after.size()) : CurrentLine() + 1;
+    after.insert(at, SampleLine(*family));
+    change(after, tr("Add %1").arg(code));
+    if (QTreeWidgetItem *item = m_tree->topLevelItem(at))
+        m_tree->setCurrentItem(item);
+}
+
+void CSettingFileWindow::RemoveLine(int index)
+{
+    if (index < 0 || index >= m_lines.size())
+        return;
+    QList<QByteArray> after = m_lines;
+    after.removeAt(index);
+    change(after, tr("Remove line %1").arg(index + 1));
+}
+
+void CSettingFileWindow::MoveLine(int from, int to)
+{
+    if (from < 0 || from >= m_lines.size() || to < 0 || to >= m_lines.size() || from == to)
+        return;
+    QList<QByteArray> after = m_lines;
+    after.move(from, to);
+    change(after, tr("Move line %1").arg(from + 1));
+    if (QTreeWidgetItem *item = m_tree->topLevelItem(to))
+        m_tree->setCurrentItem(item);
+}
+
+int CSettingFileWindow::CurrentLine() const
+{
+    QTreeWidgetItem *item = m_tree->currentItem();
+    while (item && item->parent())
+        item = item->parent();
+    return item ? m_tree->indexOfTopLevelItem(item) : -1;
+}
+
+void CSettingFileWindow::ApplyLines(const QList<QByteArray> &lines)
+{
+    m_lines = lines;
+    rebuild();
+}
+
+void CSettingFileWindow::rebuild()
+{
+    const int current = CurrentLine();
+    fillTree(m_tree, m_lines, true);
+    if (current >= 0 && current < m_tree->topLevelItemCount())
+        m_tree->setCurrentItem(m_tree->topLevelItem(current));
+    refreshComparison();
+    updateTitle();
+}
+
+void CSettingFileWindow::fillTree(QTreeWidget *tree, const QList<QByteArray> &lines, bool editable)
+{
+    tree->clear();
+    for (int i = 0; i < lines.size(); ++i) {
+        const DecodedLine d = Decode(lines[i]);
+        auto *row = new QTreeWidgetItem(tree);
+        row->setText(ColLine, QString::number(i + 1));
+        row->setText(ColParameter, d.code.isEmpty() ? QString() : LineLabel(d));
+        row->setText(ColValue, d.meaning.isEmpty() ? ShownValues(d) : d.meaning);
+        row->setText(ColText, MaskedLine(lines[i]));
+        row->setData(ColText, kLineRole, i);
+        row->setData(ColText, kFieldRole, -1);
+        row->setData(ColLine, Qt::UserRole, keyOf(d));
+        if (editable)
+            row->setFlags(row->flags() | Qt::ItemIsEditable);
+        if (!d.problems.isEmpty()) {
+            for (int c = 0; c < ColCount; ++c) {
+                row->setBackground(c, kProblem);
+                row->setToolTip(c, d.problems.join(QLatin1Char('\n')));
+            }
+        }
+        for (int j = 0; j < int(d.fields.size()); ++j) {
+            const DecodedField &f = d.fields[std::size_t(j)];
+            auto *child = new QTreeWidgetItem(row);
+            child->setText(ColParameter, f.name);
+            child->setText(ColValue, f.shown);
+            child->setText(ColText, f.kind);
+            child->setData(ColValue, kLineRole, i);
+            child->setData(ColValue, kFieldRole, j);
+            if (editable)
+                child->setFlags(child->flags() | Qt::ItemIsEditable);
+            for (const QString &p : d.problems) {
+                if (p.startsWith(f.name + QStringLiteral(": "))) {
+                    child->setBackground(ColValue, kProblem);
+                    child->setToolTip(ColValue, p);
+                }
+            }
+        }
+    }
+    tree->expandAll();
+    for (int c = 0; c < ColCount; ++c)
+        tree->resizeColumnToContents(c);
+}
+
+void CSettingFileWindow::updateTitle()
+{
+    const QString name = m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
+    setWindowTitle(tr("Setting File - %1%2").arg(name, m_undo->isClean() ? QString() : QStringLiteral(" *")));
+}
+
+// ---- comparing ------------------------------------------------------------------------
+
+void CSettingFileWindow::CompareWithFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        AppMessage(this, tr("Cannot read %1: %2").arg(path, f.errorString()));
+        return;
+    }
+    m_otherLines = splitLines(f.readAll());
+    m_otherName = QFileInfo(path).fileName();
+    m_otherIsTracker = false;
+    m_comparing = true;
+    refreshComparison();
+}
+
+bool CSettingFileWindow::CompareWithTracker(CProtocol &proto)
+{
+    CHeadlessFeedback fb;
+    CBatchPages pages(proto, fb);
+    const ExportResult r = ExportSettings(proto, fb, pages.Pages());
+    if (r.trackerSilent || r.overflow) {
+        AppMessage(this, r.trackerSilent ? QString::fromLatin1(kTextTrackerSilent) : QString::fromLatin1(kTextOverflow));
+        return false;
+    }
+    m_otherLines = splitLines(r.bytes);
+    m_otherName = tr("tracker");
+    m_otherIsTracker = true;
+    m_comparing = true;
+    refreshComparison();
+    return true;
+}
+
+void CSettingFileWindow::refreshComparison()
+{
+    QWidget *otherBox = m_other->parentWidget();
+    if (!m_comparing) {
+        otherBox->hide();
+        m_diffList->hide();
+        return;
+    }
+    fillTree(m_other, m_otherLines, false);
+    const QString mine = m_path.isEmpty() ? tr("this file") : QFileInfo(m_path).fileName();
+    const CompareResult r = CompareSettings(Bytes(), joinLines(m_otherLines),
+                                            m_otherIsTracker ? CompareScope::Tracker : CompareScope::Files, mine,
+                                            m_otherName);
+    m_differences = r.differences;
+    m_otherTitle->setText(r.same ? tr("%1: no difference").arg(m_otherName)
+                                 : tr("%1: %2 difference(s)").arg(m_otherName).arg(r.differences.size()));
+    m_diffList->clear();
+    m_diffList->addItems(r.differences);
+    for (const QString &n : r.notVerifiable)
+        m_diffList->addItem(tr("not verifiable: %1").arg(n));
+
+    // A row differs when the other side has no line of its key, or one
+    // that the comparison does not find equal.
+    auto lastByKey = [](QTreeWidget *tree, const QList<QByteArray> &lines) {
+        QHash<QString, QByteArray> map;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            map.insert(tree->topLevelItem(i)->data(ColLine, Qt::UserRole).toString(), lines[i]);
+        return map;
+    };
+    const QHash<QString, QByteArray> left = lastByKey(m_tree, m_lines), right = lastByKey(m_other, m_otherLines);
+    auto mark = [](QTreeWidget *tree, const QHash<QString, QByteArray> &other, const QList<QByteArray> &lines) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *row = tree->topLevelItem(i);
+            const auto it = other.constFind(row->data(ColLine, Qt::UserRole).toString());
+            const bool same = it != other.constEnd()
+                && CompareSettings(lines[i] + "\r\n", *it + "\r\n", CompareScope::Files).same;
+            if (!same && row->background(ColLine).color() != kProblem) {
+                for (int c = 0; c < ColCount; ++c)
+                    row->setBackground(c, kDiffers);
+            }
+        }
+    };
+    mark(m_tree, right, m_lines);
+    mark(m_other, left, m_otherLines);
+    otherBox->show();
+    m_diffList->show();
+}
+
+void CSettingFileWindow::closeEvent(QCloseEvent *e)
+{
+    if (!m_undo->isClean() && !AppQuestion(this, tr("Close without saving the changes?"), tr("Setting File"))) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+// ---- buttons ---------------------------------------------------------------------------
+
+void CSettingFileWindow::OnOpen()
+{
+    if (!m_undo->isClean() && !AppQuestion(this, tr("Discard the changes to this file?"), tr("Setting File")))
+        return;
+    const QString path = AskSettingFile(this, false);
+    if (!path.isEmpty())
+        OpenFile(path);
+}
+
+void CSettingFileWindow::OnSave()
+{
+    if (m_path.isEmpty())
+        OnSaveAs();
+    else
+        SaveFile(m_path);
+}
+
+void CSettingFileWindow::OnSaveAs()
+{
+    const QString path = AskSettingFile(this, true);
+    if (!path.isEmpty())
+        SaveFile(BatchSettingFileName(path));
+}
+
+void CSettingFileWindow::OnAdd()
+{
+    AddLine(m_families->currentData().toString());
+}
+
+void CSettingFileWindow::OnRemove()
+{
+    RemoveLine(CurrentLine());
+}
+
+void CSettingFileWindow::OnUp()
+{
+    MoveLine(CurrentLine(), CurrentLine() - 1);
+}
+
+void CSettingFileWindow::OnDown()
+{
+    MoveLine(CurrentLine(), CurrentLine() + 1);
+}
+
+void CSettingFileWindow::OnCompareFile()
+{
+    const QString path = AskSettingFile(this, false);
+    if (!path.isEmpty())
+        CompareWithFile(path);
+}
+
+void CSettingFileWindow::OnCompareTracker()
+{
+    if (!theProtocol.IsPortOpen()) {
+        AppMessage(this, tr("Open the tracker's port in the main window first"));
+        return;
+    }
+    CompareWithTracker(theProtocol);
+}
+
+CSettingFileWindow *OpenSettingFileWindow(const QString &path, QWidget *parent)
+{
+    auto *w = new CSettingFileWindow(parent);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!path.isEmpty() && !w->OpenFile(path)) {
+        delete w;
+        return nullptr;
+    }
+    w->show();
+    return w;
+}

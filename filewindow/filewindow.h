@@ -1,0 +1,99 @@
+// The Setting File window: a setting file shown line by line in words,
+// edited in place, checked against the catalogue, saved by the export's
+// rules, and compared side by side with a second file or the tracker.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class CProtocol;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTreeWidget;
+class QUndoStack;
+
+class CSettingFileWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Column { ColLine, ColParameter, ColValue, ColText, ColCount };
+
+    explicit CSettingFileWindow(QWidget *parent = nullptr);
+    ~CSettingFileWindow() override;
+
+    // false, with a message box, when the file cannot be read.
+    bool OpenFile(const QString &path);
+    // The export's rules: CR LF after every line, written atomically, owner
+    // only; a line that breaks the line rules refuses the whole save and is
+    // named in a message box.
+    bool SaveFile(const QString &path);
+    QString FilePath() const { return m_path; }
+
+    QList<QByteArray> Lines() const { return m_lines; }
+    QByteArray Bytes() const;  // as Save writes them
+
+    // Edits, each one step of the undo stack.
+    void SetLine(int index, const QByteArray &line);
+    void AddLine(const QString &code);  // the family's sample line, after the current one
+    void RemoveLine(int index);
+    void MoveLine(int from, int to);
+    QUndoStack *UndoStack() const { return m_undo; }
+
+    // Side by side: the other settings on the right, differing rows
+    // highlighted on both sides, the differences in words below.
+    void CompareWithFile(const QString &path);
+    // Reads the tracker as an export does (false when it does not answer).
+    bool CompareWithTracker(CProtocol &proto);
+    QStringList Differences() const { return m_differences; }
+
+    QTreeWidget *Tree() const { return m_tree; }
+    QTreeWidget *OtherTree() const { return m_other; }
+    // The current line (top-level row), or -1.
+    int CurrentLine() const;
+
+    // Replaces the lines without an undo step (the undo commands use it).
+    void ApplyLines(const QList<QByteArray> &lines);
+
+public slots:
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    void OnAdd();
+    void OnRemove();
+    void OnUp();
+    void OnDown();
+    void OnCompareFile();
+    void OnCompareTracker();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void change(const QList<QByteArray> &after, const QString &what);
+    void rebuild();
+    void fillTree(QTreeWidget *tree, const QList<QByteArray> &lines, bool editable);
+    void refreshComparison();
+    void updateTitle();
+
+    QList<QByteArray> m_lines;
+    QString m_path;
+    QTreeWidget *m_tree = nullptr;
+    QTreeWidget *m_other = nullptr;
+    QListWidget *m_diffList = nullptr;
+    QLabel *m_otherTitle = nullptr;
+    QComboBox *m_families = nullptr;
+    QUndoStack *m_undo = nullptr;
+    // The compared side: its lines and whether it is a tracker's export.
+    bool m_comparing = false;
+    bool m_otherIsTracker = false;
+    QList<QByteArray> m_otherLines;
+    QString m_otherName;
+    QStringList m_differences;
+};
+
+// Opens a Setting File window on path (empty: an empty window) as a
+// top-level window owned by parent; it deletes itself when closed.
+CSettingFileWindow *OpenSettingFileWindow(const QString &path, QWidget *parent = nullptr);

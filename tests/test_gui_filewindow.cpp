@@ -1,0 +1,249 @@
+// The Setting File window on real widgets (offscreen): values edited with
+// the editor of their kind, saved by the export's rules and read back,
+// undo and redo, problems highlighted, and a side-by-side comparison with a
+// simulated tracker. The main window opens it and asks before replaying a
+// file with problems.
+#include "catalogue.h"
+#include "exportpreset.h"
+#include "fieldeditor.h"
+#include "filewindow.h"
+#include "msgbox.h"
+#include "protocol.h"
+#include "settingfiledialog.h"
+#include "trackersim.h"
+#include "vorndlg.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class GuiFileWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString file(const char *name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    }
+    // Opens the in-place editor of field `field` of line `line`, lets `edit`
+    // work on it, and commits it with Enter as a user would.
+    template <typename Editor>
+    void editField(CSettingFileWindow &w, int line, int field, const std::function<void(Editor *)> &edit)
+    {
+        QTreeWidgetItem *item = w.Tree()->topLevelItem(line)->child(field);
+        ASSERT_NE(item, nullptr);
+        w.Tree()->setCurrentItem(item, CSettingFileWindow::ColValue);
+        w.Tree()->editItem(item, CSettingFileWindow::ColValue);
+        Editor *editor = w.Tree()->viewport()->findChild<Editor *>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(editor, nullptr);
+        edit(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+    }
+    // The view commits an editor, then the window applies the change, then
+    // the closed editor is deleted: each a posted event.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QTemporaryDir dir;
+    CBoxRecorder boxes{true};
+};
+
+TEST_F(GuiFileWindow, EditSaveReopen)
+{
+    const QString path = file("plan.txt", "#B14,8\r\n#B70,1,0,1\r\n#B23,31,1011,110,001\r\n#B71,2\r\n");
+    CSettingFileWindow w;
+    ASSERT_TRUE(w.OpenFile(path));
+    w.show();
+    EXPECT_EQ(w.Tree()->topLevelItem(0)->text(CSettingFileWindow::ColParameter), "Main Parameter · SMS Timezone");
+
+    // The spin box keeps to the page's range: -20 becomes -12.
+    editField<QSpinBox>(w, 0, 0, [](QSpinBox *s) {
+        EXPECT_EQ(s->minimum(), -12);
+        EXPECT_EQ(s->maximum(), 12);
+        s->setValue(-20);
+    });
+    editField<QCheckBox>(w, 1, 1, [](QCheckBox *c) { c->setChecked(true); });
+    editField<QComboBox>(w, 3, 0, [](QComboBox *c) { c->setCurrentIndex(c->findText("Mode 0: GPS Only")); });
+    editField<QWidget>(w, 2, 2, [](QWidget *row) {
+        ASSERT_EQ(row->objectName(), "checks");
+        const auto boxes = row->findChildren<QCheckBox *>();
+        ASSERT_EQ(boxes.size(), 3);
+        boxes[2]->setChecked(true);  // M#2
+    });
+    EXPECT_EQ(w.Lines(), (QList<QByteArray>{"#B14,-12", "#B70,1,1,1", "#B23,31,1011,111,001", "#B71,0"}));
+    EXPECT_TRUE(w.windowTitle().endsWith(" *"));
+
+    // Undo and redo go step by step.
+    EXPECT_EQ(w.UndoStack()->count(), 4);
+    w.UndoStack()->undo();
+    w.UndoStack()->undo();
+    EXPECT_EQ(w.Lines()[2], "#B23,31,1011,110,001");
+    EXPECT_EQ(w.Lines()[3], "#B71,2");
+    w.UndoStack()->redo();
+    w.UndoStack()->redo();
+    EXPECT_EQ(w.Lines()[3], "#B71,0");
+
+    ASSERT_TRUE(w.SaveFile(path));
+    EXPECT_EQ(readAll(path), "#B14,-12\r\n#B70,1,1,1\r\n#B23,31,1011,111,001\r\n#B71,0\r\n");
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+    EXPECT_FALSE(w.windowTitle().endsWith(" *"));
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.Texts().join('|').toStdString();
+
+    CSettingFileWindow again;
+    ASSERT_TRUE(again.OpenFile(path));
+    EXPECT_EQ(again.Tree()->topLevelItem(0)->text(CSettingFileWindow::ColValue), "-12");
+    EXPECT_EQ(again.Tree()->topLevelItem(2)->text(CSettingFileWindow::ColValue),
+              "Fall Down, GPRS+Two-way#1+M#1, SMS#2+Two-way#2+M#2, M#3");
+}
+
+TEST_F(GuiFileWindow, LinesAddRemoveMoveAndProblems)
+{
+    const QString path = file("bad.txt", "#B14,13\r\n#B99,1\r\n#B71,2\r\n");
+    CSettingFileWindow w;
+    ASSERT_TRUE(w.OpenFile(path));
+    QTreeWidgetItem *bad = w.Tree()->topLevelItem(0);
+    EXPECT_EQ(bad->toolTip(CSettingFileWindow::ColValue), "SMS Timezone: 13 out of range -12..12");
+    EXPECT_EQ(bad->child(0)->toolTip(CSettingFileWindow::ColValue), "SMS Timezone: 13 out of range -12..12");
+    EXPECT_EQ(w.Tree()->topLevelItem(1)->toolTip(CSettingFileWindow::ColLine), "unknown code B99");
+    EXPECT_TRUE(w.Tree()->topLevelItem(2)->toolTip(CSettingFileWindow::ColLine).isEmpty());
+
+    // The unknown line is fixed as text in place; then moved, removed, added.
+    QTreeWidgetItem *unknown = w.Tree()->topLevelItem(1);
+    w.Tree()->editItem(unknown, CSettingFileWindow::ColText);
+    auto *edit = w.Tree()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    edit->setText("#B74,1");
+    QTest::keyClick(edit, Qt::Key_Return);
+    settle();
+    w.MoveLine(1, 0);
+    w.RemoveLine(2);
+    w.Tree()->setCurrentItem(w.Tree()->topLevelItem(0));
+    w.AddLine("B19");
+    EXPECT_EQ(w.Lines(), (QList<QByteArray>{"#B74,1", "#B19,1,1,50,0,0", "#B14,13"}));
+    EXPECT_EQ(w.UndoStack()->count(), 4);
+
+    // A line breaking the line rules refuses the save and is named.
+    w.SetLine(1, "#B26,2," + QByteArray(95, 'x'));
+    EXPECT_FALSE(w.SaveFile(path));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.Texts().first().startsWith("Line 2 cannot be saved: longer than 98 bytes")) << boxes.Texts().first().toStdString();
+    EXPECT_EQ(readAll(path), "#B14,13\r\n#B99,1\r\n#B71,2\r\n");
+}
+
+// Side by side with a simulated tracker: the file's lines against what the
+// tracker holds, the differing parameter named, passwords never shown.
+TEST_F(GuiFileWindow, CompareWithSimulatedTracker)
+{
+    SimOptions o;
+    o.firmware = exportpreset::kServerModel;
+    TrackerSim sim(o);
+    ASSERT_TRUE(sim.Start());
+    exportpreset::presetNonDefaults(sim);
+    CProtocol proto;
+    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    proto.SetReadTimeout(300);
+
+    CSettingFileWindow w;
+    ASSERT_TRUE(w.OpenFile(QStringLiteral(VORN_TEST_DATA "/export_golden.txt")));
+    ASSERT_TRUE(w.CompareWithTracker(proto));
+    EXPECT_TRUE(w.Differences().isEmpty()) << w.Differences().join('|').toStdString();
+    EXPECT_FALSE(w.OtherTree()->isHidden());
+
+    w.SetLine(4, "#B14,-5");
+    w.SetLine(5, "#B10,111111");
+    EXPECT_EQ(w.Differences(), (QStringList{"Main Parameter · SMS Timezone: -5 → 8",
+                                            "Main Parameter · SMS Password: *** → *** (changed)"}));
+    EXPECT_NE(w.Tree()->topLevelItem(4)->background(0), w.Tree()->topLevelItem(3)->background(0));
+    sim.SetValue("B14", "", "-5");
+    ASSERT_TRUE(w.CompareWithTracker(proto));
+    EXPECT_EQ(w.Differences().size(), 1);
+    proto.ClosePort();
+}
+
+TEST_F(GuiFileWindow, CompareWithSecondFile)
+{
+    CSettingFileWindow w;
+    ASSERT_TRUE(w.OpenFile(file("a.txt", "#B14,8\r\n#B71,2\r\n")));
+    w.CompareWithFile(file("b.txt", "#B71,2\r\n#B14,3\r\n#B74,1\r\n"));
+    EXPECT_EQ(w.Differences(), (QStringList{"Main Parameter · SMS Timezone: 8 → 3",
+                                            "only in b.txt: Phone Call · Auto Answer Incomming Call: #B74,1"}));
+    EXPECT_EQ(w.OtherTree()->topLevelItemCount(), 3);
+}
+
+// The main window: its button opens the window on the imported file, and
+// Save asks before replaying a file with problems and refuses one without
+// any setting line.
+TEST_F(GuiFileWindow, MainWindowOpensItAndChecksReplays)
+{
+    TrackerSim sim;
+    ASSERT_TRUE(sim.Start());
+    CvornDlg dlg({QString::fromStdString(sim.DevicePath())});
+    qobject_cast<QAbstractButton *>(dlg.Control(1011))->click();
+    ASSERT_EQ(theProtocol.IsPortOpen(), 1);
+    theProtocol.SetReadTimeout(300);
+
+    const QString bad = file("bad.txt", "#B14,13\r\n#B71,2\r\n");
+    {
+        CFileDialogScript dialogs({bad});
+        qobject_cast<QAbstractButton *>(dlg.Control(1014))->click();
+    }
+    QPushButton *open = nullptr;
+    for (QPushButton *b : dlg.findChildren<QPushButton *>())
+        if (b->text() == "Setting File...")
+            open = b;
+    ASSERT_NE(open, nullptr);
+    open->click();
+    auto *w = dlg.findChild<CSettingFileWindow *>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FilePath(), QFileInfo(bad).absoluteFilePath());
+    w->close();
+
+    sim.ClearReceived();
+    boxes.answer = false;
+    qobject_cast<QAbstractButton *>(dlg.Control(1015))->click();
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].question);
+    EXPECT_TRUE(boxes.boxes[0].text.contains("line 1: SMS Timezone: 13 out of range -12..12"));
+    EXPECT_EQ(sim.Received(), "");
+    boxes.answer = true;
+    qobject_cast<QAbstractButton *>(dlg.Control(1015))->click();
+    EXPECT_EQ(sim.Lines().size(), 2u);
+
+    file("bad.txt", "hello\r\n");
+    sim.ClearReceived();
+    qobject_cast<QAbstractButton *>(dlg.Control(1015))->click();
+    EXPECT_EQ(boxes.boxes.last().text, "bad.txt holds no setting line at all - nothing sent");
+    EXPECT_FALSE(boxes.boxes.last().question);
+    EXPECT_EQ(sim.Received(), "");
+    theProtocol.ClosePort();
+}
+
+} // namespace
