@@ -223,6 +223,13 @@ bool exportTargetUsable(const QString &path)
     return true;
 }
 
+// A line of a file or a tracker for a terminal or a log: passwords masked,
+// control bytes escaped.
+QString reportLine(const QByteArray &line)
+{
+    return Printable(CProtocol::MaskSecrets(line.constData(), int(line.size())));
+}
+
 int exportStatus(ExportOutcome outcome, const ExportResult &result, bool allowPartial)
 {
     switch (outcome) {
@@ -291,7 +298,7 @@ ExportOutcome exportToStdout(CProtocol &proto, IPageFeedback &fb, const std::vec
         return ExportOutcome::TrackerSilent;
     }
     if (r.overflow) {
-        fb.ShowTip(QString::fromLatin1(kTextOverflow));
+        fb.ShowTip(OverflowText(r.refused));
         return ExportOutcome::Overflow;
     }
     if (!r.unansweredPages.isEmpty()

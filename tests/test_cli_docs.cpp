@@ -72,8 +72,8 @@ TEST(Docs, CompletionOffersCommandsOptionsAndValues)
         QStringList offered;
     };
     const Case cases[] = {
-        {"vornctl ''", {"doctor", "export", "info", "ports", "replay", "send", "verify"}},
-        {"vornctl --f", {"--format"}},
+        {"vornctl ''", {"check", "diff", "doctor", "export", "info", "ports", "replay", "send", "show", "verify"}},
+        {"vornctl --fo", {"--force", "--format"}},
         {"vornctl --d", {"--demo", "--dry-run"}},
         {"vornctl -p /dev/ttyUSB0 --baud 1", {"115200", "14400", "19200"}},
         {"vornctl info --format ''", {"json", "text"}},

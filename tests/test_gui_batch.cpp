@@ -258,19 +258,22 @@ TEST_F(GuiBatch, ImportTakesOnlyAnExistingFile)
 
 TEST_F(GuiBatch, ReplayAsksBeforeSendingAFileThatIsNoSettingFile)
 {
+    // None: sent without a word; Looks: "does not look like a setting
+    // file"; Problems: the file's problems named; Refused: never sent.
+    enum Box { None, Looks, Problems, Refused };
     struct Case {
         const char *name;
         QByteArray bytes;
-        bool asks;
+        Box box;
     } cases[] = {
-        {"plan", "#B14,8\r\n#B71,2\r\n", false},
-        {"lf only", "#B14,8\n", false},
-        {"latin-1 text", "#B26,2,Hilfe \xe4\r\n", false},
-        {"png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true},
-        {"zero byte", QByteArray("#B14,8\0\r\n", 9), true},
-        {"tab", "#B14,8\t\r\n", true},
-        {"no # line", "B14,8\r\nhello\r\n", true},
-        {"empty", "", true},
+        {"plan", "#B14,8\r\n#B71,2\r\n", None},
+        {"lf only", "#B14,8\n", Problems},
+        {"latin-1 text", "#B26,2,Hilfe \xe4\r\n", None},
+        {"png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), Refused},
+        {"zero byte", QByteArray("#B14,8\0\r\n", 9), Looks},
+        {"tab", "#B14,8\t\r\n", Looks},
+        {"no # line", "B14,8\r\nhello\r\n", Refused},
+        {"empty", "", Refused},
     };
     for (const Case &c : cases) {
         for (bool ok : {false, true}) {
@@ -282,15 +285,23 @@ TEST_F(GuiBatch, ReplayAsksBeforeSendingAFileThatIsNoSettingFile)
             sim.ClearReceived();
             dlg->SetStatusText(QStringLiteral("before"));
             click(1015);
-            if (!c.asks) {
+            if (c.box == None) {
                 EXPECT_TRUE(boxes.boxes.isEmpty());
                 EXPECT_NE(sim.Received(), "");
                 break;
             }
             ASSERT_EQ(boxes.boxes.size(), 1);
+            if (c.box == Refused) {
+                EXPECT_FALSE(boxes.boxes[0].question);
+                EXPECT_EQ(sim.Received(), "") << "a file without a setting line is never sent";
+                break;
+            }
             EXPECT_TRUE(boxes.boxes[0].question);
             EXPECT_EQ(boxes.boxes[0].caption, "Import Setting");
-            EXPECT_EQ(boxes.boxes[0].text, "This file does not look like a setting file. Send it anyway?");
+            if (c.box == Looks)
+                EXPECT_EQ(boxes.boxes[0].text, "This file does not look like a setting file. Send it anyway?");
+            else
+                EXPECT_TRUE(boxes.boxes[0].text.contains("line 1")) << boxes.boxes[0].text.toStdString();
             if (!ok) {
                 EXPECT_EQ(sim.Received(), "") << "Cancel sends nothing";
                 EXPECT_EQ(dlg->StatusText(), "before");
