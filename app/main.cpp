@@ -2,6 +2,7 @@
 // --demo starts the tracker simulator in-process and lists its device first.
 #include "protocol.h"
 #include "trackersim.h"
+#include "stationwindow.h"
 #include "vorndlg.h"
 
 #include <QApplication>
@@ -18,9 +19,18 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
 
     bool demo = false;
-    for (int i = 1; i < argc; ++i)
+    bool station = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--demo") == 0)
             demo = true;
+        if (std::strcmp(argv[i], "--station") == 0)
+            station = true;
+    }
+    if (station) {
+        CStationWindow window;
+        window.show();
+        return app.exec();
+    }
 
     QStringList extra_ports;
     std::unique_ptr<TrackerSim> sim;

@@ -6,6 +6,7 @@
 #include "msgbox.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "stationwindow.h"
 #include "statusline.h"
 #include "tabctrl.h"
 
@@ -151,6 +152,12 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
             &CvornDlg::OnImportSetting);
     connect(qobject_cast<QAbstractButton *>(Control(1015)), &QAbstractButton::clicked, this,
             busy(&CvornDlg::PrintFile));
+
+    // The provisioning station, in the free space right of Open.
+    auto *station = new QPushButton(QStringLiteral("Station..."), this);
+    station->setObjectName(QStringLiteral("stationButton"));
+    station->setGeometry(m.Rect(197, 20, 36, 15));
+    connect(station, &QPushButton::clicked, this, &CvornDlg::OnStation);
 
     SetStatusText(QStringLiteral("Port Closed"));
     m_portList->setFocus();
@@ -330,4 +337,15 @@ void CvornDlg::done(int r)
     if (CBusyScope::Active())
         return;
     QDialog::done(r);
+}
+
+void CvornDlg::OnStation()
+{
+    // One window, a child of this one so it takes input while the main
+    // window runs modal; it lives until the main window closes.
+    if (!m_stationWindow)
+        m_stationWindow = new CStationWindow({}, this);
+    m_stationWindow->show();
+    m_stationWindow->raise();
+    m_stationWindow->activateWindow();
 }

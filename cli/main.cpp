@@ -1,6 +1,7 @@
 // vornctl: the command-line companion of vorn. It runs the very page logic
 // and batch code of the GUI, with one protocol object per port.
 #include "cliout.h"
+#include "cmd_station.h"
 #include "commands.h"
 #include "portrun.h"
 #include "trackersim.h"
@@ -10,6 +11,7 @@
 #include <QLoggingCategory>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -44,6 +46,8 @@ const char kCommandHelp[] =
     "  replay FILE    send a setting file to the tracker(s); several --port: all at once\n"
     "  verify FILE    compare the tracker's settings with FILE, print differing lines\n"
     "  send LINE      send one command line (CR LF appended), print the answer line\n"
+    "  station PLAN   provisioning station: back up, write, verify, record every tracker plugged in\n"
+    "  records        the station's records (vornctl station --help, vornctl records --help)\n"
     "\nExit status: 0 done and every request answered (verify: no difference);\n"
     "1 requests went unanswered (verify: differences); 2 bad usage, unknown rate,\n"
     "a port that cannot be opened, a file that cannot be read or written.\n";
@@ -84,6 +88,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
     qInstallMessageHandler(traceHandler);
+    if (argc > 1 && (std::strcmp(argv[1], "station") == 0 || std::strcmp(argv[1], "records") == 0))
+        return StationMain(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Command-line companion of vorn: reads, exports and replays the "
