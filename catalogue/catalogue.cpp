@@ -1,0 +1,635 @@
+#include "catalogue.h"
+
+#include "settingline.h"
+
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace {
+
+// ---- building the table ------------------------------------------------------
+// Small constructors so that the table below reads as data, one family a row.
+
+constexpr qint64 kNoLimit = INT_MAX;
+
+QList<QPair<QByteArray, QString>> pairs(const char *spec)
+{
+    // "2=SOS|17=Low Battery" -> value/meaning pairs; "GPRS|SMS#1" -> names.
+    QList<QPair<QByteArray, QString>> out;
+    for (const QString &item : QString::fromUtf8(spec).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = item.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            out.append({item.toLatin1(), item});
+        else
+            out.append({item.left(eq).toLatin1(), item.mid(eq + 1)});
+    }
+    return out;
+}
+
+FieldSpec Int(const char *name, qint64 min, qint64 max, const char *unit = "")
+{
+    FieldSpec f;
+    f.name = QString::fromUtf8(name);
+    f.kind = FieldKind::Integer;
+    f.min = min;
+    f.max = max;
+    f.unit = QString::fromUtf8(unit);
+    return f;
+}
+
+FieldSpec Dec(const char *name, qint64 min, qint64 max)
+{
+    FieldSpec f = Int(name, min, max);
+    f.kind = FieldKind::Decimal;
+    return f;
+}
+
+FieldSpec Txt(const char *name, int maxLength, FieldKind kind = FieldKind::Text)
+{
+    FieldSpec f;
+    f.name = QString::fromUtf8(name);
+    f.kind = kind;
+    f.maxLength = maxLength;
+    return f;
+}
+
+FieldSpec Rest(FieldSpec f)
+{
+    f.rest = true;
+    return f;
+}
+
+FieldSpec Of(const char *name, FieldKind kind, const char *choices = "")
+{
+    FieldSpec f;
+    f.name = QString::fromUtf8(name);
+    f.kind = kind;
+    f.choices = pairs(choices);
+    if (kind == FieldKind::Flag)
+        f.max = 1;
+    return f;
+}
+
+FieldSpec Choice(const char *name, const char *choices) { return Of(name, FieldKind::Choice, choices); }
+FieldSpec Flag(const char *name) { return Of(name, FieldKind::Flag); }
+
+const char kAlarmKinds[] = "2=SOS|17=Low Battery|22=No Movement|25=Tilt|31=Fall Down|33=Exit Fence|34=Enter Fence";
+
+FamilySpec Fam(const char *code, const char *page, const char *parameter, bool exported,
+               std::vector<FormSpec> forms, int indexField = -1, bool guessed = false)
+{
+    FamilySpec s;
+    s.code = QString::fromLatin1(code);
+    s.page = QString::fromUtf8(page);
+    s.parameter = QString::fromUtf8(parameter);
+    s.exported = exported;
+    s.indexField = indexField;
+    s.forms = std::move(forms);
+    s.guessed = guessed;
+    return s;
+}
+
+std::vector<FamilySpec> buildTable()
+{
+    using K = FieldKind;
+    // Text limits: the buffers the pages read into (APN texts 49, the tracker
+    // keeps a 6-character SMS password, SOS numbers are read back up to 16
+    // characters); texts with no such limit are held by the line's 98 bytes.
+    // Times and intervals without a printed range accept any value >= 0.
+    const FieldSpec secs[] = {Int("pre-alm Duration", 0, kNoLimit, "s"), Int("Alarm Delay", 0, kNoLimit, "s"),
+                              Int("pre-alm Delay", 0, kNoLimit, "s")};
+    return {
+        // ---- GPRS
+        Fam("B02", "GPRS", "GPRS", true, {{{Choice("GPRS", "TCP|UDP")}}}),
+        Fam("B00", "GPRS", "Server", true,
+            {{{Choice("Server", "0=Close")}},
+             {{Choice("Server", "1=Server 1|2=Server 2"), Txt("IP", 0), Int("Port", 0, 65535)}}}),
+        Fam("B01", "GPRS", "APN", true,
+            {{{Txt("APN", 49), Txt("APN Username", 49), Txt("APN Password", 49, K::Password)}}}),
+        Fam("B03", "GPRS", "Timing Upload Setting", true,
+            {{{Int("Moving Interval", 0, kNoLimit, "s"), Int("Stop Interval", 0, kNoLimit, "s")}}}),
+        Fam("B09", "GPRS", "Tracker ID", false, {{{Txt("Tracker ID", 49)}}}),
+        // ---- Main Parameter
+        Fam("B14", "Main Parameter", "SMS Timezone", true, {{{Int("SMS Timezone", -12, 12)}}}),
+        Fam("B10", "Main Parameter", "SMS Password", true, {{{Txt("SMS Password", 6, K::Password)}}}),
+        Fam("B70", "Main Parameter", "Buttons", true,
+            {{{Flag("Hang Up by SOS Button"), Flag("Disable Shut Down By PWR Button"),
+               Flag("Ring for Long-press SOS/CAL Button")}}}),
+        Fam("B71", "Main Parameter", "GPS/WiFi Order", true,
+            {{{Choice("GPS/WiFi Order",
+                      "0=Mode 0: GPS Only|1=Mode 1: GPS-->WiFi|2=Mode 2: WiFi-->GPS|3=Mode 3: Last GPS")}}}),
+        Fam("B29", "Main Parameter", "Motion Sensor Sensitivity", true,
+            {{{Int("Move/Stop Sensitivity", 0, 100), Int("Reset-on-Motion Sensitivity", 0, 100)}}}),
+        // ---- Phone Call
+        Fam("B11", "Phone Call", "SOS Numbers", true,
+            {{{Txt("SOS #1", 16, K::Phone), Txt("SOS #2", 16, K::Phone), Txt("SOS #3", 16, K::Phone)}}}),
+        Fam("B31", "Phone Call", "SOS #%1", true,
+            {{{Int("SOS Number", 1, 3), Flag("Tow-way Answer"), Flag("Monitor Answer"), Flag("Position SMS")}}}, 0),
+        Fam("B75", "Phone Call", "Favorite Contact", true, {{{Txt("Favorite Contact", 16, K::Phone)}}}),
+        Fam("B73", "Phone Call", "SOS Dial Interval (Voicemail)", true,
+            {{{Int("SOS Dial Interval (Voicemail)", 0, kNoLimit, "s")}}}),
+        Fam("B74", "Phone Call", "Auto Answer Incomming Call", true, {{{Flag("Auto Answer Incomming Call")}}}),
+        Fam("B72", "Phone Call", "Incoming Call Reminder Type", true,
+            {{{Choice("Incoming Call Reminder Type", "0=No Reminder|1=Ring|2=Vibration|3=Ring + Vibration"),
+               Flag("All Number Can Call in")}}}),
+        Fam("B32", "Phone Call", "Self-define Volume", true,
+            {{{Int("Speaker", 0, 100, "%"), Int("Microphone", 0, 100, "%"), Flag("Fixed Use of self-define Volume")}}}),
+        // ---- Fall Detection
+        Fam("B36", "Fall Detection", "Fall Down Setting", true,
+            {{{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level", 0, kNoLimit), secs[2]}}}),
+        Fam("B35", "Fall Detection", "Tilt Setting", true,
+            {{{Flag("Enable"), Int("Angle Change", 0, 360), secs[0], secs[1],
+               Choice("Reset", "0=none|1=Reset-on-Motion|2=Reset-on-Angle|3=Reset-on-Motion + Reset-on-Angle"),
+               Int("Reset-on-Angle", 0, 360), secs[2]}}}),
+        Fam("B76", "Fall Detection", "No Movement Setting", true,
+            {{{Int("No Movement #1", 0, kNoLimit, "s"), Of("Time Period #1 Start", K::Time),
+               Of("Time Period #1 End", K::Time), Int("No Movement #2", 0, kNoLimit, "s"),
+               Of("Time Period #2 Start", K::Time), Of("Time Period #2 End", K::Time), Of("Week Days", K::WeekDays),
+               Int("pre-alm Duration", 6, kNoLimit, "s"), secs[2]}}}),
+        // ---- SMS Header
+        Fam("B26", "SMS Header", "%1", true,
+            {{{}}, {{Choice("Alarm", kAlarmKinds)}}, {{Choice("Alarm", kAlarmKinds), Rest(Txt("SMS Header", 0))}}}, 0),
+        // ---- Geo Fence
+        Fam("B19", "Geo Fence", "Geo #%1", true,
+            {{{Int("Fence", 1, 4)}},
+             {{Int("Fence", 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
+               Int("Radius", 50, kNoLimit, "m"), Dec("Latitude", -90, 90), Dec("Longitude", -180, 180)}}},
+            0),
+        // ---- Alarm Action
+        Fam("B23", "Alarm Action", "%1", true,
+            {{{}},
+             {{Choice("Alarm", kAlarmKinds)}},
+             {{Choice("Alarm", kAlarmKinds), Of("GPRS, SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1"),
+               Of("SOS #2", K::FlagSet, "SMS#2|Two-way#2|M#2"), Of("SOS #3", K::FlagSet, "SMS#3|Two-way#3|M#3")}}},
+            0),
+        // ---- System Info: actions, not settings an export writes
+        Fam("B17", "System Info", "Blind Data", false,
+            {{{Choice("Clear", "0=nothing|1=GPRS Blind|2=SMS Blind|3=GPRS Blind + SMS Blind")}}}),
+        Fam("B91", "System Info", "Factory Default", false, {{{}}}),
+        // ---- Families no page shows: names from the commands' own names
+        Fam("B04", "Further", "Roaming Interval", false, {{{Int("Interval", 0, kNoLimit)}}}, -1, true),
+        Fam("B05", "Further", "Daylight Saving", false, {{{Int("DST", INT_MIN, kNoLimit)}}}, -1, true),
+        Fam("B06", "Further", "MLA", false, {{{Int("First", INT_MIN, kNoLimit), Int("Second", INT_MIN, kNoLimit)}}},
+            -1, true),
+        Fam("B07", "Further", "Course Change", false, {{{Int("Course", 0, 360)}}}, -1, true),
+        Fam("B08", "Further", "Speed Alarm", false, {{{Int("Speed", 0, kNoLimit), Flag("Buzzer")}}}, -1, true),
+        Fam("B15", "Further", "Sleep", false, {{{Int("Mode", 0, 2), Int("Value", INT_MIN, kNoLimit)}}}, -1, true),
+        Fam("B16", "Further", "SOD", false,
+            {{{Int("First", INT_MIN, kNoLimit), Int("Second", INT_MIN, kNoLimit)}}}, -1, true),
+        Fam("B18", "Further", "Input %1", false, {{{Int("Input", 0, kNoLimit), Int("Mode", INT_MIN, kNoLimit)}}}, 0,
+            true),
+        Fam("B21", "Further", "FDA", false,
+            {{{Int("First", INT_MIN, kNoLimit), Int("Second", INT_MIN, kNoLimit)}}}, -1, true),
+        Fam("B22", "Further", "Parking Time", false, {{{Int("Parking Time", 0, kNoLimit)}}}, -1, true),
+        Fam("B24", "Further", "AN %1", false, {{{Int("Entry", 1, 6), Txt("Text", 0)}}}, 0, true),
+        Fam("B27", "Further", "HDA", false, {{{Int("Speed", 0, kNoLimit), Int("Check Timer", 0, kNoLimit)}}}, -1,
+            true),
+        Fam("B28", "Further", "HDB", false, {{{Int("Speed", 0, kNoLimit), Int("Check Timer", 0, kNoLimit)}}}, -1,
+            true),
+        Fam("B33", "Further", "Idling Time", false, {{{Int("Idling Time", 0, kNoLimit)}}}, -1, true),
+        Fam("B94", "Further", "LED Control", false, {{{Flag("LED")}}}, -1, true),
+        Fam("F01", "Further", "Buzzer Control", false,
+            {{{Choice("Enable", "0=off")}},
+             {{Choice("Enable", "1=on"), Int("ACC On Timer", 0, kNoLimit), Int("ACC Off Timer", 0, kNoLimit),
+               Choice("Internal Buzzer", "0=on|1=off")}}},
+            -1, true),
+        Fam("F02", "Further", "Licence Types", false, {{{Rest(Txt("Licence Type List", 93))}}}, -1, true),
+    };
+}
+
+// ---- reading values ---------------------------------------------------------------
+
+const QRegularExpression &placeholderPattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\$\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
+    return re;
+}
+
+bool parseInt(const QByteArray &raw, qint64 *value)
+{
+    // What %d writes: an optional minus and digits, nothing else.
+    if (raw.isEmpty() || raw.size() > 11)
+        return false;
+    int i = raw[0] == '-' ? 1 : 0;
+    if (i == raw.size())
+        return false;
+    for (; i < raw.size(); ++i)
+        if (raw[i] < '0' || raw[i] > '9')
+            return false;
+    bool ok = false;
+    *value = raw.toLongLong(&ok);
+    return ok;
+}
+
+bool parseDecimal(const QByteArray &raw, double *value)
+{
+    static const QRegularExpression re(QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{1,10})?$"));
+    if (!re.match(QString::fromLatin1(raw)).hasMatch())
+        return false;
+    bool ok = false;
+    *value = raw.toDouble(&ok);
+    return ok;
+}
+
+QString rangeText(qint64 min, qint64 max)
+{
+    if (max >= kNoLimit)
+        return QStringLiteral("at least %1").arg(min);
+    return QStringLiteral("%1..%2").arg(min).arg(max);
+}
+
+QString choiceList(const FieldSpec &f)
+{
+    QStringList values;
+    for (const auto &c : f.choices)
+        values << QString::fromLatin1(c.first);
+    return values.join(QLatin1Char('/'));
+}
+
+const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
+                               QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
+                               QStringLiteral("Sun")};
+
+// The form whose field count the line matches; a form ending in a rest field
+// takes any count from its own up.
+const FormSpec *matchForm(const FamilySpec &family, int count)
+{
+    for (const FormSpec &form : family.forms) {
+        const int n = int(form.fields.size());
+        const bool rest = n > 0 && form.fields.back().rest;
+        if (count == n || (rest && count > n))
+            return &form;
+    }
+    return nullptr;
+}
+
+QString countsText(const FamilySpec &family)
+{
+    QStringList counts;
+    for (const FormSpec &form : family.forms)
+        counts << QString::number(form.fields.size());
+    return counts.join(QStringLiteral(" or "));
+}
+
+QString parameterName(const FamilySpec &family, const DecodedLine &line)
+{
+    if (!family.parameter.contains(QLatin1String("%1")))
+        return family.parameter;
+    if (family.indexField >= 0 && family.indexField < int(line.fields.size()))
+        return QString(family.parameter).replace(QLatin1String("%1"), line.fields[std::size_t(family.indexField)].shown);
+    // A short form without its index ("#B23"): all entries of the family.
+    return QString(family.parameter).replace(QLatin1String("%1"), QStringLiteral("all"));
+}
+
+QByteArray stripLineEnd(const QByteArray &line)
+{
+    if (line.endsWith("\r\n"))
+        return line.left(line.size() - 2);
+    return line;
+}
+
+} // namespace
+
+// ---- the table ----------------------------------------------------------------------
+
+const std::vector<FamilySpec> &Families()
+{
+    static const std::vector<FamilySpec> table = buildTable();
+    return table;
+}
+
+const FamilySpec *FindFamily(const QString &code)
+{
+    for (const FamilySpec &f : Families())
+        if (f.code == code)
+            return &f;
+    return nullptr;
+}
+
+QString KindName(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Integer: return QStringLiteral("integer");
+    case FieldKind::Decimal: return QStringLiteral("decimal");
+    case FieldKind::Text: return QStringLiteral("text");
+    case FieldKind::Password: return QStringLiteral("password");
+    case FieldKind::Phone: return QStringLiteral("phone number");
+    case FieldKind::Flag: return QStringLiteral("flag");
+    case FieldKind::FlagSet: return QStringLiteral("flag set");
+    case FieldKind::WeekDays: return QStringLiteral("week days");
+    case FieldKind::Time: return QStringLiteral("time");
+    case FieldKind::Choice: return QStringLiteral("choice");
+    }
+    return {};
+}
+
+bool HasPlaceholder(const QByteArray &text)
+{
+    return placeholderPattern().match(QString::fromLatin1(text)).hasMatch();
+}
+
+QString CheckField(const FieldSpec &f, const QByteArray &raw)
+{
+    if (HasPlaceholder(raw))
+        return {};
+    const QString shownRaw = QString::fromLatin1(raw);
+    switch (f.kind) {
+    case FieldKind::Integer: {
+        qint64 v = 0;
+        if (!parseInt(raw, &v))
+            return QStringLiteral("\"%1\" is not a whole number").arg(shownRaw);
+        if (v < f.min || v > f.max)
+            return QStringLiteral("%1 out of range %2").arg(v).arg(rangeText(f.min, f.max));
+        return {};
+    }
+    case FieldKind::Decimal: {
+        double v = 0;
+        if (!parseDecimal(raw, &v))
+            return QStringLiteral("\"%1\" is not a number").arg(shownRaw);
+        if (v < double(f.min) || v > double(f.max))
+            return QStringLiteral("%1 out of range %2").arg(shownRaw, rangeText(f.min, f.max));
+        return {};
+    }
+    case FieldKind::Text:
+    case FieldKind::Password:
+        if (f.maxLength > 0 && raw.size() > f.maxLength)
+            return QStringLiteral("text longer than %1 characters").arg(f.maxLength);
+        return {};
+    case FieldKind::Phone: {
+        static const QRegularExpression re(QStringLiteral("^\\+?[0-9]*$"));
+        if (!re.match(shownRaw).hasMatch())
+            return QStringLiteral("\"%1\" is not a phone number (+ and digits)").arg(shownRaw);
+        if (f.maxLength > 0 && raw.size() > f.maxLength)
+            return QStringLiteral("text longer than %1 characters").arg(f.maxLength);
+        return {};
+    }
+    case FieldKind::Flag:
+        if (raw != "0" && raw != "1")
+            return QStringLiteral("\"%1\" is not 0 or 1").arg(shownRaw);
+        return {};
+    case FieldKind::FlagSet: {
+        bool digits = raw.size() == f.choices.size();
+        for (char c : raw)
+            digits = digits && (c == '0' || c == '1');
+        if (!digits)
+            return QStringLiteral("\"%1\" is not %2 digits 0 or 1").arg(shownRaw).arg(f.choices.size());
+        return {};
+    }
+    case FieldKind::WeekDays: {
+        char last = '0';
+        for (char c : raw) {
+            if (c < '1' || c > '7' || c <= last)
+                return QStringLiteral("\"%1\" is not ascending day digits 1 (Monday) to 7 (Sunday)").arg(shownRaw);
+            last = c;
+        }
+        return {};
+    }
+    case FieldKind::Time: {
+        static const QRegularExpression re(QStringLiteral("^([01]?[0-9]|2[0-3]):[0-5][0-9]$"));
+        if (!re.match(shownRaw).hasMatch())
+            return QStringLiteral("\"%1\" is not a time 00:00..23:59").arg(shownRaw);
+        return {};
+    }
+    case FieldKind::Choice:
+        for (const auto &c : f.choices)
+            if (c.first == raw)
+                return {};
+        return QStringLiteral("\"%1\" is not one of %2").arg(shownRaw, choiceList(f));
+    }
+    return {};
+}
+
+QString ShownValue(const FieldSpec &f, const QByteArray &raw)
+{
+    if (f.kind == FieldKind::Password)
+        return QStringLiteral("***");
+    if (HasPlaceholder(raw) || !CheckField(f, raw).isEmpty())
+        return QString::fromLatin1(raw);
+    switch (f.kind) {
+    case FieldKind::Integer:
+        return f.unit.isEmpty() ? QString::fromLatin1(raw) : QString::fromLatin1(raw) + QLatin1Char(' ') + f.unit;
+    case FieldKind::Flag:
+        return raw == "1" ? QStringLiteral("on") : QStringLiteral("off");
+    case FieldKind::FlagSet: {
+        QStringList on;
+        for (int i = 0; i < raw.size(); ++i)
+            if (raw[i] == '1')
+                on << f.choices[i].second;
+        return on.isEmpty() ? QStringLiteral("none") : on.join(QLatin1Char('+'));
+    }
+    case FieldKind::WeekDays: {
+        QStringList days;
+        for (char c : raw)
+            days << kDayNames[c - '1'];
+        return days.isEmpty() ? QStringLiteral("no day") : days.join(QLatin1Char(' '));
+    }
+    case FieldKind::Choice:
+        for (const auto &c : f.choices)
+            if (c.first == raw)
+                return c.second;
+        break;
+    default:
+        break;
+    }
+    return QString::fromLatin1(raw);
+}
+
+QByteArray ComposeLine(const QString &code, const QList<QByteArray> &fields)
+{
+    QByteArray line = '#' + code.toLatin1();
+    for (const QByteArray &f : fields)
+        line += ',' + f;
+    return line;
+}
+
+QByteArray SampleLine(const FamilySpec &family)
+{
+    const FormSpec *longest = nullptr;
+    for (const FormSpec &form : family.forms)
+        if (!longest || form.fields.size() > longest->fields.size())
+            longest = &form;
+    QList<QByteArray> raws;
+    if (longest) {
+        for (const FieldSpec &f : longest->fields) {
+            switch (f.kind) {
+            case FieldKind::Integer:
+            case FieldKind::Decimal:
+                raws << QByteArray::number(std::max<qint64>(f.min, std::min<qint64>(0, f.max)));
+                break;
+            case FieldKind::Flag:
+                raws << "0";
+                break;
+            case FieldKind::FlagSet:
+                raws << QByteArray(f.choices.size(), '0');
+                break;
+            case FieldKind::Time:
+                raws << "00:00";
+                break;
+            case FieldKind::Choice:
+                raws << (f.choices.isEmpty() ? QByteArray() : f.choices.first().first);
+                break;
+            default:
+                raws << QByteArray();
+                break;
+            }
+        }
+    }
+    return ComposeLine(family.code, raws);
+}
+
+// ---- decoding -------------------------------------------------------------------------
+
+DecodedLine Decode(const QByteArray &input)
+{
+    DecodedLine d;
+    d.line = stripLineEnd(input);
+    const LineFault fault = CheckSettingLine(d.line, false);
+    // A template may grow or shrink when its placeholders are filled in:
+    // its length is checked once rendered.
+    if (fault != LineFault::None && !(fault == LineFault::TooLong && HasPlaceholder(d.line)))
+        d.problems << LineFaultText(fault);
+    if (fault == LineFault::Empty || fault == LineFault::NoHash)
+        return d;
+
+    const qsizetype comma = d.line.indexOf(',');
+    const QByteArray code = d.line.mid(1, comma < 0 ? -1 : comma - 1);
+    const FamilySpec *family = FindFamily(QString::fromLatin1(code));
+    if (!family) {
+        d.problems << QStringLiteral("unknown code %1").arg(QString::fromLatin1(code));
+        return d;
+    }
+    d.code = family->code;
+    d.page = family->page;
+    d.key = family->code;
+
+    QList<QByteArray> raws;
+    if (comma >= 0)
+        raws = d.line.mid(comma + 1).split(',');
+    const FormSpec *form = matchForm(*family, int(raws.size()));
+    if (!form) {
+        d.parameter = parameterName(*family, d);
+        d.problems << QStringLiteral("wrong field count %1, %2 takes %3")
+                          .arg(raws.size()).arg(family->code, countsText(*family));
+        return d;
+    }
+    const int n = int(form->fields.size());
+    if (n > 0 && form->fields.back().rest && raws.size() > n) {
+        // The last field runs to the line end, commas included.
+        QList<QByteArray> joined = raws.mid(0, n - 1);
+        joined << raws.mid(n - 1).join(',');
+        raws = joined;
+    }
+    for (int i = 0; i < n; ++i) {
+        const FieldSpec &spec = form->fields[std::size_t(i)];
+        DecodedField f;
+        f.name = spec.name;
+        f.kind = KindName(spec.kind);
+        f.raw = raws[i];
+        f.placeholder = HasPlaceholder(f.raw);
+        f.shown = ShownValue(spec, f.raw);
+        const QString why = CheckField(spec, f.raw);
+        if (!why.isEmpty())
+            d.problems << QStringLiteral("%1: %2").arg(spec.name, why);
+        d.fields.push_back(f);
+    }
+    d.parameter = parameterName(*family, d);
+    if (family->indexField >= 0 && family->indexField < n)
+        d.key += QLatin1Char(',') + QString::fromLatin1(raws[family->indexField]);
+    return d;
+}
+
+DecodedLine DecodeFileLine(const QByteArray &piece, bool hasLineFeed)
+{
+    DecodedLine d;
+    if (piece.isEmpty() && hasLineFeed) {
+        d.problems << QStringLiteral("line feed without CR: the replay stops here");
+    } else if (piece == "\r" && hasLineFeed) {
+        d.problems << QStringLiteral("blank line");
+    } else {
+        d = Decode(piece.endsWith('\r') && hasLineFeed ? piece + '\n' : piece);
+        if (!hasLineFeed)
+            d.problems << QStringLiteral("no line end: the replay does not send it");
+        else if (!piece.endsWith('\r') && d.problems.isEmpty())
+            d.problems << QStringLiteral("line ends without CR");
+    }
+    return d;
+}
+
+std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *fileProblems)
+{
+    std::vector<DecodedLine> lines;
+    QStringList problems;
+    QList<QByteArray> pieces = bytes.split('\n');
+    const bool unterminated = !pieces.isEmpty() && !pieces.last().isEmpty();
+    if (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();  // what follows the last line end
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const bool hasLf = !(i == pieces.size() - 1 && unterminated);
+        DecodedLine d = DecodeFileLine(pieces[i], hasLf);
+        for (const QString &p : d.problems)
+            problems << QStringLiteral("line %1: %2").arg(i + 1).arg(p);
+        lines.push_back(std::move(d));
+    }
+    if (fileProblems)
+        *fileProblems = problems;
+    return lines;
+}
+
+QString MaskedLine(const QByteArray &input)
+{
+    const QByteArray line = stripLineEnd(input);
+    const qsizetype comma = line.indexOf(',');
+    const FamilySpec *family = line.startsWith('#') ? FindFamily(QString::fromLatin1(line.mid(1, comma < 0 ? -1 : comma - 1)))
+                                                    : nullptr;
+    if (!family || comma < 0)
+        return QString::fromLatin1(line);
+    // Everything from the first password field to the line end is hidden,
+    // so a password holding a comma does not leak its tail.
+    int passwordField = -1;
+    for (const FormSpec &form : family->forms)
+        for (std::size_t i = 0; i < form.fields.size() && passwordField < 0; ++i)
+            if (form.fields[i].kind == FieldKind::Password)
+                passwordField = int(i);
+    if (passwordField < 0)
+        return QString::fromLatin1(line);
+    QList<QByteArray> raws = line.mid(comma + 1).split(',');
+    if (raws.size() <= passwordField)
+        return QString::fromLatin1(line);
+    raws = raws.mid(0, passwordField);
+    raws << "***";
+    return QString::fromLatin1(ComposeLine(family->code, raws));
+}
+
+QString LineLabel(const DecodedLine &line)
+{
+    if (line.code.isEmpty())
+        return MaskedLine(line.line);
+    return line.page + QStringLiteral(" · ") + line.parameter;
+}
+
+QString ShownValues(const DecodedLine &line)
+{
+    QStringList values;
+    for (const DecodedField &f : line.fields)
+        values << f.shown;
+    return values.join(QStringLiteral(", "));
+}
+
+FileCheck CheckSettingFile(const QByteArray &bytes)
+{
+    FileCheck check;
+    const std::vector<DecodedLine> lines = DecodeFile(bytes, &check.problems);
+    for (const DecodedLine &d : lines)
+        if (d.line.startsWith('#'))
+            ++check.settingLines;
+    return check;
+}
+
+QString FirstProblems(const QStringList &problems, int count)
+{
+    QStringList shown = problems.mid(0, count);
+    if (problems.size() > count)
+        shown << QStringLiteral("... and %1 more").arg(problems.size() - count);
+    return shown.join(QLatin1Char('\n'));
+}

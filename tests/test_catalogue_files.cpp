@@ -1,0 +1,273 @@
+// The catalogue of setting-file lines: every line the pages export decodes
+// without a problem, bad lines are named for what is wrong with them, plans
+// render per tracker, and settings compare parameter by parameter. The
+// vornctl file commands run as a real process.
+#include "catalogue.h"
+#include "compare.h"
+#include "plan.h"
+#include "protocol.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray golden()
+{
+    QFile f(QStringLiteral(VORN_TEST_DATA "/export_golden.txt"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::string str(const QString &s) { return s.toStdString(); }
+std::string str(const QStringList &l) { return l.join(QStringLiteral(" | ")).toStdString(); }
+
+// ---- the table agrees with the export ------------------------------------------
+
+TEST(CatalogueTable, GoldenExportDecodesCleanly)
+{
+    const QByteArray bytes = golden();
+    ASSERT_FALSE(bytes.isEmpty());
+    QStringList problems;
+    const std::vector<DecodedLine> lines = DecodeFile(bytes, &problems);
+    EXPECT_TRUE(problems.isEmpty()) << str(problems);
+    ASSERT_EQ(lines.size(), size_t(bytes.count('\n')));
+    for (const DecodedLine &d : lines) {
+        EXPECT_FALSE(d.code.isEmpty()) << d.line.constData();
+        EXPECT_FALSE(d.page.isEmpty() || d.parameter.isEmpty()) << d.line.constData();
+        EXPECT_TRUE(FindFamily(d.code)->exported) << d.line.constData();
+    }
+}
+
+// Every Format operation's line, with values a page holds, decodes to its
+// family with no problem; the words show what the page shows.
+TEST(CatalogueTable, EveryFormatLineDecodes)
+{
+    CProtocol p;
+    const int rec31[3] = {1, 0, 1};
+    const int rec23[10] = {1, 1, 0, 0, 0, 1, 0, 0, 0, 1};
+    struct Case {
+        std::function<int(char *, int)> format;
+        const char *key;
+        const char *label;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {[&](char *b, int n) { return p.FormatSVR(b, n, 1, "gps.example.net", 5050); }, "B00", "GPRS · Server", "Server 1, gps.example.net, 5050"},
+        {[&](char *b, int n) { return p.FormatSVR(b, n, 1, "", 0); }, "B00", "GPRS · Server", "Close"},
+        {[&](char *b, int n) { return p.FormatAPN(b, n, "apn", "user", "secret"); }, "B01", "GPRS · APN", "apn, user, ***"},
+        {[&](char *b, int n) { return p.FormatNetMode(b, n, 1); }, "B02", "GPRS · GPRS", "UDP"},
+        {[&](char *b, int n) { return p.FormatGTI(b, n, 30, 600); }, "B03", "GPRS · Timing Upload Setting", "30 s, 600 s"},
+        {[&](char *b, int n) { return p.FormatPWD(b, n, "123456"); }, "B10", "Main Parameter · SMS Password", "***"},
+        {[&](char *b, int n) { return p.FormatZone(b, n, -5); }, "B14", "Main Parameter · SMS Timezone", "-5"},
+        {[&](char *b, int n) { return p.FormatKeyFunc(b, n, 1, 0, 1); }, "B70", "Main Parameter · Buttons", "on, off, on"},
+        {[&](char *b, int n) { return p.FormatGPSWIFISeq(b, n, 2); }, "B71", "Main Parameter · GPS/WiFi Order", "Mode 2: WiFi-->GPS"},
+        {[&](char *b, int n) { return p.FormatAccLevel(b, n, 30, 70); }, "B29", "Main Parameter · Motion Sensor Sensitivity", "30, 70"},
+        {[&](char *b, int n) { return p.FormatSOS(b, n, "+4930123", nullptr, "110"); }, "B11", "Phone Call · SOS Numbers", "+4930123, , 110"},
+        {[&](char *b, int n) { return p.FormatSOSFlag(b, n, 2, rec31); }, "B31,2", "Phone Call · SOS #2", "2, on, off, on"},
+        {[&](char *b, int n) { return p.FormatCallReminder(b, n, 3, 1); }, "B72", "Phone Call · Incoming Call Reminder Type", "Ring + Vibration, on"},
+        {[&](char *b, int n) { return p.FormatSOSInterval(b, n, 45); }, "B73", "Phone Call · SOS Dial Interval (Voicemail)", "45 s"},
+        {[&](char *b, int n) { return p.FormatAutoPick(b, n, 1); }, "B74", "Phone Call · Auto Answer Incomming Call", "on"},
+        {[&](char *b, int n) { return p.FormatFavCaller(b, n, "5550100"); }, "B75", "Phone Call · Favorite Contact", "5550100"},
+        {[&](char *b, int n) { return p.FormatVol(b, n, 70, 50, 1); }, "B32", "Phone Call · Self-define Volume", "70 %, 50 %, on"},
+        {[&](char *b, int n) { return p.FormatFallDown(b, n, 1, 30, 30, 1, 55, 0); }, "B36", "Fall Detection · Fall Down Setting", "on, 30 s, 30 s, on, 55, 0 s"},
+        {[&](char *b, int n) { return p.FormatTilt(b, n, 1, 30, 30, 30, 3, 15, 0); }, "B35", "Fall Detection · Tilt Setting", "on, 30, 30 s, 30 s, Reset-on-Motion + Reset-on-Angle, 15, 0 s"},
+        {[&](char *b, int n) { return p.FormatNoMovement(b, n, 600, "08:00", "20:00", 0, "00:00", "00:00", 2 | 4 | 128, 30, 0); }, "B76", "Fall Detection · No Movement Setting", "600 s, 08:00, 20:00, 0 s, 00:00, 00:00, Mon Tue Sun, 30 s, 0 s"},
+        {[&](char *b, int n) { return p.FormatSMSTip(b, n, 31, "Fall, help"); }, "B26,31", "SMS Header · Fall Down", "Fall Down, Fall, help"},
+        {[&](char *b, int n) { return p.FormatGoc(b, n, 2, 150, 1, 0, "48.137154,11.576124"); }, "B19,2", "Geo Fence · Geo #2", "2, Enter Fence, 150 m, 48.137154, 11.576124"},
+        {[&](char *b, int n) { return p.FormatGoc(b, n, 4, 0, 1, 1, "0.0,0.0"); }, "B19,4", "Geo Fence · Geo #4", "4"},
+        {[&](char *b, int n) { return p.FormatSAL(b, n, 33, rec23); }, "B23,33", "Alarm Action · Exit Fence", "Exit Fence, GPRS+SMS#1, Two-way#2, M#3"},
+        {[&](char *b, int n) { return p.FormatRoamGTI(b, n, 60); }, "B04", "Further · Roaming Interval", "60"},
+        {[&](char *b, int n) { return p.FormatDST(b, n, 1); }, "B05", "Further · Daylight Saving", "1"},
+        {[&](char *b, int n) { return p.FormatCog(b, n, 30); }, "B07", "Further · Course Change", "30"},
+        {[&](char *b, int n) { return p.FormatSPD(b, n, 90, 1); }, "B08", "Further · Speed Alarm", "90, on"},
+        {[&](char *b, int n) { return p.FormatSLP(b, n, 2, 5); }, "B15", "Further · Sleep", "2, 5"},
+        {[&](char *b, int n) { return p.FormatInputMode(b, n, 2, 1); }, "B18,2", "Further · Input 2", "2, 1"},
+        {[&](char *b, int n) { return p.FormatFDA(b, n, 1, 2); }, "B21", "Further · FDA", "1, 2"},
+        {[&](char *b, int n) { return p.FormatParkingTime(b, n, 300); }, "B22", "Further · Parking Time", "300"},
+        {[&](char *b, int n) { return p.FormatHDA(b, n, 80, 10); }, "B27", "Further · HDA", "80, 10"},
+        {[&](char *b, int n) { return p.FormatHDB(b, n, 80, 10); }, "B28", "Further · HDB", "80, 10"},
+        {[&](char *b, int n) { return p.FormatIdlingTime(b, n, 120); }, "B33", "Further · Idling Time", "120"},
+        {[&](char *b, int n) { return p.FormatLEDCtrl(b, n, 1); }, "B94", "Further · LED Control", "on"},
+        {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 1, 10, 20, 1); }, "F01", "Further · Buzzer Control", "on, 10, 20, on"},
+        {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 0, 10, 20, 1); }, "F01", "Further · Buzzer Control", "off"},
+        {[&](char *b, int n) { return p.FormatLicenseType(b, n, "A,B,C1", 6); }, "F02", "Further · Licence Types", "A,B,C1"},
+    };
+    for (const Case &c : cases) {
+        char buf[CProtocol::kBufSize] = {};
+        const int n = c.format(buf, sizeof buf);
+        ASSERT_GT(n, 0) << c.key;
+        const DecodedLine d = Decode(QByteArray(buf, n));
+        EXPECT_TRUE(d.problems.isEmpty()) << buf << str(d.problems);
+        EXPECT_EQ(str(d.key), c.key) << buf;
+        EXPECT_EQ(str(LineLabel(d)), c.label) << buf;
+        EXPECT_EQ(str(ShownValues(d)), c.shown) << buf;
+        // Every field goes back into the same line.
+        QList<QByteArray> raws;
+        for (const DecodedField &f : d.fields)
+            raws << f.raw;
+        EXPECT_EQ(ComposeLine(d.code, raws) + "\r\n", QByteArray(buf, n));
+    }
+}
+
+// Every family's sample line (what the window adds) is clean, and every
+// field of it is of a kind the catalogue knows.
+TEST(CatalogueTable, SampleLinesAreClean)
+{
+    for (const FamilySpec &f : Families()) {
+        const DecodedLine d = Decode(SampleLine(f));
+        EXPECT_TRUE(d.problems.isEmpty()) << str(f.code) << ": " << SampleLine(f).constData() << " " << str(d.problems);
+        EXPECT_EQ(d.code, f.code);
+    }
+}
+
+// ---- problems --------------------------------------------------------------------
+
+TEST(CatalogueDecode, BadLinesNameTheirFault)
+{
+    const std::pair<QByteArray, const char *> cases[] = {
+        {"#B99,1", "unknown code B99"},
+        {"B14,8", "does not start with #"},
+        {"", "empty line"},
+        {"#B14,8,9", "wrong field count 2, B14 takes 1"},
+        {"#B00,1,host", "wrong field count 2, B00 takes 1 or 3"},
+        {"#B14,13", "SMS Timezone: 13 out of range -12..12"},
+        {"#B14,eight", "SMS Timezone: \"eight\" is not a whole number"},
+        {"#B14,99999999999999999999", "SMS Timezone: \"99999999999999999999\" is not a whole number"},
+        {"#B10,1234567", "SMS Password: text longer than 6 characters"},
+        {"#B02,SCTP", "GPRS: \"SCTP\" is not one of TCP/UDP"},
+        {"#B70,1,2,0", "Disable Shut Down By PWR Button: \"2\" is not 0 or 1"},
+        {"#B23,31,101,110,001", "GPRS, SOS #1: \"101\" is not 4 digits 0 or 1"},
+        {"#B23,30,1011,110,001", "Alarm: \"30\" is not one of 2/17/22/25/31/33/34"},
+        {"#B76,1,24:00,19:45,1,22:00,23:30,12345,40,15", "Time Period #1 Start: \"24:00\" is not a time 00:00..23:59"},
+        {"#B76,1,07:30,19:45,1,22:00,23:30,321,40,15", "Week Days: \"321\" is not ascending day digits 1 (Monday) to 7 (Sunday)"},
+        {"#B76,1,07:30,19:45,1,22:00,23:30,12345,5,15", "pre-alm Duration: 5 out of range at least 6"},
+        {"#B19,1,3,20,52.5,13.4", "Radius: 20 out of range at least 50"},
+        {"#B19,1,3,200,95.0,13.4", "Latitude: 95.0 out of range -90..90"},
+        {"#B11,555-0101,,", "SOS #1: \"555-0101\" is not a phone number (+ and digits)"},
+        {"#B26,2," + QByteArray(90, 'x'), "longer than 98 bytes"},
+        {"#B14,8\r#B71,2", "line break inside"},
+        {QByteArray("#B14,8\0", 7), "control byte inside"},
+        {"#B75,555\t0100", "control byte inside"},
+    };
+    for (const auto &[line, problem] : cases) {
+        const DecodedLine d = Decode(line);
+        EXPECT_TRUE(d.problems.contains(QString::fromUtf8(problem))) << line.constData() << " -> " << str(d.problems);
+    }
+}
+
+TEST(CatalogueDecode, PlaceholdersAreAllowedAndShown)
+{
+    const DecodedLine d = Decode("#B11,${SOS1},${SOS2},110\r\n");
+    EXPECT_TRUE(d.problems.isEmpty()) << str(d.problems);
+    ASSERT_EQ(d.fields.size(), 3u);
+    EXPECT_TRUE(d.fields[0].placeholder);
+    EXPECT_EQ(str(d.fields[0].shown), "${SOS1}");
+    EXPECT_FALSE(d.fields[2].placeholder);
+    // A template longer than a line may still render short enough.
+    EXPECT_TRUE(Decode("#B26,2,${" + QByteArray(95, 'A') + "}").problems.isEmpty());
+    // Not a placeholder: checked like any value.
+    EXPECT_FALSE(Decode("#B14,${}").problems.isEmpty());
+}
+
+TEST(CatalogueDecode, FileProblemsCarryLineNumbers)
+{
+    QStringList problems;
+    const auto lines = DecodeFile("#B14,8\r\n\r\n#B99\r\n#B71,2\n\n#B74,1", &problems);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(str(problems), "line 2: blank line | line 3: unknown code B99 | line 4: line ends without CR"
+                             " | line 5: line feed without CR: the replay stops here"
+                             " | line 6: no line end: the replay does not send it");
+    const FileCheck check = CheckSettingFile("\r\nhello\r\n");
+    EXPECT_EQ(check.settingLines, 0);
+    EXPECT_EQ(CheckSettingFile(golden()).settingLines, golden().count('\n'));
+}
+
+TEST(CatalogueDecode, PasswordsMasked)
+{
+    EXPECT_EQ(str(MaskedLine("#B10,654321\r\n")), "#B10,***");
+    EXPECT_EQ(str(MaskedLine("#B01,iot.apn,user,pa55,word")), "#B01,iot.apn,user,***");
+    EXPECT_EQ(str(MaskedLine("#B01,iot.apn")), "#B01,iot.apn");
+    EXPECT_EQ(str(MaskedLine("#B14,8")), "#B14,8");
+}
+
+// ---- plans and values --------------------------------------------------------------
+
+TEST(Plan, ValuesTableRfc4180)
+{
+    CValuesTable t;
+    QString error;
+    ASSERT_TRUE(t.Parse("\xEF\xBB\xBFIMEI,NAME,SOS1\r\n"
+                        "350000000000001,\"Anna, \"\"Oma\"\"\",5550101\r\n"
+                        "\r\n"
+                        "350000000000002,\"two\nlines\",5550102\n",
+                        &error))
+        << str(error);
+    EXPECT_EQ(str(t.KeyColumn()), "imei");
+    const auto *row = t.Find(QStringLiteral("350000000000001"), QStringLiteral("SN9"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(str(row->value(QStringLiteral("NAME"))), "Anna, \"Oma\"");
+    EXPECT_EQ(str(t.Find(QStringLiteral("350000000000002"), {})->value(QStringLiteral("NAME"))), "two\nlines");
+    EXPECT_EQ(t.Find(QStringLiteral("350000000000009"), {}), nullptr);
+    EXPECT_EQ(CValuesTable::RowText(*row), CValuesTable::RowText(QMap<QString, QString>(*row)));
+    EXPECT_NE(CValuesTable::RowText(*row), CValuesTable::RowText(*t.Find(QStringLiteral("350000000000002"), {})));
+
+    const std::pair<QByteArray, const char *> bad[] = {
+        {"name,sos\r\n1,2\r\n", "the first column must be \"imei\" or \"sn\", not \"name\""},
+        {"sn,a\r\nX1,1\r\nX1,2\r\n", "row 3: sn X1 appears twice"},
+        {"sn,a\r\nX1,1,2\r\n", "row 2: 3 values for 2 columns"},
+        {"sn,a\r\nX1,\"open\r\n", "line 2: a quote is not closed"},
+        {"", "the values file is empty"},
+    };
+    for (const auto &[csv, why] : bad) {
+        CValuesTable u;
+        EXPECT_FALSE(u.Parse(csv, &error)) << csv.constData();
+        EXPECT_EQ(str(error), why);
+    }
+}
+
+TEST(Plan, RenderFillsAndChecks)
+{
+    const QByteArray plan = "#B14,8\r\n#B11,${SOS1},,\r\n#B09,${ID}\r\n";
+    const QMap<QString, QString> row{{"SOS1", "5550101"}, {"ID", "VT42"}};
+    RenderResult r = RenderPlan(plan, row);
+    EXPECT_TRUE(r.problems.isEmpty()) << str(r.problems);
+    EXPECT_EQ(r.bytes, "#B14,8\r\n#B11,5550101,,\r\n#B09,VT42\r\n");
+
+    const std::pair<QMap<QString, QString>, const char *> bad[] = {
+        {{{"SOS1", "5550101"}}, "line 3: no value for ${ID}"},
+        {{{"SOS1", "555 0101"}, {"ID", "x"}}, "line 2: SOS #1: \"555 0101\" is not a phone number (+ and digits)"},
+        {{{"SOS1", "1"}, {"ID", "a\r\n#B91"}}, "line 3: line break inside"},
+        {{{"SOS1", "1"}, {"ID", QString(95, QLatin1Char('x'))}}, "line 3: longer than 98 bytes"},
+        {{{"SOS1", "1"}, {"ID", QStringLiteral("Zoë€")}}, "line 3: the value of ${ID} holds characters a tracker cannot take"},
+    };
+    for (const auto &[values, why] : bad) {
+        r = RenderPlan(plan, values);
+        EXPECT_TRUE(r.problems.contains(QString::fromUtf8(why))) << why << " got " << str(r.problems);
+    }
+}
+
+// ---- comparing -------------------------------------------------------------------------
+
+TEST(Compare, ParameterByParameter)
+{
+    const QByteArray a = "#B14,8\r\n#B10,111111\r\n#B23,31,1011,110,001\r\n#B91\r\n#B75,5550100\r\n";
+    const QByteArray b = "#B23,31,1011,111,001\r\n#B14,-5\r\n#B10,222222\r\n#B71,2\r\n";
+    CompareResult r = CompareSettings(a, b);
+    EXPECT_FALSE(r.same);
+    EXPECT_EQ(str(r.differences), "Main Parameter · SMS Timezone: 8 → -5"
+                                  " | Main Parameter · SMS Password: *** → *** (changed)"
+                                  " | Alarm Action · Fall Down · SOS #2: SMS#2+Two-way#2 → SMS#2+Two-way#2+M#2"
+                                  " | only in A: Phone Call · Favorite Contact: #B75,5550100");
+    EXPECT_EQ(str(r.notVerifiable), "#B91");
+    r = CompareSettings(a, b, CompareScope::BothSides);
+    EXPECT_TRUE(r.differences.contains(QStringLiteral("only in B: Main Parameter · GPS/WiFi Order: #B71,2")));
+
+    // Order does not matter; the last of repeated lines counts.
+    EXPECT_TRUE(CompareSettings("#B71,1\r\n#B14,8\r\n#B71,2\r\n", "#B14,8\r\n#B71,2\r\n", CompareScope::BothSides).same);
+    EXPECT_TRUE(CompareSettings(golden(), golden(), CompareScope::BothSides).same);
+}
+
+} // namespace
