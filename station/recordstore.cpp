@@ -174,6 +174,8 @@ bool CRecordStore::Open(const QString &spec, QString *error)
         m_description = QStringLiteral("PostgreSQL %1 on %2").arg(pg.name, pg.host.isEmpty() ? QStringLiteral("localhost") : pg.host);
         if (!db.open())
             return fail(sqlError(QStringLiteral("cannot reach the record database ") + m_description, db.lastError()));
+        // The server's notices ("already exists, skipping") are no news here.
+        QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
     } else {
         const QString path = spec.isEmpty() ? DefaultDatabasePath() : spec;
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
