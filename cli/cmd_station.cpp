@@ -77,7 +77,7 @@ int runStation(const QStringList &args)
     const QCommandLineOption watchOpt(QStringLiteral("watch"),
                                       QStringLiteral("Device-path glob to watch (repeatable); replaces the defaults "
                                                      "/dev/serial/by-id/*, /dev/ttyUSB*, /dev/ttyACM* and the "
-                                                     "system's port list."),
+                                                     "USB serial adapters of the system's port list."),
                                       QStringLiteral("GLOB"));
     const QCommandLineOption backupOpt(QStringLiteral("backup-dir"),
                                        QStringLiteral("Folder for the backups (default %1).").arg(CStation::DefaultBackupDir()),

@@ -1,5 +1,6 @@
 #include "portwatcher.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -35,9 +36,31 @@ QMap<QString, QString> CPortWatcher::Scan() const
             add(dir.filePath(n));
     }
     if (m_systemPorts)
-        for (const QSerialPortInfo &i : QSerialPortInfo::availablePorts())
-            add(i.systemLocation());
+        for (const QString &p : systemPorts())
+            add(p);
     return found;
+}
+
+QStringList CPortWatcher::systemPorts() const
+{
+    // The system's list costs some 20 ms of CPU a call (it walks the device
+    // tree), too much twice a second. Device nodes come and go in /dev, so
+    // the list is taken again when /dev changed, and every 10 s regardless.
+    const QDateTime devChanged = QFileInfo(QStringLiteral("/dev")).lastModified();
+    const bool stale = !m_systemListAge.isValid() || m_systemListAge.hasExpired(10000) || !devChanged.isValid() ||
+                       devChanged != m_devChanged;
+    if (stale) {
+        m_systemList.clear();
+        // Only USB serial adapters: a built-in UART is never plugged in, and
+        // a cycle's requests could disturb whatever hangs on it (name it with
+        // a glob to use it).
+        for (const QSerialPortInfo &i : QSerialPortInfo::availablePorts())
+            if (i.hasVendorIdentifier())
+                m_systemList << i.systemLocation();
+        m_devChanged = devChanged;
+        m_systemListAge.start();
+    }
+    return m_systemList;
 }
 
 QMap<QString, QString> CPortWatcher::Start(int intervalMs)

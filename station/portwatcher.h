@@ -4,6 +4,8 @@
 // its canonical path; a dangling link counts as gone.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -15,7 +17,8 @@ class CPortWatcher : public QObject
     Q_OBJECT
 public:
     // globs: "/dev/ttyUSB*", "/tmp/rig/*" - wildcards in the last path
-    // component only. systemPorts: also QSerialPortInfo's list.
+    // component only. systemPorts: also the USB serial adapters of
+    // QSerialPortInfo's list.
     CPortWatcher(const QStringList &globs, bool systemPorts, QObject *parent = nullptr);
 
     // The Linux defaults, used when no glob is given.
@@ -37,9 +40,13 @@ signals:
 
 private:
     void poll();
+    QStringList systemPorts() const;
 
     QStringList m_globs;
     bool m_systemPorts;
     QTimer m_timer;
     QMap<QString, QString> m_present;
+    mutable QStringList m_systemList;
+    mutable QDateTime m_devChanged;
+    mutable QElapsedTimer m_systemListAge;
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -353,4 +354,51 @@ TEST_F(StationFixture, VornctlStationFollowsPlugsAndStopsCleanlyOnCtrlC)
         << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(QLatin1String(",861000000000011,")) && lines[2].contains(QLatin1String(",pass,")))
         << lines[2].toStdString();
+}
+
+namespace {
+
+// CPU time (user + system) of a process so far, in seconds.
+double cpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // Fields after the command name, which may hold spaces: state is field 3,
+    // utime 14, stime 15.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+// Watching with the defaults (the system's list and the device globs) while
+// nothing is plugged in costs next to nothing.
+TEST_F(StationFixture, IdleStationCostsUnderOnePercentOfACore)
+{
+    write(QStringLiteral("plan.txt"), "#B14,1\r\n");
+    QProcess station;
+    station.start(QStringLiteral(VORNCTL_PATH),
+                  {QStringLiteral("station"), path(QStringLiteral("plan.txt")), QStringLiteral("--new-only"),
+                   QStringLiteral("--db"), path(QStringLiteral("records.sqlite"))});
+    ASSERT_TRUE(station.waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor([&]() {
+        station.waitForReadyRead(50);
+        out += station.readAllStandardOutput();
+        return out.contains(" start ");
+    }, 10000));
+    QTest::qWait(500);
+    const double before = cpuSeconds(station.processId());
+    constexpr double kSeconds = 3.0;
+    QTest::qWait(int(kSeconds * 1000));
+    const double used = cpuSeconds(station.processId()) - before;
+    ASSERT_GE(before, 0);
+    EXPECT_LT(used / kSeconds, 0.01) << used << " s CPU in " << kSeconds << " s";
+    ::kill(pid_t(station.processId()), SIGINT);
+    ASSERT_TRUE(station.waitForFinished(10000));
+    EXPECT_EQ(station.exitCode(), 0) << station.readAllStandardError().toStdString();
 }
