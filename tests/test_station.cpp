@@ -159,6 +159,35 @@ TEST_F(StationFixture, FailuresNameTheirReasonAndWriteNothingBeforeTheyMust)
     EXPECT_EQ(station.ExitStatus(), 1);
 }
 
+// A backup that cannot be complete, or a tracker that does not say who it
+// is, stops the cycle before the plan is sent.
+TEST_F(StationFixture, NothingIsWrittenWithoutIdentityOrACompleteBackup)
+{
+    write(QStringLiteral("plan.txt"), "#B14,2\r\n#B11,5551000,,\r\n");
+    SimOptions noZone;
+    noZone.silentCodes = {"B14"};
+    TrackerSim *anonymous = plug(QStringLiteral("anonymous"), "");
+    TrackerSim *partial = plug(QStringLiteral("partial"), "861000000000005", noZone);
+    StationOptions o = options();
+    o.once = true;
+    CStation station;
+    runToEnd(station, o);
+
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 2);
+    for (const StationRecord &r : list) {
+        EXPECT_EQ(r.result, QStringLiteral("fail"));
+        EXPECT_TRUE(r.backupPath.isEmpty());
+    }
+    EXPECT_TRUE(byImei(list, QString()) && byImei(list, QString())->reason.startsWith(QLatin1String("identity missing")));
+    const StationRecord *p = byImei(list, QStringLiteral("861000000000005"));
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->reason.startsWith(QLatin1String("backup incomplete: 1 of "))) << p->reason.toStdString();
+    EXPECT_FALSE(receivedSetOf(*anonymous, "B11"));
+    EXPECT_FALSE(receivedSetOf(*partial, "B11"));
+    EXPECT_TRUE(QDir(path(QStringLiteral("backups"))).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(StationFixture, TrackerUnpluggedMidWriteFailsNamingTheStep)
 {
     QByteArray plan;
