@@ -60,6 +60,8 @@ bool CStation::Start(const StationOptions &options, QString *error)
     m_options = options;
     if (m_options.backupDir.isEmpty())
         m_options.backupDir = DefaultBackupDir();
+    // Records name the backup wherever they are read later.
+    m_options.backupDir = QFileInfo(m_options.backupDir).absoluteFilePath();
     if (m_options.operatorName.isEmpty())
         m_options.operatorName = LoginName();
 
