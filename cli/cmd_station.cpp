@@ -46,6 +46,20 @@ bool parseFormat(const QString &text, const QStringList &allowed, QString &forma
     return true;
 }
 
+// Parses args; a status to exit with on a usage error or after --help, -1
+// to go on.
+int parseOrHelp(QCommandLineParser &p, const QStringList &args, const QString &cmd)
+{
+    if (!p.parse(args))
+        return usage(cmd, p.errorText());
+    if (p.isSet(QStringLiteral("help"))) {
+        const QByteArray text = p.helpText().toLocal8Bit();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        return kExitDone;
+    }
+    return -1;
+}
+
 QCommandLineOption dbOption()
 {
     return QCommandLineOption(QStringLiteral("db"),
@@ -102,13 +116,8 @@ int runStation(const QStringList &args)
     p.addPositionalArgument(QStringLiteral("station"), QString());
     p.addPositionalArgument(QStringLiteral("PLAN"), QStringLiteral("The setting file to write."));
     const QString cmd = QStringLiteral("station");
-    if (!p.parse(args))
-        return usage(cmd, p.errorText());
-    if (p.isSet(QStringLiteral("help"))) {
-        const QByteArray text = p.helpText().toLocal8Bit();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-        return kExitDone;
-    }
+    if (const int status = parseOrHelp(p, args, cmd); status >= 0)
+        return status;
     const QStringList pos = p.positionalArguments();
     if (pos.size() != 2)
         return usage(cmd, pos.size() < 2 ? QStringLiteral("needs a PLAN") : QStringLiteral("too many arguments"));
@@ -224,13 +233,8 @@ int runRecords(const QStringList &args)
     p.addHelpOption();
     p.addPositionalArgument(QStringLiteral("records"), QString());
     const QString cmd = QStringLiteral("records");
-    if (!p.parse(args))
-        return usage(cmd, p.errorText());
-    if (p.isSet(QStringLiteral("help"))) {
-        const QByteArray text = p.helpText().toLocal8Bit();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-        return kExitDone;
-    }
+    if (const int status = parseOrHelp(p, args, cmd); status >= 0)
+        return status;
     if (p.positionalArguments().size() != 1)
         return usage(cmd, QStringLiteral("too many arguments"));
     RecordFilter f;
