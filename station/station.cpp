@@ -70,7 +70,11 @@ bool CStation::Start(const StationOptions &options, QString *error)
         return fail(QStringLiteral("cannot read the plan %1: %2").arg(options.planPath, planFile.errorString()));
     m_plan = StationPlan();
     m_plan.name = QFileInfo(options.planPath).fileName();
-    m_plan.bytes = planFile.readAll();
+    // A setting file is a few kilobytes; anything far larger is not one.
+    constexpr qint64 kMaxPlanBytes = 1 << 20;
+    if (planFile.size() > kMaxPlanBytes)
+        return fail(QStringLiteral("the plan %1 is too large for a setting file").arg(options.planPath));
+    m_plan.bytes = planFile.read(kMaxPlanBytes);
     m_plan.sha256 = QString::fromLatin1(QCryptographicHash::hash(m_plan.bytes, QCryptographicHash::Sha256).toHex());
     if (m_plan.bytes.trimmed().isEmpty())
         return fail(QStringLiteral("the plan %1 holds no line").arg(options.planPath));

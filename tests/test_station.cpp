@@ -431,3 +431,45 @@ TEST_F(StationFixture, IdleStationCostsUnderOnePercentOfACore)
     ASSERT_TRUE(station.waitForFinished(10000));
     EXPECT_EQ(station.exitCode(), 0) << station.readAllStandardError().toStdString();
 }
+
+TEST_F(StationFixture, VornctlRefusesBadUsageWithStatusTwoAndTouchesNoTracker)
+{
+    write(QStringLiteral("plan.txt"), "#B14,1\r\n");
+    write(QStringLiteral("unsendable.txt"), "#B14,${TZ}\r\n");
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    const QString plan = path(QStringLiteral("plan.txt"));
+    const QString db = path(QStringLiteral("records.sqlite"));
+    const QString watch = watched(QStringLiteral("*"));
+    const struct {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{QStringLiteral("station")}, "needs a PLAN"},
+        {{QStringLiteral("station"), path(QStringLiteral("missing.txt")), QStringLiteral("--watch"), watch}, "cannot read the plan"},
+        {{QStringLiteral("station"), path(QStringLiteral("unsendable.txt")), QStringLiteral("--watch"), watch,
+          QStringLiteral("--db"), db},
+         "no value for ${TZ}"},
+        {{QStringLiteral("station"), plan, QStringLiteral("--watch"), watch, QStringLiteral("--values"),
+          path(QStringLiteral("missing.csv"))},
+         "cannot use the values"},
+        {{QStringLiteral("station"), plan, QStringLiteral("--max"), QStringLiteral("0")}, "--max wants"},
+        {{QStringLiteral("station"), plan, QStringLiteral("-b"), QStringLiteral("1234")}, "unknown rate"},
+        {{QStringLiteral("station"), plan, QStringLiteral("--watch"), watch, QStringLiteral("--db"),
+          QStringLiteral("postgresql://nobody@/x/y")},
+         "cannot read the database address"},
+        {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--result"), QStringLiteral("maybe")},
+         "--result is pass, fail or interrupted"},
+        {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--since"), QStringLiteral("yesterday")},
+         "cannot read the date"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        QProcess p;
+        p.start(QStringLiteral(VORNCTL_PATH), c.args);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(err.contains(QLatin1String(c.message))) << err.toStdString();
+    }
+    EXPECT_TRUE(a->Lines().empty());
+}
