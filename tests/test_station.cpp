@@ -1,6 +1,7 @@
 // The provisioning station over real pseudo-terminals: simulated trackers
 // plugged into and unplugged from a watched folder while the station runs;
 // what each tracker received, the backups, the records and the reasons.
+#include "portwatcher.h"
 #include "stationfixture.h"
 
 #include <QCryptographicHash>
@@ -472,4 +473,28 @@ TEST_F(StationFixture, VornctlRefusesBadUsageWithStatusTwoAndTouchesNoTracker)
         EXPECT_TRUE(err.contains(QLatin1String(c.message))) << err.toStdString();
     }
     EXPECT_TRUE(a->Lines().empty());
+}
+
+// One device under several names counts once; a link left behind by a
+// tracker that vanished counts as gone.
+TEST_F(StationFixture, WatcherCountsADeviceOnceAndADanglingLinkAsGone)
+{
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(a->DevicePath()), watched(QStringLiteral("by-id-a"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), watched(QStringLiteral("dangling"))));
+    const CPortWatcher withNode({watched(QStringLiteral("*")), QString::fromStdString(a->DevicePath())}, false);
+    const QMap<QString, QString> found = withNode.Scan();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.firstKey(), QString::fromStdString(a->DevicePath()));
+    EXPECT_EQ(found.first(), watched(QStringLiteral("a")));  // the first name in glob order
+
+    // Unplugged: its names go (the simulator removes its link, we the other).
+    CPortWatcher watcher({watched(QStringLiteral("*"))}, false);
+    QSignalSpy gone(&watcher, &CPortWatcher::disappeared);
+    EXPECT_EQ(watcher.Start(50).size(), 1);
+    a->Stop();
+    QFile::remove(watched(QStringLiteral("by-id-a")));
+    ASSERT_TRUE(gone.wait(2000));
+    EXPECT_EQ(gone.size(), 1);
+    EXPECT_TRUE(watcher.Present().isEmpty());
 }
