@@ -209,6 +209,8 @@ int runStation(const QStringList &args)
          QStringLiteral("plan %1, records in %2").arg(QFileInfo(o.planPath).fileName(), station.DatabaseDescription()));
     if (station.IsRunning())
         QCoreApplication::exec();
+    else if (o.once && station.Passed() + station.Failed() == 0)
+        out.Error(QStringLiteral("vornctl station: --once, and no port was present at start"), false);
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     line(QStringLiteral("-"), {}, QStringLiteral("end"),
