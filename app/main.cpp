@@ -4,6 +4,7 @@
 #include "filewindow.h"
 #include "protocol.h"
 #include "trackersim.h"
+#include "stationwindow.h"
 #include "vorndlg.h"
 
 #include <QApplication>
@@ -32,7 +33,11 @@ int main(int argc, char **argv)
                                      QStringLiteral("RATE"));
     const QCommandLineOption demoOpt(QStringLiteral("demo"),
                                      QStringLiteral("Start a simulated tracker and list its port first."));
-    parser.addOptions({portOpt, baudOpt, demoOpt});
+    const QCommandLineOption stationOpt(QStringLiteral("station"),
+                                        QStringLiteral("Open the provisioning station window only."));
+    parser.addOptions({portOpt, baudOpt, demoOpt, stationOpt});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Setting files to open in Setting File windows."),
+                                 QStringLiteral("[FILE...]"));
     parser.addHelpOption();
     parser.addVersionOption();
     // Help, version and mistakes are printed, not shown in a box.
@@ -48,9 +53,16 @@ int main(int argc, char **argv)
         std::printf("vorn %s\n", VORN_VERSION);
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "vorn: unexpected argument '%s'\n", qPrintable(parser.positionalArguments().first()));
-        return 2;
+    for (const QString &arg : parser.positionalArguments()) {
+        if (!QFileInfo(arg).isFile()) {
+            std::fprintf(stderr, "vorn: %s: no such file\n", qPrintable(arg));
+            return 2;
+        }
+    }
+    if (parser.isSet(stationOpt)) {
+        CStationWindow window;
+        window.show();
+        return app.exec();
     }
 
     QStringList extra_ports;

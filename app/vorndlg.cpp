@@ -10,6 +10,7 @@
 #include "portinfo.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "stationwindow.h"
 #include "statusline.h"
 #include "tabctrl.h"
 
@@ -165,11 +166,20 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     connect(qobject_cast<QAbstractButton *>(Control(1015)), &QAbstractButton::clicked, this,
             busy(&CvornDlg::PrintFile));
 
-    // The Setting File window's button sits in the free strip above Open.
-    auto *files = new QPushButton(QStringLiteral("Setting File..."), this);
-    files->setGeometry(m.Rect(142, 3, 50, 14));
-    files->setAutoDefault(false);
-    connect(files, &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
+    // Two small buttons in free space of the top row; no control of the
+    // template moves. Each as wide as its text needs.
+    auto addButton = [this, &m](const QString &text, const char *name, QRect rect) {
+        auto *button = new QPushButton(text, m_canvas);
+        button->setObjectName(QLatin1String(name));
+        rect.setWidth(std::max(rect.width(), button->sizeHint().width()));
+        button->setGeometry(rect);
+        button->setAutoDefault(false);
+        return button;
+    };
+    connect(addButton(QStringLiteral("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14)),
+            &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
+    connect(addButton(QStringLiteral("Station..."), "stationButton", m.Rect(197, 20, 36, 15)),
+            &QPushButton::clicked, this, &CvornDlg::OnStation);
 
     SetStatusText(QStringLiteral("Port Closed"));
     m_portList->setFocus();
@@ -483,4 +493,15 @@ void CvornDlg::done(int r)
     if (CBusyScope::Active())
         return;
     QDialog::done(r);
+}
+
+void CvornDlg::OnStation()
+{
+    // One window, a child of this one so it takes input while the main
+    // window runs modal; it lives until the main window closes.
+    if (!m_stationWindow)
+        m_stationWindow = new CStationWindow({}, this);
+    m_stationWindow->show();
+    m_stationWindow->raise();
+    m_stationWindow->activateWindow();
 }

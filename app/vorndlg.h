@@ -48,6 +48,7 @@ public:
     QComboBox *BaudList() const { return m_baudList; }
     // Beside the status line; hidden when idle. For long batch runs.
     QProgressBar *Progress() const { return m_progress; }
+    class CStationWindow *StationWindow() const { return m_stationWindow; }
 
     // The page behind a tab index (0..7), or nullptr.
     CPage *PageAt(int tab) const;
@@ -89,6 +90,7 @@ public slots:
     void OnImportSetting();      // 1014 Import Setting
     void PrintFile();            // 1015 Save (replay the setting file)
     void OnSettingFileWindow();  // opens the Setting File window
+    void OnStation();            // opens the Station window
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -123,5 +125,6 @@ private:
     QString m_settingFile;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
+    class CStationWindow *m_stationWindow = nullptr;
     CPage *m_byTab[kTabCount] = {};
 };

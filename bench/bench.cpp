@@ -11,6 +11,10 @@
 //     vorn-sim process per tracker, all paced at 9600).
 //  3. CPU time / wall time while a silent tracker is waited for (the real
 //     4 s read wait, in-process, against vorn-sim --silent).
+//  4. vornctl station: one tracker's cycle (identity, backup, write of the
+//     exported file, verify) / its floor (identity answers + two export
+//     floors + the replay's 100 ms pauses and echo bytes), at 9600 and
+//     115200; eight and 32 trackers plugged at once / one.
 //
 // Timed runs are repeated (--runs, 3 by default) and the fastest counts: the
 // other programs on a shared machine only ever add time.
@@ -22,6 +26,8 @@
 #include "trackersim.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -170,6 +176,86 @@ double cpuSeconds(clockid_t clock)
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
+// The wire time of the identity and the replay of plan: answer bytes of
+// #C02 and #C03, and per plan line its echo, against an unpaced simulator.
+struct CycleShape {
+    long long identityBytes = 0;
+    int lines = 0;
+    long long echoBytes = 0;
+};
+
+CycleShape measureCycleShape(const QString &plan)
+{
+    CycleShape shape;
+    TrackerSim sim;
+    CProtocol proto;
+    QFile f(plan);
+    if (!sim.Start() || !proto.OpenPort(sim.DevicePath().c_str(), 9600) || !f.open(QIODevice::ReadOnly))
+        return shape;
+    char rx[CProtocol::kBufSize];
+    for (const char *request : {"#C02\r\n", "#C03\r\n"})
+        shape.identityBytes += std::max(0, proto.Request(rx, 1, "%s", request));
+    for (QByteArray line : f.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        ++shape.lines;
+        shape.echoBytes += std::max(0, proto.Request(rx, 1, "%s\r\n", line.constData()));
+    }
+    return shape;
+}
+
+// vornctl station --once over the trackers linked into rig/: the time from
+// the first cycle's start to the last result (ms), or -1 when a cycle did
+// not pass.
+double runStation(const QString &plan, const QString &dir, int baud, int trackers)
+{
+    QProcess p;
+    p.start(g_vornctl, {QStringLiteral("station"), plan, QStringLiteral("--watch"), dir + QStringLiteral("/rig/*"),
+                        QStringLiteral("--once"), QStringLiteral("--db"), dir + QStringLiteral("/records.sqlite"),
+                        QStringLiteral("--backup-dir"), dir + QStringLiteral("/backups"), QStringLiteral("-b"),
+                        QString::number(baud), QStringLiteral("--format"), QStringLiteral("json")});
+    if (!p.waitForStarted(5000))
+        return -1;
+    QElapsedTimer wall;
+    wall.start();
+    qint64 firstOpen = -1, lastResult = -1;
+    int passed = 0;
+    while (p.state() != QProcess::NotRunning || p.canReadLine()) {
+        if (!p.canReadLine())
+            p.waitForReadyRead(100);
+        while (p.canReadLine()) {
+            const QByteArray line = p.readLine();
+            if (firstOpen < 0 && line.contains("\"step\":\"open\""))
+                firstOpen = wall.elapsed();
+            if (line.contains("\"step\":\"result\"")) {
+                lastResult = wall.elapsed();
+                passed += line.contains("\"text\":\"pass\"") ? 1 : 0;
+            }
+        }
+    }
+    p.waitForFinished(-1);
+    if (passed != trackers || firstOpen < 0) {
+        std::fprintf(stderr, "station: %d of %d cycles passed\n%s", passed, trackers, p.readAllStandardError().constData());
+        return -1;
+    }
+    return double(lastResult - firstOpen);
+}
+
+// n vorn-sim processes paced at baud, linked into dir/rig/.
+bool plugSims(std::vector<std::unique_ptr<SimProcess>> &sims, const QString &dir, int baud, int n)
+{
+    QDir().mkpath(dir + QStringLiteral("/rig"));
+    for (int i = 0; i < n; ++i) {
+        sims.push_back(std::make_unique<SimProcess>());
+        if (!sims.back()->start({QStringLiteral("--trickle"), QString::number(baud), QStringLiteral("--imei"),
+                                 QStringLiteral("86100000000%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("--link"),
+                                 dir + QStringLiteral("/rig/t%1").arg(i)}))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -256,6 +342,38 @@ int main(int argc, char **argv)
         ok = ok && n == 0 && wallS >= 3.9 && ratio < 0.01;
         std::printf("silent wait: %5.2f s wall, %.4f s CPU, ratio %.4f = %.2f %% (target < 1 %%)\n", wallS, cpu, ratio,
                     ratio * 100);
+    }
+    // 4. Station cycles.
+    {
+        const CycleShape cycle = measureCycleShape(file);
+        double oneAt9600 = -1;
+        for (int baud : {9600, 115200}) {
+            QTemporaryDir d;
+            std::vector<std::unique_ptr<SimProcess>> sims;
+            if (!d.isValid() || !plugSims(sims, d.path(), baud, 1))
+                return 2;
+            const double ms = fastest([&] { return runStation(file, d.path(), baud, 1); });
+            const double exportFloor = shape.pauses * 200.0 + double(shape.answerBytes) * 10.0 * 1000.0 / baud;
+            const double floorMs = 2 * exportFloor + cycle.lines * double(kReplayPauseMs) +
+                                   double(cycle.identityBytes + cycle.echoBytes) * 10.0 * 1000.0 / baud;
+            const double ratio = ms / floorMs;
+            ok = ok && ms > 0 && ratio <= 1.1;
+            if (baud == 9600)
+                oneAt9600 = ms;
+            std::printf("station cycle at %6d baud: %7.0f ms, floor %7.0f ms, ratio %.3f (target <= 1.1)\n", baud, ms,
+                        floorMs, ratio);
+        }
+        for (const auto &[many, target] : {std::pair{8, 1.25}, std::pair{32, 1.5}}) {
+            QTemporaryDir d;
+            std::vector<std::unique_ptr<SimProcess>> sims;
+            if (!d.isValid() || !plugSims(sims, d.path(), 9600, many))
+                return 2;
+            const double ms = fastest([&] { return runStation(file, d.path(), 9600, many); });
+            const double ratio = ms / oneAt9600;
+            ok = ok && ms > 0 && oneAt9600 > 0 && ratio <= target;
+            std::printf("station, %2d trackers plugged at once: %7.0f ms, one: %7.0f ms, ratio %.3f (target <= %.2f)\n",
+                        many, ms, oneAt9600, ratio, target);
+        }
     }
     std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
     return ok ? 0 : 1;

@@ -2,6 +2,7 @@
 // and batch code of the GUI, with one protocol object per port.
 #include "cliout.h"
 #include "cmd_files.h"
+#include "cmd_station.h"
 #include "commands.h"
 #include "portinfo.h"
 #include "portrun.h"
@@ -13,6 +14,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -55,6 +57,8 @@ const char kCommandHelp[] =
     "  show FILE      what each line of a setting file sets, in words (--format table|csv|json)\n"
     "  check FILE     the problems of a setting file (exit 0 none, 1 problems, 2 unreadable)\n"
     "  diff A B       two setting files compared parameter by parameter (exit 0 same, 1 different)\n"
+    "  station PLAN   provisioning station: back up, write, verify, record every tracker plugged in\n"
+    "  records        the station's records (vornctl station --help, vornctl records --help)\n"
     "\nExit status: 0 done and every request answered (verify: no difference;\n"
     "doctor: no problem); 1 requests went unanswered or lines unsent (verify:\n"
     "differences; doctor: problems found); 2 bad usage, unknown rate,\n"
@@ -101,6 +105,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
     qInstallMessageHandler(traceHandler);
+    if (argc > 1 && (std::strcmp(argv[1], "station") == 0 || std::strcmp(argv[1], "records") == 0))
+        return StationMain(argc, argv);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Command-line companion of vorn: reads, exports and replays the "

@@ -2,7 +2,7 @@
 # themselves (app/, cli/, sim/); this adds the desktop entry and the icon and
 # makes `cpack` build a .deb that depends on Debian's Qt 6 packages.
 
-install(FILES ${PROJECT_SOURCE_DIR}/res/vorn.desktop
+install(FILES ${PROJECT_SOURCE_DIR}/res/vorn.desktop ${PROJECT_SOURCE_DIR}/res/vorn-station.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The drawn icon is 32x32 (its file keeps the name the resources use); the
 # other sizes are scaled from it.
@@ -75,5 +75,10 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), qt6-qpa-plugins (>= 6.4)")
 endif()
+
+# The station's record store: Qt loads its SQL drivers as plugins, which no
+# binary links.
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6sql6-sqlite (>= 6.4)")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql (>= 6.4)")
 
 include(CPack)

@@ -1,0 +1,295 @@
+#include "cmd_station.h"
+
+#include "cliout.h"
+#include "portrun.h"
+#include "recordstore.h"
+#include "station.h"
+
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe work here; the event loop does the rest.
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+}
+
+int usage(const QString &command, const QString &text)
+{
+    CCliOut::Instance().Error(QStringLiteral("vornctl %1: %2").arg(command, text), false);
+    CCliOut::Instance().Error(QStringLiteral("Try 'vornctl %1 --help' for more information.").arg(command), false);
+    return kExitError;
+}
+
+bool parseFormat(const QString &text, const QStringList &allowed, QString &format)
+{
+    if (!allowed.contains(text))
+        return false;
+    format = text;
+    return true;
+}
+
+// Parses args; a status to exit with on a usage error or after --help, -1
+// to go on.
+int parseOrHelp(QCommandLineParser &p, const QStringList &args, const QString &cmd)
+{
+    if (!p.parse(args))
+        return usage(cmd, p.errorText());
+    if (p.isSet(QStringLiteral("help"))) {
+        const QByteArray text = p.helpText().toLocal8Bit();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
+        return kExitDone;
+    }
+    return -1;
+}
+
+QCommandLineOption dbOption()
+{
+    return QCommandLineOption(QStringLiteral("db"),
+                              QStringLiteral("The record store: an SQLite FILE (default %1) or "
+                                             "postgresql://user@host[:port]/name.")
+                                  .arg(CRecordStore::DefaultDatabasePath()),
+                              QStringLiteral("FILE|URL"));
+}
+
+// Tracker words may hold anything; the terminal gets them printable.
+QString safe(const QString &s)
+{
+    QString out;
+    for (QChar c : s)
+        out += c.unicode() >= 0x20 && c.unicode() != 0x7f ? c : QLatin1Char('?');
+    return out;
+}
+
+int runStation(const QStringList &args)
+{
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Provisioning station: every tracker plugged in is backed up, written with PLAN (placeholders filled "
+        "from its row of the values file), read back, compared and recorded."));
+    const QCommandLineOption valuesOpt(QStringLiteral("values"),
+                                       QStringLiteral("CSV with a header; first column imei or sn, the others "
+                                                      "the placeholder names."),
+                                       QStringLiteral("CSV"));
+    const QCommandLineOption watchOpt(QStringLiteral("watch"),
+                                      QStringLiteral("Device-path glob to watch (repeatable); replaces the defaults "
+                                                     "/dev/serial/by-id/*, /dev/ttyUSB*, /dev/ttyACM* and the "
+                                                     "USB serial adapters of the system's port list."),
+                                      QStringLiteral("GLOB"));
+    const QCommandLineOption backupOpt(QStringLiteral("backup-dir"),
+                                       QStringLiteral("Folder for the backups (default %1).").arg(CStation::DefaultBackupDir()),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption noBackupOpt(QStringLiteral("no-backup"), QStringLiteral("Do not back up first."));
+    const QCommandLineOption operatorOpt(QStringLiteral("operator"),
+                                         QStringLiteral("Name recorded as operator (default the login name)."),
+                                         QStringLiteral("NAME"));
+    const QCommandLineOption onceOpt(QStringLiteral("once"),
+                                     QStringLiteral("Exit when the trackers present at start are done."));
+    const QCommandLineOption maxOpt(QStringLiteral("max"), QStringLiteral("Exit after N cycles."), QStringLiteral("N"));
+    const QCommandLineOption newOnlyOpt(QStringLiteral("new-only"),
+                                        QStringLiteral("Leave the ports present at start alone."));
+    const QCommandLineOption baudOpt({QStringLiteral("b"), QStringLiteral("baud")},
+                                     QStringLiteral("9600 (default), 14400, 19200, 38400, 57600 or 115200."),
+                                     QStringLiteral("RATE"), QStringLiteral("9600"));
+    const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("Events as text (default) or json lines."),
+                                       QStringLiteral("text|json"), QStringLiteral("text"));
+    p.addOptions({valuesOpt, watchOpt, dbOption(), backupOpt, noBackupOpt, operatorOpt, onceOpt, maxOpt, newOnlyOpt,
+                  baudOpt, formatOpt});
+    p.addHelpOption();
+    p.addPositionalArgument(QStringLiteral("station"), QString());
+    p.addPositionalArgument(QStringLiteral("PLAN"), QStringLiteral("The setting file to write."));
+    const QString cmd = QStringLiteral("station");
+    if (const int status = parseOrHelp(p, args, cmd); status >= 0)
+        return status;
+    const QStringList pos = p.positionalArguments();
+    if (pos.size() != 2)
+        return usage(cmd, pos.size() < 2 ? QStringLiteral("needs a PLAN") : QStringLiteral("too many arguments"));
+
+    StationOptions o;
+    o.planPath = pos[1];
+    o.valuesPath = p.value(valuesOpt);
+    o.watchGlobs = p.values(watchOpt);
+    o.db = p.value(QStringLiteral("db"));
+    o.backupDir = p.value(backupOpt);
+    o.backup = !p.isSet(noBackupOpt);
+    o.operatorName = p.value(operatorOpt);
+    o.once = p.isSet(onceOpt);
+    o.newOnly = p.isSet(newOnlyOpt);
+    if (o.once && o.newOnly)
+        return usage(cmd, QStringLiteral("--once and --new-only exclude each other"));
+    if (p.isSet(maxOpt)) {
+        bool ok = false;
+        o.max = p.value(maxOpt).toInt(&ok);
+        if (!ok || o.max < 1 || o.max > 1000000)
+            return usage(cmd, QStringLiteral("--max wants a whole number from 1, not '%1'").arg(p.value(maxOpt)));
+    }
+    static const int kRates[] = {9600, 14400, 19200, 38400, 57600, 115200};
+    o.baud = p.value(baudOpt).toInt();
+    if (std::find(std::begin(kRates), std::end(kRates), o.baud) == std::end(kRates))
+        return usage(cmd, QStringLiteral("unknown rate '%1'").arg(p.value(baudOpt)));
+    QString format;
+    if (!parseFormat(p.value(formatOpt), {QStringLiteral("text"), QStringLiteral("json")}, format))
+        return usage(cmd, QStringLiteral("--format is text or json"));
+    // Tests and the bench shorten the wait for a silent tracker.
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VORNCTL_READ_TIMEOUT_MS", &ok);
+    if (ok && ms > 0 && ms <= 60000)
+        o.readTimeoutMs = ms;
+
+    CStation station;
+    CCliOut &out = CCliOut::Instance();
+    const bool json = format == QLatin1String("json");
+    auto line = [&](const QString &port, const QString &imei, const QString &step, const QString &text) {
+        const QString time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+        if (json) {
+            const QJsonObject obj{{QStringLiteral("time"), time},       {QStringLiteral("port"), port},
+                                  {QStringLiteral("imei"), imei},       {QStringLiteral("step"), step},
+                                  {QStringLiteral("text"), text}};
+            out.Data(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
+        } else {
+            out.Data(QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(time, port, imei.isEmpty() ? QStringLiteral("-") : safe(imei), step, safe(text)));
+        }
+    };
+    QObject::connect(&station, &CStation::cycleEvent, [&](const CycleEvent &e) {
+        if (!e.text.isEmpty())  // progress alone is for the window
+            line(e.port, e.imei, e.step, e.text);
+    });
+    QObject::connect(&station, &CStation::portAppeared,
+                     [&](const QString &port) { line(port, {}, QStringLiteral("plugged"), QStringLiteral("port appeared")); });
+    QObject::connect(&station, &CStation::portGone,
+                     [&](const QString &port) { line(port, {}, QStringLiteral("unplugged"), QStringLiteral("port gone")); });
+    QObject::connect(&station, &CStation::error, [&](const QString &text) { out.Error(QStringLiteral("vornctl station: ") + text, false); });
+    QObject::connect(&station, &CStation::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
+        out.Error(QStringLiteral("vornctl station: cannot set up the signal handling"), false);
+        return kExitError;
+    }
+    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [&]() {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
+        if (station.IsRunning()) {
+            line(QStringLiteral("-"), {}, QStringLiteral("stop"), QStringLiteral("finishing the running cycles"));
+            station.RequestStop();
+        }
+    });
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+
+    QString why;
+    if (!station.Start(o, &why)) {
+        out.Error(QStringLiteral("vornctl station: ") + why + QStringLiteral(" - no tracker touched"), false);
+        return kExitError;
+    }
+    line(QStringLiteral("-"), {}, QStringLiteral("start"),
+         QStringLiteral("plan %1, records in %2").arg(QFileInfo(o.planPath).fileName(), station.DatabaseDescription()));
+    if (station.IsRunning())
+        QCoreApplication::exec();
+    else if (o.once && station.Passed() + station.Failed() == 0)
+        out.Error(QStringLiteral("vornctl station: --once, and no port was present at start"), false);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    line(QStringLiteral("-"), {}, QStringLiteral("end"),
+         QStringLiteral("%1 passed, %2 failed").arg(station.Passed()).arg(station.Failed()));
+    return station.ExitStatus();
+}
+
+int runRecords(const QStringList &args)
+{
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Lists the station's records, newest first."));
+    const QCommandLineOption imeiOpt(QStringLiteral("imei"), QStringLiteral("Only this IMEI."), QStringLiteral("IMEI"));
+    const QCommandLineOption sinceOpt(QStringLiteral("since"),
+                                      QStringLiteral("Only cycles started at or after DATE (2026-12-15 or "
+                                                     "2026-12-15T10:00, UTC)."),
+                                      QStringLiteral("DATE"));
+    const QCommandLineOption resultOpt(QStringLiteral("result"), QStringLiteral("pass, fail or interrupted."),
+                                       QStringLiteral("RESULT"));
+    const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("table (default), csv or json."),
+                                       QStringLiteral("FORMAT"), QStringLiteral("table"));
+    p.addOptions({dbOption(), imeiOpt, sinceOpt, resultOpt, formatOpt});
+    p.addHelpOption();
+    p.addPositionalArgument(QStringLiteral("records"), QString());
+    const QString cmd = QStringLiteral("records");
+    if (const int status = parseOrHelp(p, args, cmd); status >= 0)
+        return status;
+    if (p.positionalArguments().size() != 1)
+        return usage(cmd, QStringLiteral("too many arguments"));
+    RecordFilter f;
+    f.imei = p.value(imeiOpt);
+    if (p.isSet(sinceOpt)) {
+        f.since = ParseRecordTime(p.value(sinceOpt));
+        if (!f.since.isValid())
+            return usage(cmd, QStringLiteral("cannot read the date '%1'").arg(p.value(sinceOpt)));
+    }
+    f.result = p.value(resultOpt);
+    if (!f.result.isEmpty() && f.result != QLatin1String("pass") && f.result != QLatin1String("fail") &&
+        f.result != QLatin1String("interrupted"))
+        return usage(cmd, QStringLiteral("--result is pass, fail or interrupted"));
+    QString format;
+    if (!parseFormat(p.value(formatOpt), {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")}, format))
+        return usage(cmd, QStringLiteral("--format is table, csv or json"));
+
+    CRecordStore store;
+    QString why;
+    CCliOut &out = CCliOut::Instance();
+    if (!store.Open(p.value(QStringLiteral("db")), &why)) {
+        out.Error(QStringLiteral("vornctl records: ") + why, false);
+        return kExitError;
+    }
+    const QList<StationRecord> records = store.Query(f, &why);
+    if (!why.isEmpty()) {
+        out.Error(QStringLiteral("vornctl records: ") + why, false);
+        return kExitError;
+    }
+    if (format == QLatin1String("csv")) {
+        out.Raw(RecordsCsv(records));
+    } else if (format == QLatin1String("json")) {
+        QJsonArray array;
+        for (const StationRecord &r : records)
+            array.append(RecordJson(r));
+        out.Raw(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    } else {
+        for (const StationRecord &r : records)
+            out.Data(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8")
+                         .arg(r.id)
+                         .arg(RecordTimeText(r.started), safe(r.port), safe(r.imei), safe(r.sn), safe(r.firmware),
+                              r.result, safe(r.reason)));
+    }
+    return kExitDone;
+}
+
+} // namespace
+
+int StationMain(int argc, char **argv)
+{
+    // The command stays the first positional argument of its own parser.
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return std::strcmp(argv[1], "station") == 0 ? runStation(args) : runRecords(args);
+}

@@ -1,0 +1,353 @@
+#include "cycle.h"
+
+#include "batch.h"
+#include "compare.h"
+#include "headlessfeedback.h"
+#include "plan.h"
+#include "protocol.h"
+#include "sysinfologic.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString sha256(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+// The tracker's own words, made safe to show and store: printable ASCII,
+// cut to a sane length.
+QString cleanField(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (out.size() >= 64)
+            break;
+        out += c.unicode() >= 0x20 && c.unicode() < 0x7f ? c : QLatin1Char('?');
+    }
+    return out;
+}
+
+class CCycle
+{
+public:
+    CCycle(const StationPlan &plan, const CycleOptions &options, const std::atomic<bool> &interrupt,
+           const CycleEventSink &sink)
+        : m_plan(plan), m_options(options), m_interrupt(interrupt), m_sink(sink)
+    {
+        m_record.port = options.port;
+        m_record.planName = plan.name;
+        m_record.planSha256 = plan.sha256;
+        // Percent ranges of the steps that talk to the tracker.
+        m_span[int(CycleStep::Identity)] = {0, 5};
+        if (options.backup) {
+            m_span[int(CycleStep::Backup)] = {5, 40};
+            m_span[int(CycleStep::Write)] = {40, 70};
+            m_span[int(CycleStep::Verify)] = {70, 100};
+        } else {
+            m_span[int(CycleStep::Write)] = {5, 50};
+            m_span[int(CycleStep::Verify)] = {50, 100};
+        }
+    }
+
+    StationRecord Run()
+    {
+        m_record.started = QDateTime::currentDateTimeUtc();
+        run();
+        m_record.ended = QDateTime::currentDateTimeUtc();
+        m_record.unanswered = m_proto.GetStats().unanswered;
+        m_proto.ClosePort();
+        CycleEvent e = event(QStringLiteral("result"),
+                             m_record.result == QLatin1String("pass")
+                                 ? QStringLiteral("pass")
+                                 : m_record.result + QStringLiteral(": ") + m_record.reason);
+        e.percent = 100;
+        if (m_sink)
+            m_sink(e);
+        return m_record;
+    }
+
+private:
+    struct Span {
+        int from = 0, to = 0;
+    };
+
+    void run()
+    {
+        if (!open())
+            return;
+        if (!identity())
+            return;
+        if (m_options.backup && !backup())
+            return;
+        if (!render())
+            return;
+        write();
+        if (stopped())
+            return;
+        verify();
+    }
+
+    CycleEvent event(const QString &step, const QString &text) const
+    {
+        CycleEvent e;
+        e.port = m_options.port;
+        e.imei = m_record.imei;
+        e.sn = m_record.sn;
+        e.firmware = m_record.firmware;
+        e.step = step;
+        e.text = text;
+        e.percent = m_percent;
+        return e;
+    }
+
+    void begin(CycleStep step, const QString &text)
+    {
+        m_step = step;
+        m_percent = m_span[int(step)].from;
+        if (m_sink)
+            m_sink(event(CycleStepName(step), text));
+    }
+
+    bool deviceGone() const { return !QFileInfo::exists(m_options.port); }
+
+    // Called after every exchange of the batch calls: an unplugged tracker
+    // or a stop request cancels the protocol, so the rest of the step ends
+    // at once instead of waiting for answers that cannot come.
+    BatchProgress progress(QIODevice *replaySource = nullptr)
+    {
+        return [this, replaySource](int done, int total) {
+            if (!m_unplugged && deviceGone())
+                m_unplugged = true;
+            if (m_unplugged || m_interrupt.load()) {
+                m_proto.Cancel();
+                if (replaySource)
+                    replaySource->seek(replaySource->size());  // the replay reads no further line
+            }
+            const Span s = m_span[int(m_step)];
+            const int percent = total > 0 ? s.from + (s.to - s.from) * std::min(done, total) / total : s.from;
+            if (percent != m_percent && m_sink) {
+                m_percent = percent;
+                m_sink(event(CycleStepName(m_step), QString()));
+            }
+        };
+    }
+
+    bool fail(const QString &reason)
+    {
+        m_record.result = QStringLiteral("fail");
+        m_record.reason = reason;
+        return false;
+    }
+
+    QString stepLabel() const
+    {
+        return QStringLiteral("step %1 (%2)").arg(int(m_step)).arg(CycleStepName(m_step));
+    }
+
+    // After a step: unplugged or interrupted ends the cycle.
+    bool stopped()
+    {
+        if (!m_unplugged && deviceGone())
+            m_unplugged = true;
+        if (m_unplugged) {
+            fail(QStringLiteral("unplugged during ") + stepLabel());
+            return true;
+        }
+        if (m_interrupt.load()) {
+            m_record.result = QStringLiteral("interrupted");
+            m_record.reason = QStringLiteral("interrupted during ") + stepLabel();
+            return true;
+        }
+        return false;
+    }
+
+    bool open()
+    {
+        begin(CycleStep::Open, QStringLiteral("opening at %1 baud").arg(m_options.baud));
+        if (m_options.readTimeoutMs > 0)
+            m_proto.SetReadTimeout(m_options.readTimeoutMs);
+        const QByteArray name = m_options.port.toLocal8Bit();
+        if (m_proto.OpenPort(name.constData(), m_options.baud))
+            return !stopped();
+        if (stopped())
+            return false;
+        QString why = m_proto.LastOpenError();
+        if (m_proto.LastOpenDenied())
+            why = QStringLiteral("permission denied or in use by another program");
+        return fail(QStringLiteral("port busy or not permitted: ") + (why.isEmpty() ? QStringLiteral("cannot open") : why));
+    }
+
+    bool identity()
+    {
+        begin(CycleStep::Identity, QStringLiteral("reading identity and battery"));
+        CSysInfoLogic info(m_proto, m_fb);
+        const CProtocol::Stats before = m_proto.GetStats();
+        info.Read();
+        if (stopped())
+            return false;
+        const CProtocol::Stats after = m_proto.GetStats();
+        m_record.imei = cleanField(info.imei);
+        m_record.sn = cleanField(info.sn);
+        m_record.firmware = cleanField(info.fw);
+        m_record.hardware = cleanField(info.hw);
+        m_record.battery = cleanField(info.battery);
+        if (after.exchanges > before.exchanges && after.unanswered - before.unanswered == after.exchanges - before.exchanges)
+            return fail(QStringLiteral("no tracker answers"));
+        if (m_record.imei.isEmpty())
+            return fail(QStringLiteral("identity missing: the tracker reports no IMEI"));
+        if (m_sink)
+            m_sink(event(CycleStepName(CycleStep::Identity),
+                         QStringLiteral("IMEI %1, SN %2, firmware %3, battery %4")
+                             .arg(m_record.imei, m_record.sn, m_record.firmware, m_record.battery)));
+        return true;
+    }
+
+    bool backup()
+    {
+        begin(CycleStep::Backup, QStringLiteral("backing up the current settings"));
+        CBatchPages pages(m_proto, m_fb);
+        const ExportResult r = ExportSettings(m_proto, m_fb, pages.Pages(), progress());
+        if (stopped())
+            return false;
+        if (r.trackerSilent)
+            return fail(QStringLiteral("no tracker answers during ") + stepLabel());
+        if (r.overflow)
+            return fail(QStringLiteral("backup does not fit a setting file - nothing written to the tracker"));
+        // Without a complete backup the old settings could not be restored.
+        if (r.unanswered > 0)
+            return fail(QStringLiteral("backup incomplete: %1 of %2 requests unanswered (%3) - nothing written to the "
+                                       "tracker")
+                            .arg(r.unanswered)
+                            .arg(r.requests)
+                            .arg(r.unansweredPages.join(QStringLiteral(", "))));
+        if (!QDir().mkpath(m_options.backupDir))
+            return fail(QStringLiteral("backup not written: cannot create the folder ") + m_options.backupDir);
+        const QString path = BackupFileName(m_options.backupDir, m_record.imei, QDateTime::currentDateTimeUtc());
+        QString error;
+        if (!WriteSettingFile(path, r.bytes, &error))
+            return fail(QStringLiteral("backup not written (%1): %2").arg(path, error));
+        m_record.backupPath = path;
+        if (m_sink)
+            m_sink(event(CycleStepName(CycleStep::Backup), QStringLiteral("backup ") + path));
+        return true;
+    }
+
+    bool render()
+    {
+        begin(CycleStep::Render, QStringLiteral("rendering the plan"));
+        static const QMap<QString, QString> kNoRow;
+        const QMap<QString, QString> *row = &kNoRow;
+        if (m_plan.values) {
+            row = m_plan.values->Find(m_record.imei, m_record.sn);
+            if (!row)
+                return fail(QStringLiteral("no values row for IMEI %1 / SN %2 - nothing written")
+                                .arg(m_record.imei, m_record.sn.isEmpty() ? QStringLiteral("-") : m_record.sn));
+            m_record.valuesSha256 = sha256(CValuesTable::RowText(*row));
+        }
+        const RenderResult rendered = RenderPlan(m_plan.bytes, *row);
+        if (!rendered.problems.isEmpty())
+            return fail(QStringLiteral("plan not sent: ") + rendered.problems.join(QStringLiteral("; ")));
+        m_rendered = rendered.bytes;
+        return true;
+    }
+
+    void write()
+    {
+        begin(CycleStep::Write, QStringLiteral("writing the plan"));
+        QBuffer source(&m_rendered);
+        source.open(QIODevice::ReadOnly);
+        const ReplayResult r = RunReplay(m_proto, m_fb, source, progress(&source));
+        m_written = r;
+    }
+
+    void verify()
+    {
+        begin(CycleStep::Verify, QStringLiteral("reading back"));
+        CBatchPages pages(m_proto, m_fb);
+        const ExportResult r = ExportSettings(m_proto, m_fb, pages.Pages(), progress());
+        if (stopped())
+            return;
+        QStringList reasons;
+        if (m_written.answered < m_written.sent)
+            reasons << QStringLiteral("%1 of %2 lines unanswered").arg(m_written.sent - m_written.answered).arg(m_written.sent);
+        if (r.trackerSilent) {
+            reasons << QStringLiteral("no tracker answers during ") + stepLabel();
+            fail(reasons.join(QStringLiteral("; ")));
+            return;
+        }
+        if (r.unanswered > 0)
+            reasons << QStringLiteral("read-back incomplete: %1 of %2 requests unanswered").arg(r.unanswered).arg(r.requests);
+        const CompareResult c = CompareSettings(m_rendered, r.bytes);
+        m_record.differences = c.differences;
+        for (const QString &line : c.notVerifiable)
+            m_record.differences << QStringLiteral("not verifiable: ") + line;
+        if (!c.same)
+            reasons << QStringLiteral("%1 differing line(s): %2")
+                           .arg(c.differences.size())
+                           .arg(c.differences.join(QStringLiteral("; ")));
+        if (!reasons.isEmpty()) {
+            fail(reasons.join(QStringLiteral("; ")));
+            return;
+        }
+        m_record.result = QStringLiteral("pass");
+        if (!c.notVerifiable.isEmpty() && m_sink)
+            m_sink(event(CycleStepName(CycleStep::Verify),
+                         QStringLiteral("not verifiable: ") + c.notVerifiable.join(QStringLiteral("; "))));
+    }
+
+    const StationPlan &m_plan;
+    const CycleOptions &m_options;
+    const std::atomic<bool> &m_interrupt;
+    const CycleEventSink &m_sink;
+    CProtocol m_proto;
+    CHeadlessFeedback m_fb;
+    StationRecord m_record;
+    CycleStep m_step = CycleStep::Open;
+    Span m_span[int(CycleStep::Verify) + 1];
+    int m_percent = 0;
+    bool m_unplugged = false;
+    QByteArray m_rendered;
+    ReplayResult m_written;
+};
+
+} // namespace
+
+QString CycleStepName(CycleStep step)
+{
+    switch (step) {
+    case CycleStep::Open: return QStringLiteral("open");
+    case CycleStep::Identity: return QStringLiteral("identity");
+    case CycleStep::Backup: return QStringLiteral("backup");
+    case CycleStep::Render: return QStringLiteral("render");
+    case CycleStep::Write: return QStringLiteral("write");
+    case CycleStep::Verify: return QStringLiteral("verify");
+    }
+    return QString();
+}
+
+QString BackupFileName(const QString &dir, const QString &imei, const QDateTime &utc)
+{
+    QString safe;
+    for (QChar c : imei.left(40))
+        safe += (c.isLetterOrNumber() && c.unicode() < 0x80) || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    if (safe.isEmpty())
+        safe = QStringLiteral("unknown");
+    const QString stem = safe + QLatin1Char('-') + utc.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QDir d(dir);
+    QString path = d.filePath(stem + QStringLiteral(".txt"));
+    for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
+        path = d.filePath(QStringLiteral("%1-%2.txt").arg(stem).arg(n));
+    return path;
+}
+
+StationRecord RunCycle(const StationPlan &plan, const CycleOptions &options, const std::atomic<bool> &interrupt,
+                       const CycleEventSink &sink)
+{
+    CCycle cycle(plan, options, interrupt, sink);
+    return cycle.Run();
+}

@@ -1,0 +1,449 @@
+#include "recordstore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_connectionCounter{0};
+
+const char kTimeFormat[] = "yyyy-MM-ddTHH:mm:ss.zzzZ";
+
+// The schema, one step per version. Step i brings a database of version i
+// to version i + 1; {id} is the key column of the engine.
+const QStringList kMigrations[] = {
+    {
+        QStringLiteral("CREATE TABLE records ("
+                       " id {id},"
+                       " started TEXT NOT NULL,"
+                       " ended TEXT NOT NULL,"
+                       " host TEXT NOT NULL,"
+                       " operator TEXT NOT NULL,"
+                       " port TEXT NOT NULL,"
+                       " imei TEXT NOT NULL,"
+                       " sn TEXT NOT NULL,"
+                       " firmware TEXT NOT NULL,"
+                       " hardware TEXT NOT NULL,"
+                       " battery TEXT NOT NULL,"
+                       " plan_name TEXT NOT NULL,"
+                       " plan_sha256 TEXT NOT NULL,"
+                       " values_sha256 TEXT NOT NULL,"
+                       " result TEXT NOT NULL,"
+                       " reason TEXT NOT NULL,"
+                       " unanswered INTEGER NOT NULL,"
+                       " differences TEXT NOT NULL,"
+                       " backup_path TEXT NOT NULL)"),
+        QStringLiteral("CREATE INDEX records_imei ON records (imei)"),
+        QStringLiteral("CREATE INDEX records_started ON records (started)"),
+    },
+};
+constexpr int kMigrationCount = int(sizeof kMigrations / sizeof kMigrations[0]);
+static_assert(kMigrationCount == CRecordStore::kSchemaVersion);
+
+QString sqlError(const QString &what, const QSqlError &e)
+{
+    QString text = e.text().trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("unknown error");
+    return what + QStringLiteral(": ") + text;
+}
+
+bool exec(QSqlQuery &q, const QString &sql, QString *error)
+{
+    if (q.exec(sql))
+        return true;
+    if (error)
+        *error = sqlError(QStringLiteral("database"), q.lastError());
+    return false;
+}
+
+struct PgSpec {
+    QString user, password, host, name;
+    int port = 5432;
+};
+
+bool parsePostgres(const QString &spec, PgSpec &pg)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^postgres(?:ql)?://(?:([^:@/]+)(?::([^@/]*))?@)?([^:/]*)(?::(\\d{1,5}))?/([^/?#]+)$"));
+    const QRegularExpressionMatch m = re.match(spec);
+    if (!m.hasMatch())
+        return false;
+    pg.user = QUrl::fromPercentEncoding(m.captured(1).toUtf8());
+    pg.password = QUrl::fromPercentEncoding(m.captured(2).toUtf8());
+    pg.host = QUrl::fromPercentEncoding(m.captured(3).toUtf8());
+    if (!m.captured(4).isEmpty())
+        pg.port = m.captured(4).toInt();
+    pg.name = QUrl::fromPercentEncoding(m.captured(5).toUtf8());
+    return pg.port > 0 && pg.port < 65536 && !pg.name.isEmpty();
+}
+
+} // namespace
+
+QString RecordTimeText(const QDateTime &t)
+{
+    return t.toUTC().toString(QString::fromLatin1(kTimeFormat));
+}
+
+QDateTime ParseRecordTime(const QString &text)
+{
+    const QString t = text.trimmed();
+    QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0), Qt::UTC);
+    }
+    if (!dt.isValid())
+        return {};
+    // A moment without a zone is taken as UTC, as the records are.
+    if (dt.timeSpec() == Qt::LocalTime && !t.endsWith(QLatin1Char('Z')) && !t.contains(QLatin1Char('+')))
+        dt = QDateTime(dt.date(), dt.time(), Qt::UTC);
+    return dt.toUTC();
+}
+
+CRecordStore::CRecordStore()
+    : m_connection(QStringLiteral("vorn-records-%1").arg(g_connectionCounter.fetch_add(1)))
+{
+}
+
+CRecordStore::~CRecordStore()
+{
+    Close();
+}
+
+QString CRecordStore::DefaultDatabasePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/vorn/records.sqlite");
+}
+
+bool CRecordStore::IsOpen() const
+{
+    return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection, false).isOpen();
+}
+
+void CRecordStore::Close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool CRecordStore::Open(const QString &spec, QString *error)
+{
+    Close();
+    const bool postgres = spec.startsWith(QLatin1String("postgres://")) || spec.startsWith(QLatin1String("postgresql://"));
+    m_postgres = postgres;
+    auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        Close();
+        return false;
+    };
+    if (postgres) {
+        PgSpec pg;
+        if (!parsePostgres(spec, pg))
+            return fail(QStringLiteral("cannot read the database address %1: use postgresql://user@host[:port]/name")
+                            .arg(spec));
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            return fail(QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+        db.setHostName(pg.host);
+        db.setPort(pg.port);
+        db.setDatabaseName(pg.name);
+        db.setUserName(pg.user);
+        if (!pg.password.isEmpty())
+            db.setPassword(pg.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        m_description = QStringLiteral("PostgreSQL %1 on %2").arg(pg.name, pg.host.isEmpty() ? QStringLiteral("localhost") : pg.host);
+        if (!db.open())
+            return fail(sqlError(QStringLiteral("cannot reach the record database ") + m_description, db.lastError()));
+        // The server's notices ("already exists, skipping") are no news here.
+        QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    } else {
+        const QString path = spec.isEmpty() ? DefaultDatabasePath() : spec;
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+            return fail(QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed"));
+        if (spec.isEmpty())
+            QDir().mkpath(QFileInfo(path).absolutePath());
+        m_description = QStringLiteral("SQLite ") + QFileInfo(path).absoluteFilePath();
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            return fail(QStringLiteral("cannot open the record database %1: the folder does not exist").arg(path));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(path);
+        // Several stations (or a station and `vornctl records`) may share
+        // the file: writers wait for each other instead of failing.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open())
+            return fail(sqlError(QStringLiteral("cannot open the record database ") + path, db.lastError()));
+        QSqlQuery q(db);
+        QString e;
+        if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL"), &e))
+            return fail(QStringLiteral("cannot open the record database %1: %2").arg(path, e));
+    }
+    QString e;
+    if (!migrate(&e))
+        return fail(e);
+    return true;
+}
+
+int CRecordStore::SchemaVersion() const
+{
+    if (!IsOpen())
+        return -1;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(QStringLiteral("SELECT version FROM schema_version")) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+bool CRecordStore::migrate(QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    // Stations that start together must not both create the schema.
+    if (m_postgres) {
+        if (!db.transaction()) {
+            if (error)
+                *error = sqlError(QStringLiteral("database"), db.lastError());
+            return false;
+        }
+        if (!exec(q, QStringLiteral("SELECT pg_advisory_xact_lock(7254001)"), error)) {
+            db.rollback();
+            return false;
+        }
+    } else if (!exec(q, QStringLiteral("BEGIN IMMEDIATE"), error)) {
+        return false;
+    }
+    auto rollback = [&]() {
+        if (m_postgres)
+            db.rollback();
+        else
+            q.exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    auto commit = [&]() {
+        if (m_postgres ? db.commit() : q.exec(QStringLiteral("COMMIT")))
+            return true;
+        if (error)
+            *error = sqlError(QStringLiteral("database"), m_postgres ? db.lastError() : q.lastError());
+        return rollback();
+    };
+
+    if (!exec(q, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"), error))
+        return rollback();
+    int version = 0;
+    if (!exec(q, QStringLiteral("SELECT version FROM schema_version"), error))
+        return rollback();
+    const bool hasRow = q.next();
+    if (hasRow)
+        version = q.value(0).toInt();
+    q.finish();
+    if (version > kSchemaVersion) {
+        if (error)
+            *error = QStringLiteral("the record database has schema version %1; this vorn knows up to %2 - "
+                                    "use a newer vorn")
+                         .arg(version)
+                         .arg(kSchemaVersion);
+        return rollback();
+    }
+    const QString idColumn = m_postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
+                                        : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    for (int v = version; v < kMigrationCount; ++v)
+        for (QString sql : kMigrations[v])
+            if (!exec(q, sql.replace(QLatin1String("{id}"), idColumn), error))
+                return rollback();
+    if (version != kSchemaVersion) {
+        const QString sql = hasRow ? QStringLiteral("UPDATE schema_version SET version = %1")
+                                   : QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)");
+        if (!exec(q, sql.arg(kSchemaVersion), error))
+            return rollback();
+    }
+    return commit();
+}
+
+bool CRecordStore::Add(StationRecord &r, QString *error)
+{
+    if (!IsOpen()) {
+        if (error)
+            *error = QStringLiteral("the record database is not open");
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) {
+        if (error)
+            *error = sqlError(QStringLiteral("cannot write the record"), db.lastError());
+        return false;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral(
+        "INSERT INTO records (started, ended, host, operator, port, imei, sn, firmware, hardware, battery, "
+        "plan_name, plan_sha256, values_sha256, result, reason, unanswered, differences, backup_path) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariantList values = {RecordTimeText(r.started), RecordTimeText(r.ended), r.host, r.operatorName,
+                                 r.port, r.imei, r.sn, r.firmware, r.hardware, r.battery, r.planName,
+                                 r.planSha256, r.valuesSha256, r.result, r.reason, r.unanswered,
+                                 r.differences.join(QLatin1Char('\n')), r.backupPath};
+    for (const QVariant &v : values)
+        q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QString(""))
+                                                                                  : v);
+    if (!q.exec()) {
+        if (error)
+            *error = sqlError(QStringLiteral("cannot write the record"), q.lastError());
+        db.rollback();
+        return false;
+    }
+    const QVariant id = q.lastInsertId();
+    if (!db.commit()) {
+        if (error)
+            *error = sqlError(QStringLiteral("cannot write the record"), db.lastError());
+        db.rollback();
+        return false;
+    }
+    r.id = id.isValid() ? id.toLongLong() : 0;
+    return true;
+}
+
+QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *error) const
+{
+    QList<StationRecord> out;
+    if (!IsOpen()) {
+        if (error)
+            *error = QStringLiteral("the record database is not open");
+        return out;
+    }
+    QString sql = QStringLiteral(
+        "SELECT id, started, ended, host, operator, port, imei, sn, firmware, hardware, battery, plan_name, "
+        "plan_sha256, values_sha256, result, reason, unanswered, differences, backup_path FROM records");
+    QStringList where;
+    QVariantList binds;
+    if (!filter.imei.isEmpty()) {
+        where << QStringLiteral("imei = ?");
+        binds << filter.imei;
+    }
+    if (filter.since.isValid()) {
+        where << QStringLiteral("started >= ?");
+        binds << RecordTimeText(filter.since);
+    }
+    if (!filter.result.isEmpty()) {
+        where << QStringLiteral("result = ?");
+        binds << filter.result;
+    }
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY started DESC, id DESC");
+    if (filter.limit > 0)
+        sql += QStringLiteral(" LIMIT %1").arg(filter.limit);
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    if (!q.exec()) {
+        if (error)
+            *error = sqlError(QStringLiteral("cannot read the records"), q.lastError());
+        return out;
+    }
+    while (q.next()) {
+        StationRecord r;
+        int c = 0;
+        r.id = q.value(c++).toLongLong();
+        r.started = ParseRecordTime(q.value(c++).toString());
+        r.ended = ParseRecordTime(q.value(c++).toString());
+        r.host = q.value(c++).toString();
+        r.operatorName = q.value(c++).toString();
+        r.port = q.value(c++).toString();
+        r.imei = q.value(c++).toString();
+        r.sn = q.value(c++).toString();
+        r.firmware = q.value(c++).toString();
+        r.hardware = q.value(c++).toString();
+        r.battery = q.value(c++).toString();
+        r.planName = q.value(c++).toString();
+        r.planSha256 = q.value(c++).toString();
+        r.valuesSha256 = q.value(c++).toString();
+        r.result = q.value(c++).toString();
+        r.reason = q.value(c++).toString();
+        r.unanswered = q.value(c++).toInt();
+        const QString diffs = q.value(c++).toString();
+        r.differences = diffs.isEmpty() ? QStringList() : diffs.split(QLatin1Char('\n'));
+        r.backupPath = q.value(c++).toString();
+        out << r;
+    }
+    return out;
+}
+
+namespace {
+
+QStringList recordColumns()
+{
+    return {QStringLiteral("id"), QStringLiteral("started"), QStringLiteral("ended"), QStringLiteral("host"),
+            QStringLiteral("operator"), QStringLiteral("port"), QStringLiteral("imei"), QStringLiteral("sn"),
+            QStringLiteral("firmware"), QStringLiteral("hardware"), QStringLiteral("battery"),
+            QStringLiteral("plan_name"), QStringLiteral("plan_sha256"), QStringLiteral("values_sha256"),
+            QStringLiteral("result"), QStringLiteral("reason"), QStringLiteral("unanswered"),
+            QStringLiteral("differences"), QStringLiteral("backup_path")};
+}
+
+QStringList recordValues(const StationRecord &r)
+{
+    return {QString::number(r.id), RecordTimeText(r.started), RecordTimeText(r.ended), r.host, r.operatorName,
+            r.port, r.imei, r.sn, r.firmware, r.hardware, r.battery, r.planName, r.planSha256, r.valuesSha256,
+            r.result, r.reason, QString::number(r.unanswered), r.differences.join(QLatin1Char('\n')),
+            r.backupPath};
+}
+
+QString csvField(const QString &s)
+{
+    // A leading formula character is defused so a spreadsheet shows the
+    // text instead of running it.
+    QString v = s;
+    if (!v.isEmpty() && QStringLiteral("=+-@").contains(v[0]) && v != QLatin1String("-"))
+        v.prepend(QLatin1Char('\''));
+    if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\n')) ||
+        v.contains(QLatin1Char('\r')))
+        return QLatin1Char('"') + v.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return v;
+}
+
+} // namespace
+
+QByteArray RecordsCsv(const QList<StationRecord> &records)
+{
+    QByteArray out = recordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n";
+    for (const StationRecord &r : records) {
+        QStringList fields;
+        for (const QString &v : recordValues(r))
+            fields << csvField(v);
+        out += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    return out;
+}
+
+QJsonObject RecordJson(const StationRecord &r)
+{
+    QJsonObject o;
+    const QStringList columns = recordColumns();
+    const QStringList values = recordValues(r);
+    for (int i = 0; i < columns.size(); ++i)
+        o.insert(columns[i], values[i]);
+    o.insert(QStringLiteral("id"), r.id);
+    o.insert(QStringLiteral("unanswered"), r.unanswered);
+    o.insert(QStringLiteral("differences"), QJsonArray::fromStringList(r.differences));
+    return o;
+}

@@ -1,0 +1,234 @@
+#include "station.h"
+
+#include "plan.h"
+#include "portwatcher.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+CStation::CStation(QObject *parent) : QObject(parent) {}
+
+CStation::~CStation()
+{
+    for (auto &[canonical, running] : m_cycles)
+        running.interrupt->store(true);
+    // Cycles still running are recorded as they ended: a record is never
+    // lost because the window or the process closes.
+    for (auto &[canonical, running] : m_cycles) {
+        running.thread->wait();
+        delete running.thread;
+        if (running.result)
+            record(*running.result);
+    }
+}
+
+QString CStation::DefaultBackupDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vorn/backups");
+}
+
+QString CStation::LoginName()
+{
+    for (const char *var : {"USER", "LOGNAME", "USERNAME"}) {
+        const QString name = qEnvironmentVariable(var);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QStringLiteral("unknown");
+}
+
+int CStation::ExitStatus() const
+{
+    if (m_storeFailed)
+        return 2;
+    return m_failed > 0 ? 1 : 0;
+}
+
+bool CStation::Start(const StationOptions &options, QString *error)
+{
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (m_running)
+        return fail(QStringLiteral("the station is already running"));
+    m_options = options;
+    if (m_options.backupDir.isEmpty())
+        m_options.backupDir = DefaultBackupDir();
+    // Records name the backup wherever they are read later.
+    m_options.backupDir = QFileInfo(m_options.backupDir).absoluteFilePath();
+    if (m_options.operatorName.isEmpty())
+        m_options.operatorName = LoginName();
+
+    QFile planFile(options.planPath);
+    if (!planFile.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read the plan %1: %2").arg(options.planPath, planFile.errorString()));
+    m_plan = StationPlan();
+    m_plan.name = QFileInfo(options.planPath).fileName();
+    // A setting file is a few kilobytes; anything far larger is not one.
+    constexpr qint64 kMaxPlanBytes = 1 << 20;
+    if (planFile.size() > kMaxPlanBytes)
+        return fail(QStringLiteral("the plan %1 is too large for a setting file").arg(options.planPath));
+    m_plan.bytes = planFile.read(kMaxPlanBytes);
+    m_plan.sha256 = QString::fromLatin1(QCryptographicHash::hash(m_plan.bytes, QCryptographicHash::Sha256).toHex());
+    if (m_plan.bytes.trimmed().isEmpty())
+        return fail(QStringLiteral("the plan %1 holds no line").arg(options.planPath));
+    if (!options.valuesPath.isEmpty()) {
+        auto values = std::make_shared<CValuesTable>();
+        QString why;
+        if (!values->Load(options.valuesPath, &why))
+            return fail(QStringLiteral("cannot use the values %1: %2").arg(options.valuesPath, why));
+        m_plan.values = values;
+    } else {
+        // Without values every tracker gets the same lines: a plan that
+        // cannot be rendered would fail on every one of them.
+        const RenderResult r = RenderPlan(m_plan.bytes, {});
+        if (!r.problems.isEmpty())
+            return fail(QStringLiteral("the plan %1 cannot be sent: %2")
+                            .arg(options.planPath, r.problems.join(QStringLiteral("; "))));
+    }
+
+    // Before any tracker is written: a record that cannot be kept stops
+    // the station here.
+    QString why;
+    if (!m_store.Open(options.db, &why))
+        return fail(why);
+
+    m_passed = m_failed = m_started = 0;
+    m_storeFailed = false;
+    m_stopping = false;
+    m_done.clear();
+    m_startPorts.clear();
+    delete m_watcher;
+    const bool systemPorts = options.watchGlobs.isEmpty();
+    m_watcher = new CPortWatcher(systemPorts ? CPortWatcher::DefaultGlobs() : options.watchGlobs, systemPorts, this);
+    connect(m_watcher, &CPortWatcher::appeared, this, &CStation::take);
+    connect(m_watcher, &CPortWatcher::disappeared, this, &CStation::onGone);
+    m_running = true;
+    const QMap<QString, QString> present = m_watcher->Start(options.pollMs);
+    for (auto it = present.cbegin(); it != present.cend(); ++it) {
+        emit portAppeared(it.value());
+        if (options.newOnly)
+            m_done.insert(it.key());  // taken only after it was plugged again
+        else
+            m_startPorts.insert(it.key());
+    }
+    for (auto it = present.cbegin(); it != present.cend(); ++it)
+        if (!options.newOnly)
+            take(it.key(), it.value());
+    checkFinished();
+    return true;
+}
+
+void CStation::take(const QString &canonical, const QString &name)
+{
+    if (!m_startPorts.contains(canonical))
+        emit portAppeared(name);
+    if (m_stopping || m_cycles.count(canonical) || m_done.contains(canonical))
+        return;
+    if (m_options.once && !m_startPorts.contains(canonical))
+        return;
+    if (m_options.max > 0 && m_started >= m_options.max)
+        return;
+    ++m_started;
+
+    Running running;
+    running.interrupt = std::make_unique<std::atomic<bool>>(false);
+    const std::atomic<bool> *interrupt = running.interrupt.get();
+    CycleOptions co;
+    co.port = name;
+    co.baud = m_options.baud;
+    co.backup = m_options.backup;
+    co.backupDir = m_options.backupDir;
+    co.readTimeoutMs = m_options.readTimeoutMs;
+    const StationPlan plan = m_plan;
+    auto result = std::make_shared<StationRecord>();
+    running.result = result;
+    running.thread = QThread::create([this, canonical, co, plan, interrupt, result]() {
+        StationRecord r = RunCycle(plan, co, *interrupt, [this](const CycleEvent &e) {
+            QMetaObject::invokeMethod(this, [this, e]() { emit cycleEvent(e); }, Qt::QueuedConnection);
+        });
+        *result = std::move(r);
+        QMetaObject::invokeMethod(this, [this, canonical]() { onCycleDone(canonical); }, Qt::QueuedConnection);
+    });
+    running.thread->setObjectName(name);
+    QThread *thread = running.thread;
+    m_cycles.emplace(canonical, std::move(running));
+    thread->start();
+}
+
+void CStation::onGone(const QString &canonical, const QString &name)
+{
+    m_done.remove(canonical);
+    emit portGone(name);
+}
+
+void CStation::onCycleDone(const QString &canonical)
+{
+    auto it = m_cycles.find(canonical);
+    if (it == m_cycles.end())
+        return;
+    it->second.thread->wait();
+    delete it->second.thread;
+    StationRecord r = std::move(*it->second.result);
+    m_cycles.erase(it);
+    // The same tracker stays plugged after its cycle: it is not taken again
+    // until its port has gone.
+    if (m_watcher && m_watcher->Present().contains(canonical))
+        m_done.insert(canonical);
+    m_startPorts.remove(canonical);
+
+    record(r);
+    if (m_storeFailed) {
+        emit error(QStringLiteral("cannot write the record of %1 - the station stops").arg(r.port));
+        RequestStop();
+    }
+    emit cycleRecorded(r);
+    checkFinished();
+}
+
+void CStation::record(StationRecord &r)
+{
+    r.host = QSysInfo::machineHostName();
+    r.operatorName = m_options.operatorName;
+    if (r.result == QLatin1String("pass"))
+        ++m_passed;
+    else
+        ++m_failed;
+    QString why;
+    if (!m_store.Add(r, &why)) {
+        m_storeFailed = true;
+        qWarning("vorn station: %s", qPrintable(why));
+    }
+}
+
+void CStation::RequestStop()
+{
+    if (!m_running)
+        return;
+    m_stopping = true;
+    if (m_watcher)
+        m_watcher->Stop();
+    for (auto &[canonical, running] : m_cycles)
+        running.interrupt->store(true);
+    checkFinished();
+}
+
+void CStation::checkFinished()
+{
+    if (!m_running || !m_cycles.empty())
+        return;
+    const bool onceDone = m_options.once && m_startPorts.isEmpty();
+    const bool maxDone = m_options.max > 0 && m_started >= m_options.max;
+    if (!m_stopping && !onceDone && !maxDone)
+        return;
+    m_running = false;
+    if (m_watcher)
+        m_watcher->Stop();
+    emit finished();
+}

@@ -1,0 +1,500 @@
+// The provisioning station over real pseudo-terminals: simulated trackers
+// plugged into and unplugged from a watched folder while the station runs;
+// what each tracker received, the backups, the records and the reasons.
+#include "portwatcher.h"
+#include "stationfixture.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kPlan = "#B14,${TZ}\r\n#B11,${SOS},,\r\n#B01,${APN},user,secret99\r\n";
+const QByteArray kValues = "imei,TZ,SOS,APN\r\n"
+                           "861000000000001,-5,5551001,apn.one\r\n"
+                           "861000000000002,3,5551002,apn.two\r\n"
+                           "861000000000003,1,5551003,apn.three\r\n"
+                           "861000000000004,2,5551004,apn.four\r\n";
+
+bool received(const TrackerSim &sim, const std::string &line)
+{
+    const auto lines = sim.Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool receivedSetOf(const TrackerSim &sim, const std::string &code)
+{
+    const auto lines = sim.Lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string &l) { return l.rfind("#" + code + ",", 0) == 0; });
+}
+
+// Runs the station until it finishes by itself (--once, --max).
+void runToEnd(CStation &station, const StationOptions &o)
+{
+    QSignalSpy finished(&station, &CStation::finished);
+    QString error;
+    ASSERT_TRUE(station.Start(o, &error)) << error.toStdString();
+    if (station.IsRunning()) {
+        ASSERT_TRUE(finished.wait(30000));
+    }
+}
+
+} // namespace
+
+TEST_F(StationFixture, EachTrackerGetsItsOwnRowIsBackedUpVerifiedAndRecorded)
+{
+    write(QStringLiteral("plan.txt"), kPlan);
+    write(QStringLiteral("values.csv"), kValues);
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    TrackerSim *b = plug(QStringLiteral("b"), "861000000000002");
+    StationOptions o = options();
+    o.valuesPath = path(QStringLiteral("values.csv"));
+    o.once = true;
+    CStation station;
+    runToEnd(station, o);
+
+    EXPECT_TRUE(received(*a, "#B14,-5"));
+    EXPECT_TRUE(received(*a, "#B11,5551001,,"));
+    EXPECT_TRUE(received(*b, "#B14,3"));
+    EXPECT_TRUE(received(*b, "#B01,apn.two,user,secret99"));
+    EXPECT_FALSE(received(*a, "#B14,3"));
+
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 2);
+    const QString planSha = QString::fromLatin1(QCryptographicHash::hash(kPlan, QCryptographicHash::Sha256).toHex());
+    for (const StationRecord &r : list) {
+        SCOPED_TRACE(r.imei.toStdString());
+        EXPECT_EQ(r.result, QStringLiteral("pass")) << r.reason.toStdString();
+        EXPECT_EQ(r.planSha256, planSha);
+        EXPECT_EQ(r.planName, QStringLiteral("plan.txt"));
+        EXPECT_EQ(r.operatorName, QStringLiteral("tester"));
+        EXPECT_EQ(r.sn, QStringLiteral("ZN2301000042"));
+        EXPECT_FALSE(r.battery.isEmpty());
+        EXPECT_EQ(r.valuesSha256.size(), 64);
+        EXPECT_LE(r.started, r.ended);
+        // The backup is the tracker's export from before the write, owner-only.
+        const QFileInfo backup(r.backupPath);
+        EXPECT_TRUE(backup.fileName().startsWith(r.imei + QLatin1Char('-'))) << r.backupPath.toStdString();
+        EXPECT_EQ(backup.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        QFile f(r.backupPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray old = f.readAll();
+        EXPECT_TRUE(old.contains("#B14,0\r\n"));
+        EXPECT_FALSE(old.contains("5551001"));
+    }
+    EXPECT_NE(list[0].valuesSha256, list[1].valuesSha256);
+    EXPECT_EQ(station.Passed(), 2);
+    EXPECT_EQ(station.ExitStatus(), 0);
+}
+
+TEST_F(StationFixture, FailuresNameTheirReasonAndWriteNothingBeforeTheyMust)
+{
+    write(QStringLiteral("plan.txt"), kPlan);
+    write(QStringLiteral("values.csv"), kValues);
+    struct Case {
+        const char *name;
+        std::string imei;
+        SimOptions options;
+        const char *reason;
+        bool written;  // did the plan's lines reach the tracker
+    };
+    SimOptions silent;
+    silent.silent = true;
+    SimOptions noZone;
+    noZone.silentCodes = {"B14"};
+    SimOptions noApn;
+    noApn.silentCodes = {"B01"};
+    const std::vector<Case> cases = {
+        {"norow", "861000000000009", {}, "no values row for IMEI 861000000000009", false},
+        {"silent", "861000000000001", silent, "no tracker answers", false},
+        {"nozone", "861000000000002", noZone, "1 of 3 lines unanswered", true},
+        {"noapn", "861000000000003", noApn, "1 of 3 lines unanswered", true},
+        {"busy", "861000000000004", {}, "port busy or not permitted", false},
+    };
+    std::vector<TrackerSim *> sims;
+    for (const Case &c : cases)
+        sims.push_back(plug(QString::fromLatin1(c.name), c.imei, c.options));
+    // Another program holds the last port.
+    QSerialPort holder(watched(QStringLiteral("busy")));
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+
+    StationOptions o = options();
+    o.valuesPath = path(QStringLiteral("values.csv"));
+    o.once = true;
+    o.backup = false;  // a backup with an unanswered request would stop the cycle before the write
+    CStation station;
+    runToEnd(station, o);
+
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), int(cases.size()));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto it = std::find_if(list.begin(), list.end(), [&](const StationRecord &r) {
+            return r.port.endsWith(QLatin1Char('/') + QLatin1String(c.name));
+        });
+        ASSERT_NE(it, list.end());
+        EXPECT_EQ(it->result, QStringLiteral("fail"));
+        EXPECT_TRUE(it->reason.contains(QLatin1String(c.reason))) << it->reason.toStdString();
+        EXPECT_EQ(receivedSetOf(*sims[i], "B11"), c.written);
+        // Passwords never reach the store in the clear.
+        const QString all = it->reason + it->differences.join(QLatin1Char(' '));
+        EXPECT_FALSE(all.contains(QLatin1String("secret99"))) << all.toStdString();
+    }
+    // The tracker that kept the old time zone shows it among the differences.
+    const StationRecord *noZoneRecord = byImei(list, QStringLiteral("861000000000002"));
+    ASSERT_TRUE(noZoneRecord);
+    EXPECT_TRUE(noZoneRecord->differences.join(QLatin1Char('\n')).contains(QLatin1String("Timezone")))
+        << noZoneRecord->differences.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(station.Failed(), int(cases.size()));
+    EXPECT_EQ(station.ExitStatus(), 1);
+}
+
+// A backup that cannot be complete, or a tracker that does not say who it
+// is, stops the cycle before the plan is sent.
+TEST_F(StationFixture, NothingIsWrittenWithoutIdentityOrACompleteBackup)
+{
+    write(QStringLiteral("plan.txt"), "#B14,2\r\n#B11,5551000,,\r\n");
+    SimOptions noZone;
+    noZone.silentCodes = {"B14"};
+    TrackerSim *anonymous = plug(QStringLiteral("anonymous"), "");
+    TrackerSim *partial = plug(QStringLiteral("partial"), "861000000000005", noZone);
+    StationOptions o = options();
+    o.once = true;
+    CStation station;
+    runToEnd(station, o);
+
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 2);
+    for (const StationRecord &r : list) {
+        EXPECT_EQ(r.result, QStringLiteral("fail"));
+        EXPECT_TRUE(r.backupPath.isEmpty());
+    }
+    EXPECT_TRUE(byImei(list, QString()) && byImei(list, QString())->reason.startsWith(QLatin1String("identity missing")));
+    const StationRecord *p = byImei(list, QStringLiteral("861000000000005"));
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(p->reason.startsWith(QLatin1String("backup incomplete: 1 of "))) << p->reason.toStdString();
+    EXPECT_FALSE(receivedSetOf(*anonymous, "B11"));
+    EXPECT_FALSE(receivedSetOf(*partial, "B11"));
+    EXPECT_TRUE(QDir(path(QStringLiteral("backups"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(StationFixture, TrackerUnpluggedMidWriteFailsNamingTheStep)
+{
+    QByteArray plan;
+    for (int zone = -12; zone <= 12; ++zone)
+        plan += "#B14," + QByteArray::number(zone) + "\r\n";
+    write(QStringLiteral("plan.txt"), plan);
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    StationOptions o = options();
+    o.backup = false;
+    o.once = true;
+    CStation station;
+    QObject::connect(&station, &CStation::cycleEvent, [&](const CycleEvent &e) {
+        if (e.step == QLatin1String("write") && e.percent > 10)
+            a->Stop();
+    });
+    runToEnd(station, o);
+
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].result, QStringLiteral("fail"));
+    EXPECT_EQ(list[0].reason, QStringLiteral("unplugged during step 5 (write)"));
+    EXPECT_LT(a->Lines().size(), std::size_t(25 + 2));
+}
+
+TEST_F(StationFixture, UnreachableDatabaseStopsTheStationBeforeAnyTrackerIsTouched)
+{
+    write(QStringLiteral("plan.txt"), "#B14,1\r\n");
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    StationOptions o = options();
+    o.db = path(QStringLiteral("no/such/folder/records.sqlite"));
+    CStation station;
+    QString error;
+    EXPECT_FALSE(station.Start(o, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("record database"))) << error.toStdString();
+    EXPECT_FALSE(station.IsRunning());
+    QTest::qWait(300);
+    EXPECT_TRUE(a->Lines().empty());
+}
+
+TEST_F(StationFixture, NewOnlyLeavesPresentPortsAloneAndATrackerIsTakenOncePerPlug)
+{
+    write(QStringLiteral("plan.txt"), "#B14,7\r\n");
+    TrackerSim *present = plug(QStringLiteral("a"), "861000000000001");
+    StationOptions o = options();
+    o.backup = false;
+    o.newOnly = true;
+    o.max = 2;
+    CStation station;
+    QSignalSpy recorded(&station, &CStation::cycleRecorded);
+    QSignalSpy finished(&station, &CStation::finished);
+    QString error;
+    ASSERT_TRUE(station.Start(o, &error)) << error.toStdString();
+
+    TrackerSim *first = plug(QStringLiteral("b"), "861000000000002");
+    ASSERT_TRUE(recorded.wait(15000));
+    EXPECT_TRUE(received(*first, "#B14,7"));
+    // Still plugged: not taken a second time.
+    QTest::qWait(400);
+    EXPECT_EQ(recorded.size(), 1);
+    const std::size_t firstLines = first->Lines().size();
+    EXPECT_EQ(first->Lines().size(), firstLines);
+
+    // Unplugged and another tracker plugged into the same place.
+    first->Stop();
+    QTest::qWait(300);
+    TrackerSim *second = plug(QStringLiteral("b"), "861000000000003");
+    ASSERT_TRUE(finished.wait(15000));
+    EXPECT_TRUE(received(*second, "#B14,7"));
+    EXPECT_TRUE(present->Lines().empty());
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].imei, QStringLiteral("861000000000003"));  // newest first
+    EXPECT_EQ(list[1].imei, QStringLiteral("861000000000002"));
+}
+
+TEST_F(StationFixture, RecordStoreFiltersNewestFirstAndRefusesANewerSchema)
+{
+    const QString db = path(QStringLiteral("r.sqlite"));
+    {
+        CRecordStore store;
+        QString error;
+        ASSERT_TRUE(store.Open(db, &error)) << error.toStdString();
+        EXPECT_EQ(store.SchemaVersion(), CRecordStore::kSchemaVersion);
+        const QDateTime t0 = QDateTime(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+        const struct {
+            const char *imei, *result;
+            int day;
+        } rows[] = {{"861A", "pass", 0}, {"861B", "fail", 1}, {"861A", "fail", 2}};
+        for (const auto &row : rows) {
+            StationRecord r;
+            r.started = r.ended = t0.addDays(row.day);
+            r.imei = QString::fromLatin1(row.imei);
+            r.result = QString::fromLatin1(row.result);
+            r.differences = {QStringLiteral("a, \"b\""), QStringLiteral("c")};
+            ASSERT_TRUE(store.Add(r, &error)) << error.toStdString();
+            EXPECT_GT(r.id, 0);
+        }
+        struct {
+            RecordFilter filter;
+            QStringList expected;  // imei/result, newest first
+        } const cases[] = {
+            {{}, {"861A/fail", "861B/fail", "861A/pass"}},
+            {{QStringLiteral("861A"), {}, {}, 0}, {"861A/fail", "861A/pass"}},
+            {{{}, ParseRecordTime(QStringLiteral("2026-03-02")), {}, 0}, {"861A/fail", "861B/fail"}},
+            {{{}, {}, QStringLiteral("pass"), 0}, {"861A/pass"}},
+        };
+        for (const auto &c : cases) {
+            QStringList got;
+            for (const StationRecord &r : store.Query(c.filter, &error))
+                got << r.imei + QLatin1Char('/') + r.result;
+            EXPECT_EQ(got, c.expected);
+        }
+        const QList<StationRecord> all = store.Query({}, &error);
+        ASSERT_FALSE(all.isEmpty());
+        EXPECT_EQ(all[0].differences, QStringList({QStringLiteral("a, \"b\""), QStringLiteral("c")}));
+        const QByteArray csv = RecordsCsv(all);
+        EXPECT_EQ(csv.count("\r\n"), 1 + 3);  // the line breaks inside a field are bare LF, quoted
+        EXPECT_TRUE(csv.contains("\"a, \"\"b\"\"\nc\""));
+    }
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(db);
+        ASSERT_TRUE(raw.open());
+        QSqlQuery(raw).exec(QStringLiteral("UPDATE schema_version SET version = 99"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    CRecordStore store;
+    QString error;
+    EXPECT_FALSE(store.Open(db, &error));
+    EXPECT_TRUE(error.contains(QLatin1String("newer vorn"))) << error.toStdString();
+}
+
+// vornctl station as the technician runs it: vorn-sim processes plugged in
+// while it runs, one killed (unplugged), Ctrl-C in the middle of a write.
+TEST_F(StationFixture, VornctlStationFollowsPlugsAndStopsCleanlyOnCtrlC)
+{
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n#B73,30\r\n");
+    QProcess station;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
+    station.setProcessEnvironment(env);
+    station.start(QStringLiteral(VORNCTL_PATH),
+                  {QStringLiteral("station"), path(QStringLiteral("plan.txt")), QStringLiteral("--watch"),
+                   watched(QStringLiteral("*")), QStringLiteral("--db"), path(QStringLiteral("records.sqlite")),
+                   QStringLiteral("--no-backup"), QStringLiteral("--format"), QStringLiteral("json")});
+    ASSERT_TRUE(station.waitForStarted());
+    QString out;
+    auto waitFor = [&](const QString &needle) {
+        return QTest::qWaitFor([&]() {
+            station.waitForReadyRead(50);
+            out += QString::fromUtf8(station.readAllStandardOutput());
+            return out.contains(needle);
+        }, 20000);
+    };
+    ASSERT_TRUE(waitFor(QStringLiteral("\"step\":\"start\"")));
+    auto sim = [&](QProcess &p, const QString &imei, const QStringList &extra) {
+        p.start(QStringLiteral(VORN_SIM_PATH),
+                QStringList{QStringLiteral("--imei"), imei, QStringLiteral("--link"), watched(QStringLiteral("t"))} + extra);
+        return p.waitForStarted() && p.waitForReadyRead(5000);
+    };
+    QProcess first;
+    ASSERT_TRUE(sim(first, QStringLiteral("861000000000011"), {}));
+    ASSERT_TRUE(waitFor(QStringLiteral("\"imei\":\"861000000000011\",\"port\":\"%1\",\"step\":\"result\",\"text\":\"pass\"")
+                            .arg(watched(QStringLiteral("t")))))
+        << out.toStdString();
+    first.kill();  // no chance to remove its link: the station must see it gone all the same
+    first.waitForFinished();
+    ASSERT_TRUE(waitFor(QStringLiteral("\"step\":\"unplugged\""))) << out.toStdString();
+
+    QProcess second;  // answers slowly, so Ctrl-C meets it in the write
+    ASSERT_TRUE(sim(second, QStringLiteral("861000000000012"), {QStringLiteral("--trickle"), QStringLiteral("300")}));
+    ASSERT_TRUE(waitFor(QStringLiteral("\"imei\":\"861000000000012\",\"port\":\"%1\",\"step\":\"write\"")
+                            .arg(watched(QStringLiteral("t")))))
+        << out.toStdString();
+    ::kill(pid_t(station.processId()), SIGINT);
+    ASSERT_TRUE(station.waitForFinished(20000));
+    out += QString::fromUtf8(station.readAllStandardOutput());
+    EXPECT_EQ(station.exitCode(), 1) << out.toStdString();
+    EXPECT_TRUE(out.contains(QLatin1String("interrupted during step 5 (write)"))) << out.toStdString();
+    second.terminate();
+    second.waitForFinished();
+
+    QProcess records;
+    records.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("records"), QStringLiteral("--db"),
+                                                 path(QStringLiteral("records.sqlite")), QStringLiteral("--format"),
+                                                 QStringLiteral("csv")});
+    ASSERT_TRUE(records.waitForFinished(10000));
+    EXPECT_EQ(records.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(records.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].contains(QLatin1String(",861000000000012,")) && lines[1].contains(QLatin1String(",interrupted,")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(QLatin1String(",861000000000011,")) && lines[2].contains(QLatin1String(",pass,")))
+        << lines[2].toStdString();
+}
+
+namespace {
+
+// CPU time (user + system) of a process so far, in seconds.
+double cpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // Fields after the command name, which may hold spaces: state is field 3,
+    // utime 14, stime 15.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+// Watching with the defaults (the system's list and the device globs) while
+// nothing is plugged in costs next to nothing.
+TEST_F(StationFixture, IdleStationCostsUnderOnePercentOfACore)
+{
+    write(QStringLiteral("plan.txt"), "#B14,1\r\n");
+    QProcess station;
+    station.start(QStringLiteral(VORNCTL_PATH),
+                  {QStringLiteral("station"), path(QStringLiteral("plan.txt")), QStringLiteral("--new-only"),
+                   QStringLiteral("--db"), path(QStringLiteral("records.sqlite"))});
+    ASSERT_TRUE(station.waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor([&]() {
+        station.waitForReadyRead(50);
+        out += station.readAllStandardOutput();
+        return out.contains(" start ");
+    }, 10000));
+    QTest::qWait(500);
+    const double before = cpuSeconds(station.processId());
+    constexpr double kSeconds = 3.0;
+    QTest::qWait(int(kSeconds * 1000));
+    const double used = cpuSeconds(station.processId()) - before;
+    ASSERT_GE(before, 0);
+    EXPECT_LT(used / kSeconds, 0.01) << used << " s CPU in " << kSeconds << " s";
+    ::kill(pid_t(station.processId()), SIGINT);
+    ASSERT_TRUE(station.waitForFinished(10000));
+    EXPECT_EQ(station.exitCode(), 0) << station.readAllStandardError().toStdString();
+}
+
+TEST_F(StationFixture, VornctlRefusesBadUsageWithStatusTwoAndTouchesNoTracker)
+{
+    write(QStringLiteral("plan.txt"), "#B14,1\r\n");
+    write(QStringLiteral("unsendable.txt"), "#B14,${TZ}\r\n");
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    const QString plan = path(QStringLiteral("plan.txt"));
+    const QString db = path(QStringLiteral("records.sqlite"));
+    const QString watch = watched(QStringLiteral("*"));
+    const struct {
+        QStringList args;
+        const char *message;
+    } cases[] = {
+        {{QStringLiteral("station")}, "needs a PLAN"},
+        {{QStringLiteral("station"), path(QStringLiteral("missing.txt")), QStringLiteral("--watch"), watch}, "cannot read the plan"},
+        {{QStringLiteral("station"), path(QStringLiteral("unsendable.txt")), QStringLiteral("--watch"), watch,
+          QStringLiteral("--db"), db},
+         "no value for ${TZ}"},
+        {{QStringLiteral("station"), plan, QStringLiteral("--watch"), watch, QStringLiteral("--values"),
+          path(QStringLiteral("missing.csv"))},
+         "cannot use the values"},
+        {{QStringLiteral("station"), plan, QStringLiteral("--max"), QStringLiteral("0")}, "--max wants"},
+        {{QStringLiteral("station"), plan, QStringLiteral("-b"), QStringLiteral("1234")}, "unknown rate"},
+        {{QStringLiteral("station"), plan, QStringLiteral("--watch"), watch, QStringLiteral("--db"),
+          QStringLiteral("postgresql://nobody@/x/y")},
+         "cannot read the database address"},
+        {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--result"), QStringLiteral("maybe")},
+         "--result is pass, fail or interrupted"},
+        {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--since"), QStringLiteral("yesterday")},
+         "cannot read the date"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        QProcess p;
+        p.start(QStringLiteral(VORNCTL_PATH), c.args);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitCode(), 2);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        EXPECT_TRUE(err.contains(QLatin1String(c.message))) << err.toStdString();
+    }
+    EXPECT_TRUE(a->Lines().empty());
+}
+
+// One device under several names counts once; a link left behind by a
+// tracker that vanished counts as gone.
+TEST_F(StationFixture, WatcherCountsADeviceOnceAndADanglingLinkAsGone)
+{
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(a->DevicePath()), watched(QStringLiteral("by-id-a"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), watched(QStringLiteral("dangling"))));
+    const CPortWatcher withNode({watched(QStringLiteral("*")), QString::fromStdString(a->DevicePath())}, false);
+    const QMap<QString, QString> found = withNode.Scan();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.firstKey(), QString::fromStdString(a->DevicePath()));
+    EXPECT_EQ(found.first(), watched(QStringLiteral("a")));  // the first name in glob order
+
+    // Unplugged: its names go (the simulator removes its link, we the other).
+    CPortWatcher watcher({watched(QStringLiteral("*"))}, false);
+    QSignalSpy gone(&watcher, &CPortWatcher::disappeared);
+    EXPECT_EQ(watcher.Start(50).size(), 1);
+    a->Stop();
+    QFile::remove(watched(QStringLiteral("by-id-a")));
+    ASSERT_TRUE(gone.wait(2000));
+    EXPECT_EQ(gone.size(), 1);
+    EXPECT_TRUE(watcher.Present().isEmpty());
+}

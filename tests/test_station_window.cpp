@@ -1,0 +1,133 @@
+// The Station window offscreen with simulated trackers on real
+// pseudo-terminals: rows per port, colours, counters, the records view, and
+// the question before closing while trackers are written.
+#include "stationfixture.h"
+#include "stationwindow.h"
+#include "vorndlg.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// Answers the next question box with the given button.
+void answerNextQuestion(QMessageBox::StandardButton button, bool *asked)
+{
+    QTimer::singleShot(50, [button, asked]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *asked = true;
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+TEST_F(StationFixture, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
+{
+    write(QStringLiteral("plan.txt"), "#B14,${TZ}\r\n");
+    write(QStringLiteral("values.csv"), "imei,TZ\r\n861000000000031,2\r\n861000000000032,-3\r\n");
+    plug(QStringLiteral("a"), "861000000000031");
+    plug(QStringLiteral("b"), "861000000000032");
+    StationOptions o = options(QString());
+    o.backup = false;
+    CStationWindow window(o);
+    window.SetPlanPath(path(QStringLiteral("plan.txt")));
+    window.SetValuesPath(path(QStringLiteral("values.csv")));
+    window.show();
+    ASSERT_TRUE(window.StartStation());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window.Station().Passed() == 2; }, kWaitMs));
+
+    QTableWidget *ports = window.PortTable();
+    ASSERT_EQ(ports->rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(ports->item(row, CStationWindow::ColResult)->text(), QStringLiteral("pass"));
+        EXPECT_TRUE(ports->item(row, CStationWindow::ColImei)->text().startsWith(QLatin1String("86100000000003")));
+        EXPECT_EQ(ports->item(row, CStationWindow::ColSn)->text(), QStringLiteral("ZN2301000042"));
+        EXPECT_EQ(qobject_cast<QProgressBar *>(ports->cellWidget(row, CStationWindow::ColProgress))->value(), 100);
+    }
+    const QColor passColour = ports->item(0, CStationWindow::ColResult)->background().color();
+    EXPECT_EQ(window.CountersText(), QStringLiteral("Passed: 2   Failed: 0"));
+    EXPECT_EQ(window.RecordsTable()->rowCount(), 2);
+
+    // A silent tracker plugged in: a red row and the failed counter.
+    SimOptions silent;
+    silent.silent = true;
+    plug(QStringLiteral("c"), "861000000000033", silent);
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window.Station().Failed() == 1; }, kWaitMs));
+    ASSERT_EQ(ports->rowCount(), 3);
+    EXPECT_EQ(ports->item(2, CStationWindow::ColResult)->text(), QStringLiteral("fail: no tracker answers"));
+    EXPECT_NE(ports->item(2, CStationWindow::ColResult)->background().color(), passColour);
+    EXPECT_EQ(window.CountersText(), QStringLiteral("Passed: 2   Failed: 1"));
+
+    // Records: newest first, filtered by IMEI and by result, exported.
+    QTableWidget *records = window.RecordsTable();
+    ASSERT_EQ(records->rowCount(), 3);
+    EXPECT_EQ(records->item(0, 5)->text(), QStringLiteral("fail"));
+    window.ImeiFilter()->setText(QStringLiteral("861000000000032"));
+    window.RefreshRecords();
+    ASSERT_EQ(records->rowCount(), 1);
+    EXPECT_EQ(records->item(0, 2)->text(), QStringLiteral("861000000000032"));
+    window.ImeiFilter()->clear();
+    window.ResultFilter()->setCurrentIndex(window.ResultFilter()->findData(QStringLiteral("pass")));
+    EXPECT_EQ(records->rowCount(), 2);
+    ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("out.csv"))));
+    QFile csv(path(QStringLiteral("out.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll().count("\r\n"), 3);
+}
+
+TEST_F(StationFixture, ClosingTheWindowWhileATrackerIsWrittenAsksFirst)
+{
+    write(QStringLiteral("plan.txt"), "#B14,5\r\n#B73,30\r\n");
+    SimOptions slow;
+    slow.trickleBaud = 300;
+    plug(QStringLiteral("a"), "861000000000041", slow);
+    StationOptions o = options();
+    o.backup = false;
+    {
+        CStationWindow window(o);
+        window.show();
+        ASSERT_TRUE(window.StartStation());
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return window.Station().ActiveCycles() == 1; }, kWaitMs));
+
+        bool asked = false;
+        answerNextQuestion(QMessageBox::No, &asked);
+        EXPECT_FALSE(window.close());
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(window.isVisible());
+
+        asked = false;
+        answerNextQuestion(QMessageBox::Yes, &asked);
+        EXPECT_TRUE(window.close());
+        EXPECT_TRUE(asked);
+    }
+    // The cycle that was cut short is on record.
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].result, QStringLiteral("interrupted"));
+}
+
+TEST(StationWindowButton, OpensTheStationWindowFromTheMainWindowWithoutMovingAControl)
+{
+    CvornDlg dlg;
+    dlg.show();
+    auto *button = dlg.findChild<QPushButton *>(QStringLiteral("stationButton"));
+    ASSERT_TRUE(button);
+    for (int id : {1004, 1011, 1012, 1013, 1014, 1015})
+        EXPECT_FALSE(button->geometry().intersects(dlg.Control(id)->geometry())) << id;
+    button->click();
+    ASSERT_TRUE(dlg.StationWindow());
+    EXPECT_TRUE(dlg.StationWindow()->isVisible());
+    dlg.StationWindow()->close();
+}
