@@ -166,19 +166,21 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     connect(qobject_cast<QAbstractButton *>(Control(1015)), &QAbstractButton::clicked, this,
             busy(&CvornDlg::PrintFile));
 
-    // Two small buttons in free space of the top row; no control of the
-    // template moves. Each as wide as its text needs.
+    // Two small buttons in the free strip above the port row; no control of
+    // the template moves. Each as wide as its text needs.
     auto addButton = [this, &m](const QString &text, const char *name, QRect rect) {
         auto *button = new QPushButton(text, m_canvas);
         button->setObjectName(QLatin1String(name));
-        rect.setWidth(std::max(rect.width(), button->sizeHint().width()));
+        const QFontMetrics fm(button->font());
+        rect.setWidth(std::max({rect.width(), button->sizeHint().width(),
+                                fm.horizontalAdvance(text) + 3 * fm.averageCharWidth()}));
         button->setGeometry(rect);
         button->setAutoDefault(false);
         return button;
     };
     connect(addButton(QStringLiteral("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14)),
             &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
-    connect(addButton(QStringLiteral("Station..."), "stationButton", m.Rect(197, 20, 36, 15)),
+    connect(addButton(QStringLiteral("Station..."), "stationButton", m.Rect(15, 3, 50, 14)),
             &QPushButton::clicked, this, &CvornDlg::OnStation);
 
     SetStatusText(QStringLiteral("Port Closed"));

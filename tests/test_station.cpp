@@ -326,7 +326,7 @@ TEST_F(StationFixture, RecordStoreFiltersNewestFirstAndRefusesANewerSchema)
 // while it runs, one killed (unplugged), Ctrl-C in the middle of a write.
 TEST_F(StationFixture, VornctlStationFollowsPlugsAndStopsCleanlyOnCtrlC)
 {
-    write(QStringLiteral("plan.txt"), "#B14,4\r\n#B73,30\r\n");
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n#B73,30\r\n#B74,1\r\n#B71,2\r\n#B03,30,300\r\n#B72,1,1\r\n");
     QProcess station;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
@@ -359,8 +359,10 @@ TEST_F(StationFixture, VornctlStationFollowsPlugsAndStopsCleanlyOnCtrlC)
     first.waitForFinished();
     ASSERT_TRUE(waitFor(QStringLiteral("\"step\":\"unplugged\""))) << out.toStdString();
 
-    QProcess second;  // answers slowly, so Ctrl-C meets it in the write
-    ASSERT_TRUE(sim(second, QStringLiteral("861000000000012"), {QStringLiteral("--trickle"), QStringLiteral("300")}));
+    // Answers slowly, so Ctrl-C meets it in the write; fast enough that its
+    // identity answer is complete within the one-second answer time-out.
+    QProcess second;
+    ASSERT_TRUE(sim(second, QStringLiteral("861000000000012"), {QStringLiteral("--trickle"), QStringLiteral("700")}));
     ASSERT_TRUE(waitFor(QStringLiteral("\"imei\":\"861000000000012\",\"port\":\"%1\",\"step\":\"write\"")
                             .arg(watched(QStringLiteral("t")))))
         << out.toStdString();
