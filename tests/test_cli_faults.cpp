@@ -1,0 +1,140 @@
+// vornctl against every fault the simulator can play: the exit status, the
+// last status text and what the setting file holds afterwards (nothing, the
+// old file, or exactly the good export). A green result must mean a right
+// file; a wrong file must never come with a zero status.
+#include "clirun.h"
+#include "exportpreset.h"
+#include "trackersim.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString lastLine(const QString &text)
+{
+    const QStringList l = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return l.isEmpty() ? QString() : l.last();
+}
+
+class CliFaults : public Cli
+{
+protected:
+    void SetUp() override
+    {
+        Cli::SetUp();
+        exportpreset::presetNonDefaults(sim);
+        sim.SetFirmware(exportpreset::kServerModel);
+    }
+};
+
+TEST_F(CliFaults, ExportOnEveryFault)
+{
+    // The export of the same tracker without any fault.
+    ASSERT_EQ(vornctl({QStringLiteral("export"), path("good.txt"), QStringLiteral("-p"), port()}).status, 0);
+    const QByteArray good = readAll(path("good.txt"));
+    ASSERT_EQ(good.count("\r\n"), 39);
+
+    enum Content { Old, Good };
+    struct Case {
+        const char *name;
+        std::function<void(SimOptions &)> fault;
+        int status;
+        const char *status_text;  // the last status line on standard output
+        Content content;
+    };
+    const char *const silentText = "The tracker does not answer - no setting file written";
+    const std::vector<Case> cases = {
+        {"no fault", [](SimOptions &) {}, 0, "Read and Save All Settings Done...", Good},
+        {"silent", [](SimOptions &o) { o.silent = true; }, 1, silentText, Old},
+        {"silent code", [](SimOptions &o) { o.silentCodes = {"B14"}; }, 1, "Reading Alarm Action Setting...", Old},
+        {"noise with #", [](SimOptions &o) { o.noise = "#GPS,22.5,114.1\r"; }, 0, "Read and Save All Settings Done...", Good},
+        {"noise without #", [](SimOptions &o) { o.noise = "+CREG: 1\r"; }, 0, "Read and Save All Settings Done...", Good},
+        {"cut short", [](SimOptions &o) { o.cutShort = 3; }, 1, silentText, Old},
+        // 150 baud: no answer line arrives whole within the answer time-out.
+        {"trickle slower than the time-out", [](SimOptions &o) { o.trickleBaud = 150; }, 1, silentText, Old},
+        {"hang-up in the second answer", [](SimOptions &o) { o.hangUpAfter = 1; }, 1, nullptr, Old},
+        {"hang-up in the middle", [](SimOptions &o) { o.hangUpAfter = 20; }, 1, nullptr, Old},
+        {"hang-up at the last answer", [](SimOptions &o) { o.hangUpAfter = 40; }, 1, nullptr, Old},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TrackerSim t;
+        SimOptions o = sim.Options();
+        c.fault(o);
+        t.SetOptions(o);
+        exportpreset::presetNonDefaults(t);
+        ASSERT_TRUE(t.Start());
+        QFile::remove(path("out.txt"));
+        QFile old(path("out.txt"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("#OLD\r\n");
+        old.close();
+        const Result r = vornctl({QStringLiteral("export"), path("out.txt"), QStringLiteral("-p"),
+                                  QString::fromStdString(t.DevicePath())});
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        if (c.status_text) {
+            EXPECT_EQ(lastLine(r.out), QString::fromLatin1(c.status_text)) << r.out.toStdString();
+        }
+        EXPECT_EQ(readAll(path("out.txt")), c.content == Good ? good : QByteArray("#OLD\r\n"));
+    }
+}
+
+// The tracker unplugged (its simulator killed) while vornctl works.
+TEST_F(CliFaults, TrackerKilledMidExportAndMidReplay)
+{
+    const QStringList plan = {QStringLiteral("export"), path("good.txt"), QStringLiteral("-p"), port()};
+    ASSERT_EQ(vornctl(plan).status, 0);
+
+    for (const char *command : {"export", "replay"}) {
+        SCOPED_TRACE(command);
+        QProcess sim;
+        sim.start(QStringLiteral(VORN_SIM_PATH), {QStringLiteral("--firmware"), QString::fromLatin1(exportpreset::kServerModel)});
+        ASSERT_TRUE(sim.waitForReadyRead(5000));
+        const QString device = QString::fromLatin1(sim.readLine().trimmed());
+        QFile::remove(path("out.txt"));
+        QFile old(path("out.txt"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("#OLD\r\n");
+        old.close();
+
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
+        run.setProcessEnvironment(env);
+        const bool isExport = QLatin1String(command) == QLatin1String("export");
+        run.start(QStringLiteral(VORNCTL_PATH), {QString::fromLatin1(command), isExport ? path("out.txt") : path("good.txt"),
+                                                 QStringLiteral("-p"), device});
+        ASSERT_TRUE(run.waitForStarted());
+        // Part of the way through: the export reads for about 3 s, the
+        // replay of 39 lines takes about 4 s.
+        QThread::msleep(1200);
+        sim.kill();
+        sim.waitForFinished();
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+        EXPECT_EQ(run.exitCode(), 1) << out.toStdString();
+        if (isExport) {
+            EXPECT_EQ(readAll(path("out.txt")), QByteArray("#OLD\r\n")) << "no part of a file";
+        } else {
+            // Some lines answered before the unplug, the rest not.
+            const QString summary = lastLine(out);
+            EXPECT_TRUE(summary.endsWith(QStringLiteral("out of 39 Command Strings Set"))) << summary.toStdString();
+            EXPECT_FALSE(summary.startsWith(QStringLiteral("39 out of"))) << summary.toStdString();
+        }
+    }
+}
+
+} // namespace
