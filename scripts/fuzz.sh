@@ -1,5 +1,5 @@
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9,7 +9,7 @@
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -19,7 +19,7 @@
     exit 1
   fi
 !  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -29,7 +29,7 @@
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -39,7 +39,7 @@
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -49,7 +49,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -59,7 +59,7 @@ s  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -69,7 +69,7 @@ r  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -79,7 +79,7 @@ r  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -89,7 +89,7 @@ b  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -99,7 +99,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -109,7 +109,7 @@ n  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -119,7 +119,7 @@ n  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -129,7 +129,7 @@ e  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -139,7 +139,7 @@ n  status=0
     exit 1
   fi
 v  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -149,7 +149,7 @@ v  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -159,7 +159,7 @@ v  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -169,7 +169,7 @@ b  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -179,7 +179,7 @@ a  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -189,7 +189,7 @@ s  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -200,7 +200,7 @@ h  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -210,7 +210,7 @@ h  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -220,7 +220,7 @@ h  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -230,7 +230,7 @@ h  status=0
     exit 1
   fi
 B  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -240,7 +240,7 @@ B  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -250,7 +250,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -260,7 +260,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -270,7 +270,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -280,7 +280,7 @@ d  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -290,7 +290,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -300,7 +300,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -310,7 +310,7 @@ t  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -320,7 +320,7 @@ h  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -330,7 +330,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -340,7 +340,7 @@ e  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -350,7 +350,7 @@ l  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -360,7 +360,7 @@ i  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -370,7 +370,7 @@ b  status=0
     exit 1
   fi
 F  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -380,7 +380,7 @@ F  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -390,7 +390,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -400,7 +400,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -410,7 +410,7 @@ z  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -420,7 +420,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -430,7 +430,7 @@ r  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -440,7 +440,7 @@ r  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -450,7 +450,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -460,7 +460,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -470,7 +470,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -480,7 +480,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -490,7 +490,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -500,7 +500,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -510,7 +510,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -520,7 +520,7 @@ s  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -530,7 +530,7 @@ s  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -540,7 +540,7 @@ c  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -550,7 +550,7 @@ l  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -560,7 +560,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -570,7 +570,7 @@ n  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -580,7 +580,7 @@ g  status=0
     exit 1
   fi
 ,  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -590,7 +590,7 @@ g  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -600,7 +600,7 @@ g  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -610,7 +610,7 @@ A  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -620,7 +620,7 @@ S  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -630,7 +630,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -640,7 +640,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -650,7 +650,7 @@ n  status=0
     exit 1
   fi
 +  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -660,7 +660,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -670,7 +670,7 @@ n  status=0
     exit 1
   fi
 U  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -680,7 +680,7 @@ U  status=0
     exit 1
   fi
 B  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -690,7 +690,7 @@ B  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -700,7 +700,7 @@ S  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -710,7 +710,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -720,7 +720,7 @@ n  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -730,7 +730,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -740,7 +740,7 @@ n  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -750,7 +750,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -760,7 +760,7 @@ n  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -770,7 +770,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -780,7 +780,7 @@ d  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -790,7 +790,7 @@ r  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -800,7 +800,7 @@ u  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -810,7 +810,7 @@ n  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -820,7 +820,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -830,7 +830,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -840,7 +840,7 @@ e  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -850,7 +850,7 @@ a  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -860,7 +860,7 @@ c  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -870,7 +870,7 @@ h  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -880,7 +880,7 @@ h  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -890,7 +890,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -900,7 +900,7 @@ n  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -910,7 +910,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -920,7 +920,7 @@ e  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -930,7 +930,7 @@ f  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -940,7 +940,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -951,7 +951,7 @@ r  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -961,7 +961,7 @@ r  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -971,7 +971,7 @@ r  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -981,7 +981,7 @@ r  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -991,7 +991,7 @@ S  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1001,7 +1001,7 @@ E  status=0
     exit 1
   fi
 C  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1011,7 +1011,7 @@ C  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1021,7 +1021,7 @@ O  status=0
     exit 1
   fi
 N  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1031,7 +1031,7 @@ N  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1041,7 +1041,7 @@ D  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1051,7 +1051,7 @@ S  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1061,7 +1061,7 @@ S  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1071,7 +1071,7 @@ S  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1081,7 +1081,7 @@ d  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1091,7 +1091,7 @@ e  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1101,7 +1101,7 @@ f  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1111,7 +1111,7 @@ a  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1121,7 +1121,7 @@ u  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1131,7 +1131,7 @@ l  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1141,7 +1141,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1151,7 +1151,7 @@ t  status=0
     exit 1
   fi
 6  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1161,7 +1161,7 @@ t  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1171,7 +1171,7 @@ t  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1181,7 +1181,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1191,7 +1191,7 @@ t  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1201,7 +1201,7 @@ o  status=0
     exit 1
   fi
 v  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1211,7 +1211,7 @@ v  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1221,7 +1221,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1231,7 +1231,7 @@ r  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1241,7 +1241,7 @@ r  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1251,7 +1251,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1261,7 +1261,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1271,7 +1271,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1281,7 +1281,7 @@ s  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1291,7 +1291,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1301,7 +1301,7 @@ e  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1311,7 +1311,7 @@ e  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1321,7 +1321,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1331,7 +1331,7 @@ d  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1341,7 +1341,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1351,7 +1351,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1361,7 +1361,7 @@ r  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1371,7 +1371,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1381,7 +1381,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1391,7 +1391,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1401,7 +1401,7 @@ s  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1411,7 +1411,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1421,7 +1421,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1431,7 +1431,7 @@ n  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1441,7 +1441,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1451,7 +1451,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1461,7 +1461,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1471,7 +1471,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1481,7 +1481,7 @@ z  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1491,7 +1491,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1501,7 +1501,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1511,7 +1511,7 @@ r  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1521,7 +1521,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1531,7 +1531,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1541,7 +1541,7 @@ s  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1551,7 +1551,7 @@ s  status=0
     exit 1
   fi
 <  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1561,7 +1561,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1571,7 +1571,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1581,7 +1581,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1591,7 +1591,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1601,7 +1601,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1611,7 +1611,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1621,7 +1621,7 @@ t  status=0
     exit 1
   fi
 >  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1631,7 +1631,7 @@ t  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1642,7 +1642,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1652,7 +1652,7 @@ t  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1662,7 +1662,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1672,7 +1672,7 @@ t  status=0
     exit 1
   fi
 N  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1682,7 +1682,7 @@ N  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1692,7 +1692,7 @@ e  status=0
     exit 1
   fi
 w  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1702,7 +1702,7 @@ w  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1712,7 +1712,7 @@ w  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1722,7 +1722,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1732,7 +1732,7 @@ n  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1742,7 +1742,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1752,7 +1752,7 @@ u  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1762,7 +1762,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1772,7 +1772,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1782,7 +1782,7 @@ s  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1792,7 +1792,7 @@ g  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1802,7 +1802,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1812,7 +1812,7 @@ o  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1822,7 +1822,7 @@ t  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1832,7 +1832,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1842,7 +1842,7 @@ o  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1852,7 +1852,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1862,7 +1862,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1872,7 +1872,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1882,7 +1882,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1892,7 +1892,7 @@ d  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1902,7 +1902,7 @@ d  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1912,7 +1912,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1922,7 +1922,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1932,7 +1932,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1942,7 +1942,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1952,7 +1952,7 @@ z  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1962,7 +1962,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1972,7 +1972,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1982,7 +1982,7 @@ r  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -1992,7 +1992,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2002,7 +2002,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2012,7 +2012,7 @@ s  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2022,7 +2022,7 @@ s  status=0
     exit 1
   fi
 <  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2032,7 +2032,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2042,7 +2042,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2052,7 +2052,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2062,7 +2062,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2072,7 +2072,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2082,7 +2082,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2092,7 +2092,7 @@ t  status=0
     exit 1
   fi
 >  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2102,7 +2102,7 @@ t  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2112,7 +2112,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2122,7 +2122,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2132,7 +2132,7 @@ a  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2142,7 +2142,7 @@ a  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2152,7 +2152,7 @@ c  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2162,7 +2162,7 @@ r  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2172,7 +2172,7 @@ a  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2182,7 +2182,7 @@ s  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2192,7 +2192,7 @@ h  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2202,7 +2202,7 @@ h  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2212,7 +2212,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2222,7 +2222,7 @@ t  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2232,7 +2232,7 @@ o  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2242,7 +2242,7 @@ p  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2252,7 +2252,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2262,7 +2262,7 @@ s  status=0
     exit 1
   fi
 w  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2272,7 +2272,7 @@ w  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2282,7 +2282,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2292,7 +2292,7 @@ t  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2302,7 +2302,7 @@ h  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2312,7 +2312,7 @@ h  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2322,7 +2322,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2332,7 +2332,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2342,7 +2342,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2352,7 +2352,7 @@ s  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2362,7 +2362,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2372,7 +2372,7 @@ n  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2382,7 +2382,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2392,7 +2392,7 @@ u  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2403,7 +2403,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2413,7 +2413,7 @@ t  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2423,7 +2423,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2433,7 +2433,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2443,7 +2443,7 @@ s  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2453,7 +2453,7 @@ a  status=0
     exit 1
   fi
 v  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2463,7 +2463,7 @@ v  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2473,7 +2473,7 @@ e  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2483,7 +2483,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2493,7 +2493,7 @@ d  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2503,7 +2503,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2513,7 +2513,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2523,7 +2523,7 @@ n  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2533,7 +2533,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2543,7 +2543,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2553,7 +2553,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2563,7 +2563,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2573,7 +2573,7 @@ d  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2583,7 +2583,7 @@ d  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2593,7 +2593,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2603,7 +2603,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2613,7 +2613,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2623,7 +2623,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2633,7 +2633,7 @@ z  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2643,7 +2643,7 @@ z  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2653,7 +2653,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2663,7 +2663,7 @@ n  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2673,7 +2673,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2683,7 +2683,7 @@ d  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2693,7 +2693,7 @@ a  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2703,7 +2703,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2713,7 +2713,7 @@ n  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2723,7 +2723,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2733,7 +2733,7 @@ n  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2743,7 +2743,7 @@ n  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2753,7 +2753,7 @@ z  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2763,7 +2763,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2773,7 +2773,7 @@ r  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2783,7 +2783,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2793,7 +2793,7 @@ o  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2803,7 +2803,7 @@ e  status=0
     exit 1
   fi
 x  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2813,7 +2813,7 @@ x  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2823,7 +2823,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2833,7 +2833,7 @@ t  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2844,7 +2844,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2854,7 +2854,7 @@ t  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2864,7 +2864,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2874,7 +2874,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2884,7 +2884,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2894,7 +2894,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2904,7 +2904,7 @@ s  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2914,7 +2914,7 @@ c  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2924,7 +2924,7 @@ r  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2934,7 +2934,7 @@ i  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2944,7 +2944,7 @@ p  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2954,7 +2954,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2964,7 +2964,7 @@ s  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2974,7 +2974,7 @@ s  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2984,7 +2984,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -2994,7 +2994,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3004,7 +3004,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3014,7 +3014,7 @@ z  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3024,7 +3024,7 @@ z  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3034,7 +3034,7 @@ s  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3044,7 +3044,7 @@ h  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3054,7 +3054,7 @@ h  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3064,7 +3064,7 @@ h  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3074,7 +3074,7 @@ S  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3084,7 +3084,7 @@ E  status=0
     exit 1
   fi
 C  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3094,7 +3094,7 @@ C  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3104,7 +3104,7 @@ O  status=0
     exit 1
   fi
 N  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3114,7 +3114,7 @@ N  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3124,7 +3124,7 @@ D  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3134,7 +3134,7 @@ S  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3144,7 +3144,7 @@ S  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3154,7 +3154,7 @@ S  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3164,7 +3164,7 @@ S  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3174,7 +3174,7 @@ T  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3184,7 +3184,7 @@ A  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3194,7 +3194,7 @@ R  status=0
     exit 1
   fi
 G  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3204,7 +3204,7 @@ G  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3214,7 +3214,7 @@ E  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3224,7 +3224,7 @@ T  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3234,7 +3234,7 @@ T  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3244,7 +3244,7 @@ T  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3254,7 +3254,7 @@ T  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3265,7 +3265,7 @@ T  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3275,7 +3275,7 @@ T  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3285,7 +3285,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3295,7 +3295,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3305,7 +3305,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3315,7 +3315,7 @@ t  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3325,7 +3325,7 @@ t  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3335,7 +3335,7 @@ e  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3345,7 +3345,7 @@ u  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3355,7 +3355,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3365,7 +3365,7 @@ o  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3375,7 +3375,7 @@ p  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3385,7 +3385,7 @@ i  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3395,7 +3395,7 @@ p  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3405,7 +3405,7 @@ e  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3415,7 +3415,7 @@ f  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3425,7 +3425,7 @@ a  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3435,7 +3435,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3446,7 +3446,7 @@ l  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3456,7 +3456,7 @@ l  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3466,7 +3466,7 @@ c  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3476,7 +3476,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3486,7 +3486,7 @@ d  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3496,7 +3496,7 @@ d  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3506,7 +3506,7 @@ $  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3516,7 +3516,7 @@ $  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3526,7 +3526,7 @@ d  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3536,7 +3536,7 @@ i  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3546,7 +3546,7 @@ r  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3556,7 +3556,7 @@ n  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3566,7 +3566,7 @@ a  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3576,7 +3576,7 @@ m  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3586,7 +3586,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3596,7 +3596,7 @@ e  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3606,7 +3606,7 @@ e  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3616,7 +3616,7 @@ $  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3626,7 +3626,7 @@ $  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3636,7 +3636,7 @@ $  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3646,7 +3646,7 @@ $  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3656,7 +3656,7 @@ $  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3666,7 +3666,7 @@ $  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3676,7 +3676,7 @@ $  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3687,7 +3687,7 @@ $  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3697,7 +3697,7 @@ $  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3707,7 +3707,7 @@ s  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3717,7 +3717,7 @@ c  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3727,7 +3727,7 @@ r  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3737,7 +3737,7 @@ i  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3747,7 +3747,7 @@ p  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3757,7 +3757,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3767,7 +3767,7 @@ s  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3777,7 +3777,7 @@ s  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3787,7 +3787,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3797,7 +3797,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3807,7 +3807,7 @@ t  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3817,7 +3817,7 @@ u  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3827,7 +3827,7 @@ p  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3837,7 +3837,7 @@ p  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3847,7 +3847,7 @@ s  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3858,7 +3858,7 @@ h  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3869,7 +3869,7 @@ h  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3879,7 +3879,7 @@ h  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3889,7 +3889,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3899,7 +3899,7 @@ e  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3909,7 +3909,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3919,7 +3919,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3929,7 +3929,7 @@ n  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3939,7 +3939,7 @@ d  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3949,7 +3949,7 @@ s  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3959,7 +3959,7 @@ s  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3969,7 +3969,7 @@ $  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3979,7 +3979,7 @@ $  status=0
     exit 1
   fi
 1  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3989,7 +3989,7 @@ $  status=0
     exit 1
   fi
 :  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -3999,7 +3999,7 @@ $  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4009,7 +4009,7 @@ $  status=0
     exit 1
   fi
 6  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4019,7 +4019,7 @@ $  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4029,7 +4029,7 @@ $  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4040,7 +4040,7 @@ $  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4050,7 +4050,7 @@ $  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4060,7 +4060,7 @@ s  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4070,7 +4070,7 @@ h  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4080,7 +4080,7 @@ i  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4090,7 +4090,7 @@ f  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4100,7 +4100,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4110,7 +4110,7 @@ t  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4120,7 +4120,7 @@ t  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4130,7 +4130,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4140,7 +4140,7 @@ t  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4150,7 +4150,7 @@ t  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4160,7 +4160,7 @@ r  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4170,7 +4170,7 @@ u  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4181,7 +4181,7 @@ e  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4191,7 +4191,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4201,7 +4201,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4211,7 +4211,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4221,7 +4221,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4231,7 +4231,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4241,7 +4241,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4251,7 +4251,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4261,7 +4261,7 @@ s  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4271,7 +4271,7 @@ s  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4281,7 +4281,7 @@ s  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4291,7 +4291,7 @@ s  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4301,7 +4301,7 @@ $  status=0
     exit 1
   fi
 @  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4311,7 +4311,7 @@ $  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4321,7 +4321,7 @@ $  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4332,7 +4332,7 @@ $  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4342,7 +4342,7 @@ $  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4352,7 +4352,7 @@ $  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4362,7 +4362,7 @@ $  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4372,7 +4372,7 @@ $  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4382,7 +4382,7 @@ $  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4392,7 +4392,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4402,7 +4402,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4412,7 +4412,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4422,7 +4422,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4432,7 +4432,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4442,7 +4442,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4452,7 +4452,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4462,7 +4462,7 @@ s  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4472,7 +4472,7 @@ s  status=0
     exit 1
   fi
 @  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4482,7 +4482,7 @@ s  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4492,7 +4492,7 @@ s  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4502,7 +4502,7 @@ s  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4512,7 +4512,7 @@ s  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4522,7 +4522,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4532,7 +4532,7 @@ s  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4542,7 +4542,7 @@ s  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4552,7 +4552,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4562,7 +4562,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4572,7 +4572,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4582,7 +4582,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4592,7 +4592,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4602,7 +4602,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4612,7 +4612,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4622,7 +4622,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4632,7 +4632,7 @@ s  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4642,7 +4642,7 @@ s  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4652,7 +4652,7 @@ s  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4662,7 +4662,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4672,7 +4672,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4682,7 +4682,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4692,7 +4692,7 @@ z  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4702,7 +4702,7 @@ _  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4712,7 +4712,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4722,7 +4722,7 @@ n  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4732,7 +4732,7 @@ s  status=0
     exit 1
   fi
 w  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4742,7 +4742,7 @@ w  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4752,7 +4752,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4762,7 +4762,7 @@ r  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4772,7 +4772,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4782,7 +4782,7 @@ s  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4792,7 +4792,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4802,7 +4802,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4812,7 +4812,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4822,7 +4822,7 @@ z  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4832,7 +4832,7 @@ _  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4842,7 +4842,7 @@ e  status=0
     exit 1
   fi
 x  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4852,7 +4852,7 @@ x  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4862,7 +4862,7 @@ p  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4872,7 +4872,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4882,7 +4882,7 @@ r  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4892,7 +4892,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4902,7 +4902,7 @@ t  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4912,7 +4912,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4922,7 +4922,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4932,7 +4932,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4942,7 +4942,7 @@ z  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4952,7 +4952,7 @@ _  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4962,7 +4962,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4972,7 +4972,7 @@ e  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4982,7 +4982,7 @@ p  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -4992,7 +4992,7 @@ l  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5002,7 +5002,7 @@ a  status=0
     exit 1
   fi
 y  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5012,7 +5012,7 @@ y  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5022,7 +5022,7 @@ y  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5032,7 +5032,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5042,7 +5042,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5052,7 +5052,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5062,7 +5062,7 @@ z  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5072,7 +5072,7 @@ _  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5082,7 +5082,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5092,7 +5092,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5102,7 +5102,7 @@ t  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5112,7 +5112,7 @@ t  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5122,7 +5122,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5132,7 +5132,7 @@ n  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5142,7 +5142,7 @@ g  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5152,7 +5152,7 @@ f  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5162,7 +5162,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5172,7 +5172,7 @@ l  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5182,7 +5182,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5192,7 +5192,7 @@ e  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5202,7 +5202,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5212,7 +5212,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5222,7 +5222,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5232,7 +5232,7 @@ z  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5242,7 +5242,7 @@ _  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5252,7 +5252,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5262,7 +5262,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5272,7 +5272,7 @@ g  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5282,7 +5282,7 @@ s  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5293,7 +5293,7 @@ s  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5303,7 +5303,7 @@ s  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5313,7 +5313,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5323,7 +5323,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5333,7 +5333,7 @@ e  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5343,7 +5343,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5353,7 +5353,7 @@ e  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5363,7 +5363,7 @@ n  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5373,7 +5373,7 @@ t  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5383,7 +5383,7 @@ t  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5393,7 +5393,7 @@ t  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5404,7 +5404,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5414,7 +5414,7 @@ t  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5424,7 +5424,7 @@ f  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5434,7 +5434,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5444,7 +5444,7 @@ r  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5454,7 +5454,7 @@ r  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5464,7 +5464,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5474,7 +5474,7 @@ t  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5484,7 +5484,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5494,7 +5494,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5504,7 +5504,7 @@ n  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5514,7 +5514,7 @@ n  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5524,7 +5524,7 @@ $  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5534,7 +5534,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5544,7 +5544,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5554,7 +5554,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5564,7 +5564,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5574,7 +5574,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5584,7 +5584,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5594,7 +5594,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5604,7 +5604,7 @@ s  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5614,7 +5614,7 @@ s  status=0
     exit 1
   fi
 @  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5624,7 +5624,7 @@ s  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5634,7 +5634,7 @@ s  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5644,7 +5644,7 @@ s  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5654,7 +5654,7 @@ s  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5664,7 +5664,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5674,7 +5674,7 @@ s  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5684,7 +5684,7 @@ d  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5694,7 +5694,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5704,7 +5704,7 @@ o  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5714,7 +5714,7 @@ o  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5724,7 +5724,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5734,7 +5734,7 @@ o  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5744,7 +5744,7 @@ o  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5754,7 +5754,7 @@ f  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5764,7 +5764,7 @@ f  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5774,7 +5774,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5784,7 +5784,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5794,7 +5794,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5804,7 +5804,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5814,7 +5814,7 @@ z  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5824,7 +5824,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5834,7 +5834,7 @@ t  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5844,7 +5844,7 @@ t  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5854,7 +5854,7 @@ c  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5864,7 +5864,7 @@ p  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5874,7 +5874,7 @@ p  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5884,7 +5884,7 @@ p  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5894,7 +5894,7 @@ p  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5904,7 +5904,7 @@ p  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5914,7 +5914,7 @@ p  status=0
     exit 1
   fi
 &  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5924,7 +5924,7 @@ p  status=0
     exit 1
   fi
 &  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5934,7 +5934,7 @@ p  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5944,7 +5944,7 @@ p  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5954,7 +5954,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5964,7 +5964,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5974,7 +5974,7 @@ e  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5984,7 +5984,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -5994,7 +5994,7 @@ e  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6004,7 +6004,7 @@ n  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6014,7 +6014,7 @@ t  status=0
     exit 1
   fi
 +  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6024,7 +6024,7 @@ t  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6034,7 +6034,7 @@ t  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6044,7 +6044,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6054,7 +6054,7 @@ t  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6064,7 +6064,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6074,7 +6074,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6084,7 +6084,7 @@ t  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6094,7 +6094,7 @@ t  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6104,7 +6104,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6114,7 +6114,7 @@ t  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6124,7 +6124,7 @@ d  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6134,7 +6134,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6144,7 +6144,7 @@ n  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6155,7 +6155,7 @@ e  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6166,7 +6166,7 @@ e  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6176,7 +6176,7 @@ e  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6186,7 +6186,7 @@ c  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6196,7 +6196,7 @@ m  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6206,7 +6206,7 @@ a  status=0
     exit 1
   fi
 k  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6216,7 +6216,7 @@ k  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6226,7 +6226,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6236,7 +6236,7 @@ e  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6246,7 +6246,7 @@ e  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6256,7 +6256,7 @@ S  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6266,7 +6266,7 @@ S  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6276,7 +6276,7 @@ S  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6286,7 +6286,7 @@ S  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6296,7 +6296,7 @@ S  status=0
     exit 1
   fi
 B  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6306,7 +6306,7 @@ B  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6316,7 +6316,7 @@ B  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6326,7 +6326,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6336,7 +6336,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6346,7 +6346,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6356,7 +6356,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6366,7 +6366,7 @@ d  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6376,7 +6376,7 @@ d  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6386,7 +6386,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6396,7 +6396,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6406,7 +6406,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6416,7 +6416,7 @@ z  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6426,7 +6426,7 @@ z  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6436,7 +6436,7 @@ z  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6446,7 +6446,7 @@ D  status=0
     exit 1
   fi
 C  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6456,7 +6456,7 @@ C  status=0
     exit 1
   fi
 M  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6466,7 +6466,7 @@ M  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6476,7 +6476,7 @@ A  status=0
     exit 1
   fi
 K  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6486,7 +6486,7 @@ K  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6496,7 +6496,7 @@ E  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6506,7 +6506,7 @@ _  status=0
     exit 1
   fi
 C  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6516,7 +6516,7 @@ C  status=0
     exit 1
   fi
 X  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6526,7 +6526,7 @@ X  status=0
     exit 1
   fi
 X  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6536,7 +6536,7 @@ X  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6546,7 +6546,7 @@ _  status=0
     exit 1
   fi
 C  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6556,7 +6556,7 @@ C  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6566,7 +6566,7 @@ O  status=0
     exit 1
   fi
 M  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6576,7 +6576,7 @@ M  status=0
     exit 1
   fi
 P  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6586,7 +6586,7 @@ P  status=0
     exit 1
   fi
 I  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6596,7 +6596,7 @@ I  status=0
     exit 1
   fi
 L  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6606,7 +6606,7 @@ L  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6616,7 +6616,7 @@ E  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6626,7 +6626,7 @@ R  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6636,7 +6636,7 @@ R  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6646,7 +6646,7 @@ c  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6656,7 +6656,7 @@ l  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6666,7 +6666,7 @@ a  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6676,7 +6676,7 @@ n  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6686,7 +6686,7 @@ g  status=0
     exit 1
   fi
 +  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6696,7 +6696,7 @@ g  status=0
     exit 1
   fi
 +  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6706,7 +6706,7 @@ g  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6716,7 +6716,7 @@ g  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6726,7 +6726,7 @@ g  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6736,7 +6736,7 @@ D  status=0
     exit 1
   fi
 C  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6746,7 +6746,7 @@ C  status=0
     exit 1
   fi
 M  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6756,7 +6756,7 @@ M  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6766,7 +6766,7 @@ A  status=0
     exit 1
   fi
 K  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6776,7 +6776,7 @@ K  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6786,7 +6786,7 @@ E  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6796,7 +6796,7 @@ _  status=0
     exit 1
   fi
 B  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6806,7 +6806,7 @@ B  status=0
     exit 1
   fi
 U  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6816,7 +6816,7 @@ U  status=0
     exit 1
   fi
 I  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6826,7 +6826,7 @@ I  status=0
     exit 1
   fi
 L  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6836,7 +6836,7 @@ L  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6846,7 +6846,7 @@ D  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6856,7 +6856,7 @@ _  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6866,7 +6866,7 @@ T  status=0
     exit 1
   fi
 Y  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6876,7 +6876,7 @@ Y  status=0
     exit 1
   fi
 P  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6886,7 +6886,7 @@ P  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6896,7 +6896,7 @@ E  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6906,7 +6906,7 @@ E  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6916,7 +6916,7 @@ R  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6926,7 +6926,7 @@ e  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6936,7 +6936,7 @@ l  status=0
     exit 1
   fi
 W  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6946,7 +6946,7 @@ W  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6956,7 +6956,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6966,7 +6966,7 @@ t  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6976,7 +6976,7 @@ h  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6986,7 +6986,7 @@ D  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -6996,7 +6996,7 @@ e  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7006,7 +7006,7 @@ b  status=0
     exit 1
   fi
 I  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7016,7 +7016,7 @@ I  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7026,7 +7026,7 @@ n  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7036,7 +7036,7 @@ f  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7046,7 +7046,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7056,7 +7056,7 @@ o  status=0
     exit 1
   fi
 \  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7067,7 +7067,7 @@ o  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7077,7 +7077,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7087,7 +7087,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7097,7 +7097,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7107,7 +7107,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7117,7 +7117,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7127,7 +7127,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7137,7 +7137,7 @@ o  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7147,7 +7147,7 @@ o  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7157,7 +7157,7 @@ D  status=0
     exit 1
   fi
 V  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7167,7 +7167,7 @@ V  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7177,7 +7177,7 @@ O  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7187,7 +7187,7 @@ R  status=0
     exit 1
   fi
 N  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7197,7 +7197,7 @@ N  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7207,7 +7207,7 @@ _  status=0
     exit 1
   fi
 F  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7217,7 +7217,7 @@ F  status=0
     exit 1
   fi
 U  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7227,7 +7227,7 @@ U  status=0
     exit 1
   fi
 Z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7237,7 +7237,7 @@ Z  status=0
     exit 1
   fi
 Z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7247,7 +7247,7 @@ Z  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7257,7 +7257,7 @@ Z  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7267,7 +7267,7 @@ O  status=0
     exit 1
   fi
 N  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7277,7 +7277,7 @@ N  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7287,7 +7287,7 @@ N  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7297,7 +7297,7 @@ N  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7307,7 +7307,7 @@ D  status=0
     exit 1
   fi
 V  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7317,7 +7317,7 @@ V  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7327,7 +7327,7 @@ O  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7337,7 +7337,7 @@ R  status=0
     exit 1
   fi
 N  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7347,7 +7347,7 @@ N  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7357,7 +7357,7 @@ _  status=0
     exit 1
   fi
 B  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7367,7 +7367,7 @@ B  status=0
     exit 1
   fi
 U  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7377,7 +7377,7 @@ U  status=0
     exit 1
   fi
 I  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7387,7 +7387,7 @@ I  status=0
     exit 1
   fi
 L  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7397,7 +7397,7 @@ L  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7407,7 +7407,7 @@ D  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7417,7 +7417,7 @@ _  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7427,7 +7427,7 @@ T  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7437,7 +7437,7 @@ E  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7447,7 +7447,7 @@ S  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7457,7 +7457,7 @@ T  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7467,7 +7467,7 @@ S  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7477,7 +7477,7 @@ S  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7487,7 +7487,7 @@ O  status=0
     exit 1
   fi
 F  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7497,7 +7497,7 @@ F  status=0
     exit 1
   fi
 F  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7507,7 +7507,7 @@ F  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7517,7 +7517,7 @@ F  status=0
     exit 1
   fi
 >  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7527,7 +7527,7 @@ F  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7537,7 +7537,7 @@ F  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7547,7 +7547,7 @@ d  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7557,7 +7557,7 @@ e  status=0
     exit 1
   fi
 v  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7567,7 +7567,7 @@ v  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7577,7 +7577,7 @@ v  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7587,7 +7587,7 @@ n  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7597,7 +7597,7 @@ u  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7607,7 +7607,7 @@ l  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7618,7 +7618,7 @@ l  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7628,7 +7628,7 @@ l  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7638,7 +7638,7 @@ c  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7648,7 +7648,7 @@ m  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7658,7 +7658,7 @@ a  status=0
     exit 1
   fi
 k  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7668,7 +7668,7 @@ k  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7678,7 +7678,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7688,7 +7688,7 @@ e  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7698,7 +7698,7 @@ e  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7708,7 +7708,7 @@ e  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7718,7 +7718,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7728,7 +7728,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7738,7 +7738,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7748,7 +7748,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7758,7 +7758,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7768,7 +7768,7 @@ d  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7778,7 +7778,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7788,7 +7788,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7798,7 +7798,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7808,7 +7808,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7818,7 +7818,7 @@ d  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7828,7 +7828,7 @@ d  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7838,7 +7838,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7848,7 +7848,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7858,7 +7858,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7868,7 +7868,7 @@ z  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7878,7 +7878,7 @@ z  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7888,7 +7888,7 @@ z  status=0
     exit 1
   fi
 j  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7898,7 +7898,7 @@ j  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7908,7 +7908,7 @@ j  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7918,7 +7918,7 @@ $  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7928,7 +7928,7 @@ $  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7938,7 +7938,7 @@ n  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7948,7 +7948,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7958,7 +7958,7 @@ r  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7968,7 +7968,7 @@ o  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7978,7 +7978,7 @@ c  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7988,7 +7988,7 @@ c  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -7998,7 +7998,7 @@ c  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8008,7 +8008,7 @@ c  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8018,7 +8018,7 @@ c  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8028,7 +8028,7 @@ c  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8038,7 +8038,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8048,7 +8048,7 @@ a  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8058,7 +8058,7 @@ r  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8068,7 +8068,7 @@ g  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8078,7 +8078,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8088,7 +8088,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8098,7 +8098,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8108,7 +8108,7 @@ t  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8118,7 +8118,7 @@ $  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8128,7 +8128,7 @@ $  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8138,7 +8138,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8148,7 +8148,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8158,7 +8158,7 @@ e  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8168,7 +8168,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8178,7 +8178,7 @@ e  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8188,7 +8188,7 @@ n  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8198,7 +8198,7 @@ t  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8208,7 +8208,7 @@ t  status=0
     exit 1
   fi
 @  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8218,7 +8218,7 @@ t  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8228,7 +8228,7 @@ t  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8238,7 +8238,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8249,7 +8249,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8260,7 +8260,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8270,7 +8270,7 @@ t  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8280,7 +8280,7 @@ e  status=0
     exit 1
   fi
 x  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8290,7 +8290,7 @@ x  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8300,7 +8300,7 @@ p  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8310,7 +8310,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8320,7 +8320,7 @@ r  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8330,7 +8330,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8340,7 +8340,7 @@ t  status=0
     exit 1
   fi
 Q  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8350,7 +8350,7 @@ Q  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8360,7 +8360,7 @@ T  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8370,7 +8370,7 @@ _  status=0
     exit 1
   fi
 Q  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8380,7 +8380,7 @@ Q  status=0
     exit 1
   fi
 P  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8390,7 +8390,7 @@ P  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8400,7 +8400,7 @@ A  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8410,7 +8410,7 @@ _  status=0
     exit 1
   fi
 P  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8420,7 +8420,7 @@ P  status=0
     exit 1
   fi
 L  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8430,7 +8430,7 @@ L  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8440,7 +8440,7 @@ A  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8450,7 +8450,7 @@ T  status=0
     exit 1
   fi
 F  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8460,7 +8460,7 @@ F  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8470,7 +8470,7 @@ O  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8480,7 +8480,7 @@ R  status=0
     exit 1
   fi
 M  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8490,7 +8490,7 @@ M  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8500,7 +8500,7 @@ M  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8510,7 +8510,7 @@ o  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8520,7 +8520,7 @@ f  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8530,7 +8530,7 @@ f  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8540,7 +8540,7 @@ s  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8550,7 +8550,7 @@ c  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8560,7 +8560,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8570,7 +8570,7 @@ e  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8580,7 +8580,7 @@ e  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8591,7 +8591,7 @@ n  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8601,7 +8601,7 @@ n  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8611,7 +8611,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8621,7 +8621,7 @@ n  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8631,7 +8631,7 @@ T  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8641,7 +8641,7 @@ h  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8651,7 +8651,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8661,7 +8661,7 @@ e  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8671,7 +8671,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8681,7 +8681,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8691,7 +8691,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8701,7 +8701,7 @@ z  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8711,7 +8711,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8721,7 +8721,7 @@ r  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8731,7 +8731,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8741,7 +8741,7 @@ s  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8751,7 +8751,7 @@ r  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8761,7 +8761,7 @@ u  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8771,7 +8771,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8781,7 +8781,7 @@ n  status=0
     exit 1
   fi
 w  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8791,7 +8791,7 @@ w  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8801,7 +8801,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8811,7 +8811,7 @@ t  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8821,7 +8821,7 @@ h  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8831,7 +8831,7 @@ h  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8841,7 +8841,7 @@ n  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8851,7 +8851,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8861,7 +8861,7 @@ o  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8871,7 +8871,7 @@ t  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8881,7 +8881,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8891,7 +8891,7 @@ r  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8901,7 +8901,7 @@ m  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8911,7 +8911,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8921,7 +8921,7 @@ n  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8931,7 +8931,7 @@ a  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8941,7 +8941,7 @@ l  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8951,7 +8951,7 @@ l  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8961,7 +8961,7 @@ l  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8971,7 +8971,7 @@ t  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8981,7 +8981,7 @@ h  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -8991,7 +8991,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9001,7 +9001,7 @@ e  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9011,7 +9011,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9021,7 +9021,7 @@ r  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9031,7 +9031,7 @@ o  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9041,7 +9041,7 @@ t  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9051,7 +9051,7 @@ o  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9061,7 +9061,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9071,7 +9071,7 @@ o  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9081,7 +9081,7 @@ l  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9091,7 +9091,7 @@ l  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9101,7 +9101,7 @@ t  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9111,7 +9111,7 @@ r  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9121,7 +9121,7 @@ a  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9131,7 +9131,7 @@ c  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9141,7 +9141,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9151,7 +9151,7 @@ e  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9161,7 +9161,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9171,7 +9171,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9181,7 +9181,7 @@ a  status=0
     exit 1
   fi
 y  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9191,7 +9191,7 @@ y  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9201,7 +9201,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9211,7 +9211,7 @@ s  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9221,7 +9221,7 @@ o  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9231,7 +9231,7 @@ f  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9241,7 +9241,7 @@ f  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9252,7 +9252,7 @@ f  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9262,7 +9262,7 @@ f  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9272,7 +9272,7 @@ e  status=0
     exit 1
   fi
 x  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9282,7 +9282,7 @@ x  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9292,7 +9292,7 @@ p  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9302,7 +9302,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9312,7 +9312,7 @@ r  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9322,7 +9322,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9332,7 +9332,7 @@ t  status=0
     exit 1
   fi
 Q  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9342,7 +9342,7 @@ Q  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9352,7 +9352,7 @@ T  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9362,7 +9362,7 @@ _  status=0
     exit 1
   fi
 L  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9372,7 +9372,7 @@ L  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9382,7 +9382,7 @@ O  status=0
     exit 1
   fi
 G  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9392,7 +9392,7 @@ G  status=0
     exit 1
   fi
 G  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9402,7 +9402,7 @@ G  status=0
     exit 1
   fi
 I  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9412,7 +9412,7 @@ I  status=0
     exit 1
   fi
 N  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9422,7 +9422,7 @@ N  status=0
     exit 1
   fi
 G  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9432,7 +9432,7 @@ G  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9442,7 +9442,7 @@ _  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9452,7 +9452,7 @@ R  status=0
     exit 1
   fi
 U  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9462,7 +9462,7 @@ U  status=0
     exit 1
   fi
 L  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9472,7 +9472,7 @@ L  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9482,7 +9482,7 @@ E  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9492,7 +9492,7 @@ S  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9502,7 +9502,7 @@ S  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9512,7 +9512,7 @@ S  status=0
     exit 1
   fi
 *  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9522,7 +9522,7 @@ S  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9532,7 +9532,7 @@ S  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9542,7 +9542,7 @@ d  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9552,7 +9552,7 @@ e  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9562,7 +9562,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9572,7 +9572,7 @@ u  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9582,7 +9582,7 @@ g  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9592,7 +9592,7 @@ g  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9602,7 +9602,7 @@ f  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9612,7 +9612,7 @@ a  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9622,7 +9622,7 @@ l  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9632,7 +9632,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9642,7 +9642,7 @@ e  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9653,7 +9653,7 @@ e  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9663,7 +9663,7 @@ e  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9673,7 +9673,7 @@ f  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9683,7 +9683,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9693,7 +9693,7 @@ r  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9703,7 +9703,7 @@ r  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9713,7 +9713,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9723,7 +9723,7 @@ t  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9733,7 +9733,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9743,7 +9743,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9753,7 +9753,7 @@ n  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9763,7 +9763,7 @@ n  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9773,7 +9773,7 @@ $  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9783,7 +9783,7 @@ $  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9793,7 +9793,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9803,7 +9803,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9813,7 +9813,7 @@ e  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9823,7 +9823,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9833,7 +9833,7 @@ e  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9843,7 +9843,7 @@ n  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9853,7 +9853,7 @@ t  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9863,7 +9863,7 @@ t  status=0
     exit 1
   fi
 @  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9873,7 +9873,7 @@ t  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9883,7 +9883,7 @@ t  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9893,7 +9893,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9903,7 +9903,7 @@ t  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9913,7 +9913,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9923,7 +9923,7 @@ t  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9933,7 +9933,7 @@ d  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9944,7 +9944,7 @@ o  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9954,7 +9954,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9964,7 +9964,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9974,7 +9974,7 @@ o  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9984,7 +9984,7 @@ m  status=0
     exit 1
   fi
 k  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -9994,7 +9994,7 @@ k  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10004,7 +10004,7 @@ d  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10014,7 +10014,7 @@ i  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10024,7 +10024,7 @@ r  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10034,7 +10034,7 @@ r  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10044,7 +10044,7 @@ r  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10054,7 +10054,7 @@ p  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10064,7 +10064,7 @@ p  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10074,7 +10074,7 @@ p  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10084,7 +10084,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10094,7 +10094,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10104,7 +10104,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10114,7 +10114,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10124,7 +10124,7 @@ d  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10134,7 +10134,7 @@ d  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10144,7 +10144,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10154,7 +10154,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10164,7 +10164,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10174,7 +10174,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10184,7 +10184,7 @@ z  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10194,7 +10194,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10204,7 +10204,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10214,7 +10214,7 @@ r  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10224,7 +10224,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10234,7 +10234,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10244,7 +10244,7 @@ s  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10254,7 +10254,7 @@ s  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10264,7 +10264,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10274,7 +10274,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10285,7 +10285,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10295,7 +10295,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10305,7 +10305,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10315,7 +10315,7 @@ t  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10325,7 +10325,7 @@ e  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10335,7 +10335,7 @@ c  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10345,7 +10345,7 @@ h  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10355,7 +10355,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10365,7 +10365,7 @@ o  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10375,7 +10375,7 @@ o  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10385,7 +10385,7 @@ o  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10395,7 +10395,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10405,7 +10405,7 @@ o  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10415,7 +10415,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10425,7 +10425,7 @@ t  status=0
     exit 1
   fi
 :  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10435,7 +10435,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10445,7 +10445,7 @@ t  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10455,7 +10455,7 @@ $  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10465,7 +10465,7 @@ $  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10475,7 +10475,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10485,7 +10485,7 @@ e  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10495,7 +10495,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10505,7 +10505,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10515,7 +10515,7 @@ n  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10525,7 +10525,7 @@ d  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10535,7 +10535,7 @@ s  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10545,7 +10545,7 @@ s  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10555,7 +10555,7 @@ s  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10566,7 +10566,7 @@ s  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10576,7 +10576,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10586,7 +10586,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10596,7 +10596,7 @@ s  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10606,7 +10606,7 @@ s  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10616,7 +10616,7 @@ c  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10626,7 +10626,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10636,7 +10636,7 @@ d  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10646,7 +10646,7 @@ b  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10656,7 +10656,7 @@ u  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10666,7 +10666,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10676,7 +10676,7 @@ l  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10686,7 +10686,7 @@ d  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10696,7 +10696,7 @@ d  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10706,7 +10706,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10716,7 +10716,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10726,7 +10726,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10736,7 +10736,7 @@ z  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10746,7 +10746,7 @@ z  status=0
     exit 1
   fi
 &  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10756,7 +10756,7 @@ z  status=0
     exit 1
   fi
 &  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10766,7 +10766,7 @@ z  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10776,7 +10776,7 @@ z  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10786,7 +10786,7 @@ z  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10796,7 +10796,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10806,7 +10806,7 @@ z  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10816,7 +10816,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10826,7 +10826,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10836,7 +10836,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10846,7 +10846,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10856,7 +10856,7 @@ z  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10866,7 +10866,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10876,7 +10876,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10886,7 +10886,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10896,7 +10896,7 @@ t  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10906,7 +10906,7 @@ t  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10916,7 +10916,7 @@ m  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10926,7 +10926,7 @@ a  status=0
     exit 1
   fi
 x  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10936,7 +10936,7 @@ x  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10946,7 +10946,7 @@ _  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10956,7 +10956,7 @@ t  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10966,7 +10966,7 @@ o  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10976,7 +10976,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10986,7 +10986,7 @@ a  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -10996,7 +10996,7 @@ l  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11006,7 +11006,7 @@ _  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11016,7 +11016,7 @@ t  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11026,7 +11026,7 @@ i  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11036,7 +11036,7 @@ m  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11046,7 +11046,7 @@ e  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11056,7 +11056,7 @@ e  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11066,7 +11066,7 @@ e  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11076,7 +11076,7 @@ $  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11086,7 +11086,7 @@ s  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11096,7 +11096,7 @@ e  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11106,7 +11106,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11116,7 +11116,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11126,7 +11126,7 @@ n  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11136,7 +11136,7 @@ d  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11146,7 +11146,7 @@ s  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11156,7 +11156,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11166,7 +11166,7 @@ s  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11176,7 +11176,7 @@ s  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11186,7 +11186,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11196,7 +11196,7 @@ r  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11206,7 +11206,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11216,7 +11216,7 @@ n  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11226,7 +11226,7 @@ t  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11236,7 +11236,7 @@ _  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11246,7 +11246,7 @@ f  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11256,7 +11256,7 @@ i  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11266,7 +11266,7 @@ n  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11276,7 +11276,7 @@ a  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11286,7 +11286,7 @@ l  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11296,7 +11296,7 @@ _  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11306,7 +11306,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11316,7 +11316,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11326,7 +11326,7 @@ a  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11336,7 +11336,7 @@ t  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11346,7 +11346,7 @@ s  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11356,7 +11356,7 @@ s  status=0
     exit 1
   fi
 1  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11366,7 +11366,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11376,7 +11376,7 @@ s  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11386,7 +11386,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11396,7 +11396,7 @@ t  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11406,7 +11406,7 @@ i  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11416,7 +11416,7 @@ m  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11426,7 +11426,7 @@ e  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11436,7 +11436,7 @@ o  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11446,7 +11446,7 @@ u  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11456,7 +11456,7 @@ t  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11466,7 +11466,7 @@ t  status=0
     exit 1
   fi
 1  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11476,7 +11476,7 @@ t  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11486,7 +11486,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11496,7 +11496,7 @@ t  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11506,7 +11506,7 @@ t  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11516,7 +11516,7 @@ r  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11526,7 +11526,7 @@ s  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11536,7 +11536,7 @@ s  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11546,7 +11546,7 @@ _  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11556,7 +11556,7 @@ l  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11566,7 +11566,7 @@ i  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11576,7 +11576,7 @@ m  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11586,7 +11586,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11596,7 +11596,7 @@ t  status=0
     exit 1
   fi
 _  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11606,7 +11606,7 @@ _  status=0
     exit 1
   fi
 m  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11616,7 +11616,7 @@ m  status=0
     exit 1
   fi
 b  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11626,7 +11626,7 @@ b  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11636,7 +11636,7 @@ b  status=0
     exit 1
   fi
 2  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11646,7 +11646,7 @@ b  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11656,7 +11656,7 @@ b  status=0
     exit 1
   fi
 4  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11666,7 +11666,7 @@ b  status=0
     exit 1
   fi
 8  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11676,7 +11676,7 @@ b  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11686,7 +11686,7 @@ b  status=0
     exit 1
   fi
 \  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11697,7 +11697,7 @@ b  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11707,7 +11707,7 @@ b  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11717,7 +11717,7 @@ b  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11727,7 +11727,7 @@ b  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11737,7 +11737,7 @@ b  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11747,7 +11747,7 @@ b  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11757,7 +11757,7 @@ b  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11767,7 +11767,7 @@ b  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11777,7 +11777,7 @@ b  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11787,7 +11787,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11797,7 +11797,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11807,7 +11807,7 @@ r  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11817,7 +11817,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11827,7 +11827,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11837,7 +11837,7 @@ s  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11847,7 +11847,7 @@ s  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11857,7 +11857,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11867,7 +11867,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11877,7 +11877,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11887,7 +11887,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11897,7 +11897,7 @@ t  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11907,7 +11907,7 @@ t  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11917,7 +11917,7 @@ t  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11927,7 +11927,7 @@ t  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11937,7 +11937,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11947,7 +11947,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11957,7 +11957,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11967,7 +11967,7 @@ z  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11977,7 +11977,7 @@ z  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11987,7 +11987,7 @@ c  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -11997,7 +11997,7 @@ o  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12007,7 +12007,7 @@ r  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12017,7 +12017,7 @@ p  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12027,7 +12027,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12037,7 +12037,7 @@ s  status=0
     exit 1
   fi
 /  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12047,7 +12047,7 @@ s  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12057,7 +12057,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12067,7 +12067,7 @@ t  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12077,7 +12077,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12087,7 +12087,7 @@ t  status=0
     exit 1
   fi
 2  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12097,7 +12097,7 @@ t  status=0
     exit 1
   fi
 >  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12107,7 +12107,7 @@ t  status=0
     exit 1
   fi
 &  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12117,7 +12117,7 @@ t  status=0
     exit 1
   fi
 1  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12127,7 +12127,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12137,7 +12137,7 @@ t  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12147,7 +12147,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12157,7 +12157,7 @@ t  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12167,7 +12167,7 @@ g  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12177,7 +12177,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12187,7 +12187,7 @@ e  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12197,7 +12197,7 @@ p  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12207,7 +12207,7 @@ p  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12217,7 +12217,7 @@ p  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12227,7 +12227,7 @@ E  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12237,7 +12237,7 @@ E  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12247,7 +12247,7 @@ E  status=0
     exit 1
   fi
 ^  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12257,7 +12257,7 @@ E  status=0
     exit 1
   fi
 (  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12267,7 +12267,7 @@ E  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12277,7 +12277,7 @@ E  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12287,7 +12287,7 @@ E  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12297,7 +12297,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12307,7 +12307,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12317,7 +12317,7 @@ a  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12327,7 +12327,7 @@ t  status=0
     exit 1
   fi
 :  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12337,7 +12337,7 @@ t  status=0
     exit 1
   fi
 :  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12347,7 +12347,7 @@ t  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12357,7 +12357,7 @@ t  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12367,7 +12367,7 @@ t  status=0
     exit 1
   fi
 =  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12377,7 +12377,7 @@ t  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12387,7 +12387,7 @@ t  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12397,7 +12397,7 @@ S  status=0
     exit 1
   fi
 U  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12407,7 +12407,7 @@ U  status=0
     exit 1
   fi
 M  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12417,7 +12417,7 @@ M  status=0
     exit 1
   fi
 M  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12427,7 +12427,7 @@ M  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12437,7 +12437,7 @@ A  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12447,7 +12447,7 @@ R  status=0
     exit 1
   fi
 Y  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12457,7 +12457,7 @@ Y  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12467,7 +12467,7 @@ Y  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12477,7 +12477,7 @@ p  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12487,7 +12487,7 @@ r  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12497,7 +12497,7 @@ o  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12507,7 +12507,7 @@ p  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12517,7 +12517,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12527,7 +12527,7 @@ r  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12537,7 +12537,7 @@ t  status=0
     exit 1
   fi
 y  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12547,7 +12547,7 @@ y  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12557,7 +12557,7 @@ y  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12567,7 +12567,7 @@ y  status=0
     exit 1
   fi
 D  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12577,7 +12577,7 @@ D  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12587,7 +12587,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12597,7 +12597,7 @@ n  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12607,7 +12607,7 @@ e  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12617,7 +12617,7 @@ e  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12627,7 +12627,7 @@ E  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12637,7 +12637,7 @@ R  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12647,7 +12647,7 @@ R  status=0
     exit 1
   fi
 O  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12657,7 +12657,7 @@ O  status=0
     exit 1
   fi
 R  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12667,7 +12667,7 @@ R  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12677,7 +12677,7 @@ R  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12687,7 +12687,7 @@ R  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12697,7 +12697,7 @@ R  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12707,7 +12707,7 @@ R  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12717,7 +12717,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12727,7 +12727,7 @@ a  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12737,7 +12737,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12747,7 +12747,7 @@ l  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12757,7 +12757,7 @@ l  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12767,7 +12767,7 @@ l  status=0
     exit 1
   fi
 8  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12777,7 +12777,7 @@ l  status=0
     exit 1
   fi
 )  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12788,7 +12788,7 @@ l  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12798,7 +12798,7 @@ l  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12808,7 +12808,7 @@ l  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12818,7 +12818,7 @@ l  status=0
     exit 1
   fi
 #  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12828,7 +12828,7 @@ l  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12838,7 +12838,7 @@ l  status=0
     exit 1
   fi
 g  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12848,7 +12848,7 @@ g  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12858,7 +12858,7 @@ r  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12868,7 +12868,7 @@ e  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12878,7 +12878,7 @@ p  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12888,7 +12888,7 @@ p  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12898,7 +12898,7 @@ e  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12908,7 +12908,7 @@ n  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12918,7 +12918,7 @@ d  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12928,7 +12928,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12938,7 +12938,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12948,7 +12948,7 @@ t  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12958,7 +12958,7 @@ h  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12968,7 +12968,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12978,7 +12978,7 @@ e  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12988,7 +12988,7 @@ p  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -12998,7 +12998,7 @@ i  status=0
     exit 1
   fi
 p  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13008,7 +13008,7 @@ p  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13018,7 +13018,7 @@ e  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13028,7 +13028,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13038,7 +13038,7 @@ e  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13048,7 +13048,7 @@ t  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13058,7 +13058,7 @@ h  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13068,7 +13068,7 @@ e  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13078,7 +13078,7 @@ e  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13088,7 +13088,7 @@ f  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13098,7 +13098,7 @@ u  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13108,7 +13108,7 @@ z  status=0
     exit 1
   fi
 z  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13118,7 +13118,7 @@ z  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13128,7 +13128,7 @@ e  status=0
     exit 1
   fi
 r  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13138,7 +13138,7 @@ r  status=0
     exit 1
   fi
 '  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13148,7 +13148,7 @@ r  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13158,7 +13158,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13168,7 +13168,7 @@ s  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13178,7 +13178,7 @@ o  status=0
     exit 1
   fi
 w  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13188,7 +13188,7 @@ w  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13198,7 +13198,7 @@ n  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13208,7 +13208,7 @@ n  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13218,7 +13218,7 @@ s  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13228,7 +13228,7 @@ t  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13238,7 +13238,7 @@ a  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13248,7 +13248,7 @@ t  status=0
     exit 1
   fi
 u  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13258,7 +13258,7 @@ u  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13268,7 +13268,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13278,7 +13278,7 @@ s  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13288,7 +13288,7 @@ d  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13298,7 +13298,7 @@ e  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13308,7 +13308,7 @@ c  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13318,7 +13318,7 @@ i  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13328,7 +13328,7 @@ d  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13338,7 +13338,7 @@ e  status=0
     exit 1
   fi
 s  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13348,7 +13348,7 @@ s  status=0
     exit 1
   fi
 .  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13359,7 +13359,7 @@ s  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13369,7 +13369,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13379,7 +13379,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13389,7 +13389,7 @@ s  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13399,7 +13399,7 @@ s  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13409,7 +13409,7 @@ s  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13419,7 +13419,7 @@ s  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13429,7 +13429,7 @@ $  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13439,7 +13439,7 @@ $  status=0
     exit 1
   fi
 P  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13449,7 +13449,7 @@ P  status=0
     exit 1
   fi
 I  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13459,7 +13459,7 @@ I  status=0
     exit 1
   fi
 P  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13469,7 +13469,7 @@ P  status=0
     exit 1
   fi
 E  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13479,7 +13479,7 @@ E  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13489,7 +13489,7 @@ S  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13499,7 +13499,7 @@ T  status=0
     exit 1
   fi
 A  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13509,7 +13509,7 @@ A  status=0
     exit 1
   fi
 T  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13519,7 +13519,7 @@ T  status=0
     exit 1
   fi
 U  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13529,7 +13529,7 @@ U  status=0
     exit 1
   fi
 S  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13539,7 +13539,7 @@ S  status=0
     exit 1
   fi
 [  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13549,7 +13549,7 @@ S  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13559,7 +13559,7 @@ S  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13569,7 +13569,7 @@ S  status=0
     exit 1
   fi
 :  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13579,7 +13579,7 @@ S  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13589,7 +13589,7 @@ S  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13599,7 +13599,7 @@ S  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13609,7 +13609,7 @@ S  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13619,7 +13619,7 @@ S  status=0
     exit 1
   fi
 -  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13629,7 +13629,7 @@ S  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13639,7 +13639,7 @@ e  status=0
     exit 1
   fi
 q  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13649,7 +13649,7 @@ q  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13659,7 +13659,7 @@ q  status=0
     exit 1
   fi
 0  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13669,7 +13669,7 @@ q  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13679,7 +13679,7 @@ q  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13689,7 +13689,7 @@ q  status=0
     exit 1
   fi
 ]  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13699,7 +13699,7 @@ q  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13709,7 +13709,7 @@ q  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13719,7 +13719,7 @@ q  status=0
     exit 1
   fi
 |  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13729,7 +13729,7 @@ q  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13739,7 +13739,7 @@ q  status=0
     exit 1
   fi
 {  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13749,7 +13749,7 @@ q  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13759,7 +13759,7 @@ q  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13769,7 +13769,7 @@ e  status=0
     exit 1
   fi
 c  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13779,7 +13779,7 @@ c  status=0
     exit 1
   fi
 h  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13789,7 +13789,7 @@ h  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13799,7 +13799,7 @@ o  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13809,7 +13809,7 @@ o  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13819,7 +13819,7 @@ o  status=0
     exit 1
   fi
 $  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13829,7 +13829,7 @@ $  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13839,7 +13839,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13849,7 +13849,7 @@ t  status=0
     exit 1
   fi
 f  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13859,7 +13859,7 @@ f  status=0
     exit 1
   fi
 a  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13869,7 +13869,7 @@ a  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13879,7 +13879,7 @@ i  status=0
     exit 1
   fi
 l  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13889,7 +13889,7 @@ l  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13899,7 +13899,7 @@ e  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13909,7 +13909,7 @@ d  status=0
     exit 1
   fi
 "  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13919,7 +13919,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13929,7 +13929,7 @@ d  status=0
     exit 1
   fi
 >  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13939,7 +13939,7 @@ d  status=0
     exit 1
   fi
 &  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13949,7 +13949,7 @@ d  status=0
     exit 1
   fi
 2  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13959,7 +13959,7 @@ d  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13969,7 +13969,7 @@ d  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13979,7 +13979,7 @@ d  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13989,7 +13989,7 @@ e  status=0
     exit 1
   fi
 x  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -13999,7 +13999,7 @@ x  status=0
     exit 1
   fi
 i  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14009,7 +14009,7 @@ i  status=0
     exit 1
   fi
 t  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14019,7 +14019,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14029,7 +14029,7 @@ t  status=0
     exit 1
   fi
 1  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14039,7 +14039,7 @@ t  status=0
     exit 1
   fi
 ;  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14049,7 +14049,7 @@ t  status=0
     exit 1
   fi
    status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14059,7 +14059,7 @@ t  status=0
     exit 1
   fi
 }  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14070,7 +14070,7 @@ t  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14080,7 +14080,7 @@ t  status=0
     exit 1
   fi
 d  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14090,7 +14090,7 @@ d  status=0
     exit 1
   fi
 o  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14100,7 +14100,7 @@ o  status=0
     exit 1
   fi
 n  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14110,7 +14110,7 @@ n  status=0
     exit 1
   fi
 e  status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
@@ -14121,7 +14121,7 @@ e  status=0
   fi
 
   status=0
-  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
+  (cd build-fuzz && "./fuzz/$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -close_fd_mask=1 \
       "corpus/$t" "../fuzz/corpus/$t") >"build-fuzz/$t.log" 2>&1 || status=$?
   grep -E "^stat::number_of_executed_units|^stat::average_exec_per_sec|^SUMMARY|property failed|ERROR" \
       "build-fuzz/$t.log" || true
