@@ -72,7 +72,7 @@ TEST(Docs, CompletionOffersCommandsOptionsAndValues)
         QStringList offered;
     };
     const Case cases[] = {
-        {"vornctl ''", {"check", "diff", "doctor", "export", "info", "ports", "replay", "send", "show", "verify"}},
+        {"vornctl ''", {"check", "diff", "doctor", "export", "info", "ports", "records", "replay", "send", "show", "station", "verify"}},
         {"vornctl --fo", {"--force", "--format"}},
         {"vornctl --d", {"--demo", "--dry-run"}},
         {"vornctl -p /dev/ttyUSB0 --baud 1", {"115200", "14400", "19200"}},
