@@ -77,7 +77,7 @@ TEST(Docs, CompletionOffersCommandsOptionsAndValues)
         {"vornctl --d", {"--demo", "--dry-run"}},
         {"vornctl -p /dev/ttyUSB0 --baud 1", {"115200", "14400", "19200"}},
         {"vornctl info --format ''", {"json", "text"}},
-        {"vornctl -p x re", {"replay"}},
+        {"vornctl -p x re", {"records", "replay"}},
     };
     for (const Case &c : cases) {
         const QString script = QStringLiteral("source '" VORN_SOURCE_DIR "/doc/vornctl.bash-completion'; "
