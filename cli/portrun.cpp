@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -45,11 +46,16 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
     out.SetProgressSlots(ports);
 
     const int timeoutMs = ReadTimeoutOverride();
-    std::vector<int> status(std::size_t(ports.size()), kExitError);
+    // Written by each port's thread, read here after the joins; atomic so the
+    // hand-over does not rest on how QThread::wait synchronises.
+    const std::size_t n = std::size_t(ports.size());
+    std::unique_ptr<std::atomic<int>[]> status(new std::atomic<int>[n]);
+    for (std::size_t i = 0; i < n; ++i)
+        status[i] = kExitError;
     std::vector<std::unique_ptr<QThread>> threads;
     for (int i = 0; i < ports.size(); ++i) {
         const QString port = ports[i];
-        int *result = &status[std::size_t(i)];
+        std::atomic<int> *result = &status[std::size_t(i)];
         threads.emplace_back(QThread::create([port, baud, i, result, timeoutMs, &job]() {
             CCliOut::SetThreadPort(port, i);
             CProtocol proto;
@@ -71,5 +77,8 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
     for (auto &t : threads)
         t->wait();
     out.EndProgress();
-    return *std::max_element(status.begin(), status.end());
+    int worst = kExitDone;
+    for (std::size_t i = 0; i < n; ++i)
+        worst = std::max(worst, status[i].load());
+    return worst;
 }

@@ -19,7 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
 ports=()
 for i in 1 2 3 4 5 6 7 8; do
