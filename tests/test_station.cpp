@@ -429,7 +429,12 @@ TEST_F(StationFixture, IdleStationCostsUnderOnePercentOfACore)
     QTest::qWait(int(kSeconds * 1000));
     const double used = cpuSeconds(station.processId()) - before;
     ASSERT_GE(before, 0);
-    EXPECT_LT(used / kSeconds, 0.01) << used << " s CPU in " << kSeconds << " s";
+#ifdef VORN_SANITIZED
+    const double limit = 0.03;  // every instrumented poll costs several times more
+#else
+    const double limit = 0.01;
+#endif
+    EXPECT_LT(used / kSeconds, limit) << used << " s CPU in " << kSeconds << " s";
     ::kill(pid_t(station.processId()), SIGINT);
     ASSERT_TRUE(station.waitForFinished(10000));
     EXPECT_EQ(station.exitCode(), 0) << station.readAllStandardError().toStdString();
