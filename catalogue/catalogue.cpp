@@ -13,11 +13,11 @@ namespace {
 
 constexpr qint64 kNoLimit = INT_MAX;
 
-QList<QPair<QByteArray, QString>> pairs(const char *spec)
+QList<QPair<QByteArray, QString>> pairs(const char *list)
 {
     // "2=SOS|17=Low Battery" -> value/meaning pairs; "GPRS|SMS#1" -> names.
     QList<QPair<QByteArray, QString>> out;
-    for (const QString &item : QString::fromUtf8(spec).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    for (const QString &item : QString::fromUtf8(list).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         const qsizetype eq = item.indexOf(QLatin1Char('='));
         if (eq < 0)
             out.append({item.toLatin1(), item});
@@ -27,9 +27,9 @@ QList<QPair<QByteArray, QString>> pairs(const char *spec)
     return out;
 }
 
-FieldSpec Int(const char *name, qint64 min, qint64 max, const char *unit = "")
+FieldDef Int(const char *name, qint64 min, qint64 max, const char *unit = "")
 {
-    FieldSpec f;
+    FieldDef f;
     f.name = QString::fromUtf8(name);
     f.kind = FieldKind::Integer;
     f.min = min;
@@ -38,31 +38,31 @@ FieldSpec Int(const char *name, qint64 min, qint64 max, const char *unit = "")
     return f;
 }
 
-FieldSpec Dec(const char *name, qint64 min, qint64 max)
+FieldDef Dec(const char *name, qint64 min, qint64 max)
 {
-    FieldSpec f = Int(name, min, max);
+    FieldDef f = Int(name, min, max);
     f.kind = FieldKind::Decimal;
     return f;
 }
 
-FieldSpec Txt(const char *name, int maxLength, FieldKind kind = FieldKind::Text)
+FieldDef Txt(const char *name, int maxLength, FieldKind kind = FieldKind::Text)
 {
-    FieldSpec f;
+    FieldDef f;
     f.name = QString::fromUtf8(name);
     f.kind = kind;
     f.maxLength = maxLength;
     return f;
 }
 
-FieldSpec Rest(FieldSpec f)
+FieldDef Rest(FieldDef f)
 {
     f.rest = true;
     return f;
 }
 
-FieldSpec Of(const char *name, FieldKind kind, const char *choices = "")
+FieldDef Of(const char *name, FieldKind kind, const char *choices = "")
 {
-    FieldSpec f;
+    FieldDef f;
     f.name = QString::fromUtf8(name);
     f.kind = kind;
     f.choices = pairs(choices);
@@ -71,15 +71,15 @@ FieldSpec Of(const char *name, FieldKind kind, const char *choices = "")
     return f;
 }
 
-FieldSpec Choice(const char *name, const char *choices) { return Of(name, FieldKind::Choice, choices); }
-FieldSpec Flag(const char *name) { return Of(name, FieldKind::Flag); }
+FieldDef Choice(const char *name, const char *choices) { return Of(name, FieldKind::Choice, choices); }
+FieldDef Flag(const char *name) { return Of(name, FieldKind::Flag); }
 
 const char kAlarmKinds[] = "2=SOS|17=Low Battery|22=No Movement|25=Tilt|31=Fall Down|33=Exit Fence|34=Enter Fence";
 
-FamilySpec Fam(const char *code, const char *page, const char *parameter, bool exported,
-               std::vector<FormSpec> forms, int indexField = -1, bool guessed = false)
+FamilyDef Fam(const char *code, const char *page, const char *parameter, bool exported,
+               std::vector<FormDef> forms, int indexField = -1, bool guessed = false)
 {
-    FamilySpec s;
+    FamilyDef s;
     s.code = QString::fromLatin1(code);
     s.page = QString::fromUtf8(page);
     s.parameter = QString::fromUtf8(parameter);
@@ -90,14 +90,14 @@ FamilySpec Fam(const char *code, const char *page, const char *parameter, bool e
     return s;
 }
 
-std::vector<FamilySpec> buildTable()
+std::vector<FamilyDef> buildTable()
 {
     using K = FieldKind;
     // Text limits: the buffers the pages read into (APN texts 49, the tracker
     // keeps a 6-character SMS password, SOS numbers are read back up to 16
     // characters); texts with no such limit are held by the line's 98 bytes.
     // Times and intervals without a printed range accept any value >= 0.
-    const FieldSpec secs[] = {Int("pre-alm Duration", 0, kNoLimit, "s"), Int("Alarm Delay", 0, kNoLimit, "s"),
+    const FieldDef secs[] = {Int("pre-alm Duration", 0, kNoLimit, "s"), Int("Alarm Delay", 0, kNoLimit, "s"),
                               Int("pre-alm Delay", 0, kNoLimit, "s")};
     return {
         // ---- GPRS
@@ -242,7 +242,7 @@ QString rangeText(qint64 min, qint64 max)
     return QStringLiteral("%1..%2").arg(min).arg(max);
 }
 
-QString choiceList(const FieldSpec &f)
+QString choiceList(const FieldDef &f)
 {
     QStringList values;
     for (const auto &c : f.choices)
@@ -256,9 +256,9 @@ const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QSt
 
 } // namespace
 
-const FormSpec *MatchForm(const FamilySpec &family, int count)
+const FormDef *MatchForm(const FamilyDef &family, int count)
 {
-    for (const FormSpec &form : family.forms) {
+    for (const FormDef &form : family.forms) {
         const int n = int(form.fields.size());
         const bool rest = n > 0 && form.fields.back().rest;
         if (count == n || (rest && count > n))
@@ -269,15 +269,15 @@ const FormSpec *MatchForm(const FamilySpec &family, int count)
 
 namespace {
 
-QString countsText(const FamilySpec &family)
+QString countsText(const FamilyDef &family)
 {
     QStringList counts;
-    for (const FormSpec &form : family.forms)
+    for (const FormDef &form : family.forms)
         counts << QString::number(form.fields.size());
     return counts.join(QStringLiteral(" or "));
 }
 
-QString parameterName(const FamilySpec &family, const DecodedLine &line)
+QString parameterName(const FamilyDef &family, const DecodedLine &line)
 {
     if (!family.parameter.contains(QLatin1String("%1")))
         return family.parameter;
@@ -298,15 +298,15 @@ QByteArray stripLineEnd(const QByteArray &line)
 
 // ---- the table ----------------------------------------------------------------------
 
-const std::vector<FamilySpec> &Families()
+const std::vector<FamilyDef> &Families()
 {
-    static const std::vector<FamilySpec> table = buildTable();
+    static const std::vector<FamilyDef> table = buildTable();
     return table;
 }
 
-const FamilySpec *FindFamily(const QString &code)
+const FamilyDef *FindFamily(const QString &code)
 {
-    for (const FamilySpec &f : Families())
+    for (const FamilyDef &f : Families())
         if (f.code == code)
             return &f;
     return nullptr;
@@ -334,7 +334,7 @@ bool HasPlaceholder(const QByteArray &text)
     return placeholderPattern().match(QString::fromLatin1(text)).hasMatch();
 }
 
-QString CheckField(const FieldSpec &f, const QByteArray &raw)
+QString CheckField(const FieldDef &f, const QByteArray &raw)
 {
     if (HasPlaceholder(raw))
         return {};
@@ -405,7 +405,7 @@ QString CheckField(const FieldSpec &f, const QByteArray &raw)
     return {};
 }
 
-QString ShownValue(const FieldSpec &f, const QByteArray &raw)
+QString ShownValue(const FieldDef &f, const QByteArray &raw)
 {
     if (f.kind == FieldKind::Password)
         return QStringLiteral("***");
@@ -451,15 +451,15 @@ QByteArray ComposeLine(const QString &code, const QList<QByteArray> &fields)
     return line;
 }
 
-QByteArray SampleLine(const FamilySpec &family)
+QByteArray SampleLine(const FamilyDef &family)
 {
-    const FormSpec *longest = nullptr;
-    for (const FormSpec &form : family.forms)
+    const FormDef *longest = nullptr;
+    for (const FormDef &form : family.forms)
         if (!longest || form.fields.size() > longest->fields.size())
             longest = &form;
     QList<QByteArray> raws;
     if (longest) {
-        for (const FieldSpec &f : longest->fields) {
+        for (const FieldDef &f : longest->fields) {
             switch (f.kind) {
             case FieldKind::Integer:
             case FieldKind::Decimal:
@@ -502,7 +502,7 @@ DecodedLine Decode(const QByteArray &input)
 
     const qsizetype comma = d.line.indexOf(',');
     const QByteArray code = d.line.mid(1, comma < 0 ? -1 : comma - 1);
-    const FamilySpec *family = FindFamily(QString::fromLatin1(code));
+    const FamilyDef *family = FindFamily(QString::fromLatin1(code));
     if (!family) {
         d.problems << QStringLiteral("unknown code %1").arg(QString::fromLatin1(code));
         return d;
@@ -514,7 +514,7 @@ DecodedLine Decode(const QByteArray &input)
     QList<QByteArray> raws;
     if (comma >= 0)
         raws = d.line.mid(comma + 1).split(',');
-    const FormSpec *form = MatchForm(*family, int(raws.size()));
+    const FormDef *form = MatchForm(*family, int(raws.size()));
     if (!form) {
         d.parameter = parameterName(*family, d);
         d.problems << QStringLiteral("wrong field count %1, %2 takes %3")
@@ -529,16 +529,16 @@ DecodedLine Decode(const QByteArray &input)
         raws = joined;
     }
     for (int i = 0; i < n; ++i) {
-        const FieldSpec &spec = form->fields[std::size_t(i)];
+        const FieldDef &def = form->fields[std::size_t(i)];
         DecodedField f;
-        f.name = spec.name;
-        f.kind = KindName(spec.kind);
+        f.name = def.name;
+        f.kind = KindName(def.kind);
         f.raw = raws[i];
         f.placeholder = HasPlaceholder(f.raw);
-        f.shown = ShownValue(spec, f.raw);
-        const QString why = CheckField(spec, f.raw);
+        f.shown = ShownValue(def, f.raw);
+        const QString why = CheckField(def, f.raw);
         if (!why.isEmpty())
-            d.problems << QStringLiteral("%1: %2").arg(spec.name, why);
+            d.problems << QStringLiteral("%1: %2").arg(def.name, why);
         d.fields.push_back(f);
     }
     d.parameter = parameterName(*family, d);
@@ -589,14 +589,14 @@ QString MaskedLine(const QByteArray &input)
 {
     const QByteArray line = stripLineEnd(input);
     const qsizetype comma = line.indexOf(',');
-    const FamilySpec *family = line.startsWith('#') ? FindFamily(QString::fromLatin1(line.mid(1, comma < 0 ? -1 : comma - 1)))
+    const FamilyDef *family = line.startsWith('#') ? FindFamily(QString::fromLatin1(line.mid(1, comma < 0 ? -1 : comma - 1)))
                                                     : nullptr;
     if (!family || comma < 0)
         return QString::fromLatin1(line);
     // Everything from the first password field to the line end is hidden,
     // so a password holding a comma does not leak its tail.
     int passwordField = -1;
-    for (const FormSpec &form : family->forms)
+    for (const FormDef &form : family->forms)
         for (std::size_t i = 0; i < form.fields.size() && passwordField < 0; ++i)
             if (form.fields[i].kind == FieldKind::Password)
                 passwordField = int(i);

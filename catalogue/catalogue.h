@@ -95,7 +95,7 @@ enum class FieldKind {
 };
 QString KindName(FieldKind kind);
 
-struct FieldSpec {
+struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::Integer;
     qint64 min = 0, max = 0;      // Integer; Decimal (whole units)
@@ -107,33 +107,33 @@ struct FieldSpec {
 
 // One shape of a family's line; a family may have several, told apart by
 // their field count (B00 "no server" against B00 with address and port).
-struct FormSpec {
-    FormSpec(std::vector<FieldSpec> f = {}, QString m = {}) : fields(std::move(f)), meaning(std::move(m)) {}
-    std::vector<FieldSpec> fields;
+struct FormDef {
+    FormDef(std::vector<FieldDef> f = {}, QString m = {}) : fields(std::move(f)), meaning(std::move(m)) {}
+    std::vector<FieldDef> fields;
     QString meaning;  // what a form without values says ("off" for a fence's short line)
 };
 
-struct FamilySpec {
+struct FamilyDef {
     QString code;        // "B14"
     QString page;        // "Main Parameter"
     QString parameter;   // "SMS Timezone"; "%1" is replaced by the index field in words ("Geo #%1")
     bool exported = false;   // the export writes this family (so a read-back can verify it)
     int indexField = -1;     // the field that tells the family's entries apart
-    std::vector<FormSpec> forms;
+    std::vector<FormDef> forms;
     bool guessed = false;    // no page shows it: names taken from the command's own name
 };
 
-const std::vector<FamilySpec> &Families();
-const FamilySpec *FindFamily(const QString &code);
+const std::vector<FamilyDef> &Families();
+const FamilyDef *FindFamily(const QString &code);
 // The form a line with this many fields has (a rest field takes more);
 // nullptr when none fits.
-const FormSpec *MatchForm(const FamilySpec &family, int fieldCount);
+const FormDef *MatchForm(const FamilyDef &family, int fieldCount);
 // A line of the family with every field at a valid default (the longest form).
-QByteArray SampleLine(const FamilySpec &family);
+QByteArray SampleLine(const FamilyDef &family);
 // "#<code>,f1,f2..." (no CR LF).
 QByteArray ComposeLine(const QString &code, const QList<QByteArray> &fields);
 // Checks one value against its field: empty when fine, else the reason
 // ("13 out of range -12..12"). Placeholders are fine.
-QString CheckField(const FieldSpec &field, const QByteArray &raw);
+QString CheckField(const FieldDef &field, const QByteArray &raw);
 // The value in words (passwords as ***).
-QString ShownValue(const FieldSpec &field, const QByteArray &raw);
+QString ShownValue(const FieldDef &field, const QByteArray &raw);

@@ -25,7 +25,7 @@ Side collect(const std::vector<DecodedLine> &lines, QStringList *notVerifiable)
         if (!d.line.startsWith('#'))
             continue;  // blank lines and the like: nothing is sent
         if (notVerifiable) {
-            const FamilySpec *family = FindFamily(d.code);
+            const FamilyDef *family = FindFamily(d.code);
             if (!family || !family->exported) {
                 *notVerifiable << MaskedLine(d.line);
                 continue;

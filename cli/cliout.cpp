@@ -66,6 +66,20 @@ QString CCliOut::Escape(const QString &text)
     return out;
 }
 
+QString CCliOut::EscapeControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7f)
+            out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
 {
     clearProgressLocked();

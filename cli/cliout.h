@@ -61,6 +61,9 @@ public:
     // safe for a terminal or a log: every character outside printable
     // ASCII up to U+00FF is shown as \xNN.
     static QString Escape(const QString &text);
+    // The same for text already decoded (names, values in words): only
+    // control characters become \xNN; letters beyond ASCII stay.
+    static QString EscapeControls(const QString &text);
 
 private:
     CCliOut();

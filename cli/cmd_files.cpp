@@ -17,14 +17,7 @@ namespace {
 // Untrusted text for a terminal: control characters as \xNN.
 QString safe(const QString &text)
 {
-    QString out;
-    for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
+    return CCliOut::EscapeControls(text);
 }
 
 // 2 with the reason printed when the file cannot be read.
@@ -39,7 +32,7 @@ QString valuesInWords(const DecodedLine &d)
 {
     if (d.code.isEmpty())
         return safe(MaskedLine(d.line));
-    const FamilySpec *family = FindFamily(d.code);
+    const FamilyDef *family = FindFamily(d.code);
     QStringList parts;
     for (std::size_t i = 0; i < d.fields.size(); ++i) {
         if (family && int(i) == family->indexField)

@@ -72,10 +72,7 @@ QCommandLineOption dbOption()
 // Tracker words may hold anything; the terminal gets them printable.
 QString safe(const QString &s)
 {
-    QString out;
-    for (QChar c : s)
-        out += c.unicode() >= 0x20 && c.unicode() != 0x7f ? c : QLatin1Char('?');
-    return out;
+    return CCliOut::EscapeControls(s);
 }
 
 int runStation(const QStringList &args)

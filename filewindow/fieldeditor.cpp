@@ -38,7 +38,7 @@ public:
 const QStringList kDays = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thu"),
                            QStringLiteral("Fri"), QStringLiteral("Sat"), QStringLiteral("Sun")};
 
-QStringList names(const FieldSpec &f)
+QStringList names(const FieldDef &f)
 {
     if (f.kind == FieldKind::WeekDays)
         return kDays;
@@ -52,11 +52,11 @@ QStringList names(const FieldSpec &f)
 
 CFieldDelegate::CFieldDelegate(Host host, QObject *parent) : QStyledItemDelegate(parent), m_host(std::move(host)) {}
 
-const FieldSpec *CFieldDelegate::SpecOf(const QByteArray &line, int field)
+const FieldDef *CFieldDelegate::DefOf(const QByteArray &line, int field)
 {
     const DecodedLine d = Decode(line);
-    const FamilySpec *family = FindFamily(d.code);
-    const FormSpec *form = family ? MatchForm(*family, int(d.fields.size())) : nullptr;
+    const FamilyDef *family = FindFamily(d.code);
+    const FormDef *form = family ? MatchForm(*family, int(d.fields.size())) : nullptr;
     if (!form || field < 0 || field >= int(form->fields.size()) || field >= int(d.fields.size()))
         return nullptr;
     return &form->fields[std::size_t(field)];
@@ -85,8 +85,8 @@ QWidget *CFieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         edit->setMaxLength(kMaxSettingLine - 2);
         return edit;
     }
-    const FieldSpec *spec = SpecOf(line, fieldIndex);
-    if (!spec)
+    const FieldDef *def = DefOf(line, fieldIndex);
+    if (!def)
         return nullptr;
     const QByteArray raw = Decode(line).fields[std::size_t(fieldIndex)].raw;
     // Room the line leaves for this value: the line may not outgrow its
@@ -97,25 +97,25 @@ QWidget *CFieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         edit->setMaxLength(std::max<int>(room, int(raw.size())));
         return edit;
     }
-    switch (spec->kind) {
+    switch (def->kind) {
     case FieldKind::Integer: {
         auto *spin = new QSpinBox(parent);
-        spin->setRange(int(std::max<qint64>(spec->min, INT_MIN)), int(std::min<qint64>(spec->max, INT_MAX)));
-        if (!spec->unit.isEmpty())
-            spin->setSuffix(QLatin1Char(' ') + spec->unit);
+        spin->setRange(int(std::max<qint64>(def->min, INT_MIN)), int(std::min<qint64>(def->max, INT_MAX)));
+        if (!def->unit.isEmpty())
+            spin->setSuffix(QLatin1Char(' ') + def->unit);
         return spin;
     }
     case FieldKind::Choice: {
         auto *combo = new QComboBox(parent);
-        for (const auto &c : spec->choices)
+        for (const auto &c : def->choices)
             combo->addItem(c.second, c.first);
         return combo;
     }
     case FieldKind::Flag:
-        return new QCheckBox(spec->name, parent);
+        return new QCheckBox(def->name, parent);
     case FieldKind::FlagSet:
     case FieldKind::WeekDays:
-        return new CChecksEditor(names(*spec), parent);
+        return new CChecksEditor(names(*def), parent);
     case FieldKind::Time: {
         auto *time = new QTimeEdit(parent);
         time->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -126,14 +126,14 @@ QWidget *CFieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     case FieldKind::Text:
     case FieldKind::Password: {
         auto *edit = new QLineEdit(parent);
-        const int limit = spec->maxLength > 0 ? std::min(spec->maxLength, room) : room;
+        const int limit = def->maxLength > 0 ? std::min(def->maxLength, room) : room;
         edit->setMaxLength(std::max(limit, 0));
-        if (spec->kind == FieldKind::Phone)
+        if (def->kind == FieldKind::Phone)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\+?[0-9]*")), edit));
-        if (spec->kind == FieldKind::Decimal)
+        if (def->kind == FieldKind::Decimal)
             edit->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,3}(\\.[0-9]{0,10})?")), edit));
-        if (spec->kind == FieldKind::Password)
+        if (def->kind == FieldKind::Password)
             edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
         return edit;
     }
@@ -166,9 +166,9 @@ void CFieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         edit->setText(QString::fromLatin1(raw));
     } else if (auto *checks = dynamic_cast<CChecksEditor *>(editor)) {
-        const FieldSpec *spec = SpecOf(line, fieldIndex);
+        const FieldDef *def = DefOf(line, fieldIndex);
         for (int i = 0; i < checks->boxes.size(); ++i) {
-            const bool on = spec && spec->kind == FieldKind::WeekDays ? raw.contains(char('1' + i))
+            const bool on = def && def->kind == FieldKind::WeekDays ? raw.contains(char('1' + i))
                                                                        : (i < raw.size() && raw[i] == '1');
             checks->boxes[i]->setChecked(on);
         }
@@ -197,9 +197,9 @@ void CFieldDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const Q
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         raw = edit->text().toLatin1();
     } else if (auto *checks = dynamic_cast<CChecksEditor *>(editor)) {
-        const FieldSpec *spec = SpecOf(line, fieldIndex);
+        const FieldDef *def = DefOf(line, fieldIndex);
         for (int i = 0; i < checks->boxes.size(); ++i) {
-            if (spec && spec->kind == FieldKind::WeekDays) {
+            if (def && def->kind == FieldKind::WeekDays) {
                 if (checks->boxes[i]->isChecked())
                     raw += char('1' + i);
             } else {

@@ -29,8 +29,8 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
-    // The spec of field `field` of a line (nullptr: no known family or form).
-    static const FieldSpec *SpecOf(const QByteArray &line, int field);
+    // The def of field `field` of a line (nullptr: no known family or form).
+    static const FieldDef *DefOf(const QByteArray &line, int field);
     // The line with one field replaced.
     static QByteArray WithField(const QByteArray &line, int field, const QByteArray &raw);
 

@@ -113,7 +113,7 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
 
     auto *edits = new QHBoxLayout;
     m_families = new QComboBox(this);
-    for (const FamilySpec &f : Families())
+    for (const FamilyDef &f : Families())
         m_families->addItem(QStringLiteral("%1 · %2 (%3)").arg(f.page, QString(f.parameter).replace(QLatin1String("%1"), QStringLiteral("#")), f.code),
                             f.code);
     edits->addWidget(m_families, 1);
@@ -228,7 +228,7 @@ void CSettingFileWindow::SetLine(int index, const QByteArray &line)
 
 void CSettingFileWindow::AddLine(const QString &code)
 {
-    const FamilySpec *family = FindFamily(code);
+    const FamilyDef *family = FindFamily(code);
     if (!family)
         return;
     QList<QByteArray> after = m_lines;

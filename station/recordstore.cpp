@@ -68,16 +68,16 @@ bool exec(QSqlQuery &q, const QString &sql, QString *error)
     return false;
 }
 
-struct PgSpec {
+struct PgTarget {
     QString user, password, host, name;
     int port = 5432;
 };
 
-bool parsePostgres(const QString &spec, PgSpec &pg)
+bool parsePostgres(const QString &target, PgTarget &pg)
 {
     static const QRegularExpression re(
         QStringLiteral("^postgres(?:ql)?://(?:([^:@/]+)(?::([^@/]*))?@)?([^:/]*)(?::(\\d{1,5}))?/([^/?#]+)$"));
-    const QRegularExpressionMatch m = re.match(spec);
+    const QRegularExpressionMatch m = re.match(target);
     if (!m.hasMatch())
         return false;
     pg.user = QUrl::fromPercentEncoding(m.captured(1).toUtf8());
@@ -145,10 +145,10 @@ void CRecordStore::Close()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool CRecordStore::Open(const QString &spec, QString *error)
+bool CRecordStore::Open(const QString &target, QString *error)
 {
     Close();
-    const bool postgres = spec.startsWith(QLatin1String("postgres://")) || spec.startsWith(QLatin1String("postgresql://"));
+    const bool postgres = target.startsWith(QLatin1String("postgres://")) || target.startsWith(QLatin1String("postgresql://"));
     m_postgres = postgres;
     auto fail = [&](const QString &text) {
         if (error)
@@ -157,10 +157,10 @@ bool CRecordStore::Open(const QString &spec, QString *error)
         return false;
     };
     if (postgres) {
-        PgSpec pg;
-        if (!parsePostgres(spec, pg))
+        PgTarget pg;
+        if (!parsePostgres(target, pg))
             return fail(QStringLiteral("cannot read the database address %1: use postgresql://user@host[:port]/name")
-                            .arg(spec));
+                            .arg(target));
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
             return fail(QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed"));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
@@ -177,10 +177,10 @@ bool CRecordStore::Open(const QString &spec, QString *error)
         // The server's notices ("already exists, skipping") are no news here.
         QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
     } else {
-        const QString path = spec.isEmpty() ? DefaultDatabasePath() : spec;
+        const QString path = target.isEmpty() ? DefaultDatabasePath() : target;
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
             return fail(QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed"));
-        if (spec.isEmpty())
+        if (target.isEmpty())
             QDir().mkpath(QFileInfo(path).absolutePath());
         m_description = QStringLiteral("SQLite ") + QFileInfo(path).absoluteFilePath();
         if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())

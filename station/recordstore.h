@@ -47,10 +47,10 @@ public:
     CRecordStore(const CRecordStore &) = delete;
     CRecordStore &operator=(const CRecordStore &) = delete;
 
-    // spec: empty (the default file), a file path, or
+    // target: empty (the default file), a file path, or
     // postgresql://user[:password]@host[:port]/name - a host beginning with
     // %2F is a socket folder. Opens, checks and migrates the schema.
-    bool Open(const QString &spec, QString *error);
+    bool Open(const QString &target, QString *error);
     void Close();
     bool IsOpen() const;
     // What Open connected to, for messages ("SQLite /path", "PostgreSQL db@host").

@@ -118,7 +118,7 @@ TEST(CatalogueTable, EveryFormatLineDecodes)
 // field of it is of a kind the catalogue knows.
 TEST(CatalogueTable, SampleLinesAreClean)
 {
-    for (const FamilySpec &f : Families()) {
+    for (const FamilyDef &f : Families()) {
         const DecodedLine d = Decode(SampleLine(f));
         EXPECT_TRUE(d.problems.isEmpty()) << str(f.code) << ": " << SampleLine(f).constData() << " " << str(d.problems);
         EXPECT_EQ(d.code, f.code);
