@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -56,7 +57,7 @@ void CProtocol::ClosePort()
 
 int CProtocol::ReceiveAnswer(char *buf, int cap, int timeout_s, char start, char end)
 {
-    return receive(buf, cap, timeout_s, start, end, nullptr, nullptr);
+    return receive(buf, cap, timeout_s, start, end, nullptr, nullptr, nullptr);
 }
 
 QByteArray CProtocol::ExpectedAnswer(const char *line, int length)
@@ -84,23 +85,60 @@ QByteArray CProtocol::ExpectedAnswer(const char *line, int length)
     return '#' + code;
 }
 
+bool CProtocol::ExpectedIndex(const char *line, int length, int *index)
+{
+    // "#C04,<code>,<index>", the index in digits, then the line end.
+    if (!line || length < 8 || memcmp(line, "#C04,", 5) != 0)
+        return false;
+    int i = 5;
+    while (i < length && line[i] != ',' && line[i] != '\r' && line[i] != '\n')
+        ++i;
+    if (i == 5 || i >= length || line[i] != ',')
+        return false;
+    ++i;
+    const int digits = i;
+    long long v = 0;
+    while (i < length && line[i] >= '0' && line[i] <= '9' && v <= INT_MAX)
+        v = v * 10 + (line[i++] - '0');
+    if (i == digits || v > INT_MAX || (i < length && line[i] != '\r' && line[i] != '\n'))
+        return false;
+    if (index)
+        *index = int(v);
+    return true;
+}
+
 namespace {
 // An answer belongs to a request when it starts with the expected "#CODE"
-// followed by a field or the line end.
-bool answers(const char *buf, int count, const QByteArray &expect)
+// followed by a field or the line end and, for an indexed read, repeats the
+// index asked for. A first field that is no number at all is not another
+// index: the line is taken, and its read finds it garbled.
+bool answers(const char *buf, int count, const QByteArray &code, bool indexed, int index)
 {
-    const int n = int(expect.size());
-    if (count <= n || memcmp(buf, expect.constData(), std::size_t(n)) != 0)
+    const int n = int(code.size());
+    if (count <= n || memcmp(buf, code.constData(), std::size_t(n)) != 0)
         return false;
-    return buf[n] == ',' || buf[n] == '\r';
+    if (buf[n] != ',' && buf[n] != '\r')
+        return false;
+    if (!indexed || buf[n] != ',')
+        return true;
+    int first = n + 1;
+    int stop = first;
+    while (stop < count && buf[stop] != ',' && buf[stop] != '\r')
+        ++stop;
+    int value = 0;
+    if (!ParseNumberField({buf + first, stop - first}, &value))
+        return true;
+    // The server read's "#B00,0" is the tracker's "no server" for any number.
+    return value == index || (value == 0 && code == "#B00");
 }
 } // namespace
 
-int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, const QByteArray *expect,
-                       bool *complete)
+int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, const Expectation *expect,
+                       bool *complete, bool *overlong)
 {
     int count = 0;
     bool started = false;
+    bool dropped = false;
     if (complete)
         *complete = false;
     const long long start_time = nowSeconds();
@@ -115,13 +153,16 @@ int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, 
         if (ch == start || started) {
             if (buf && count < cap - 1)
                 buf[count++] = ch;
+            else
+                dropped = true;
             started = true;
         }
         if (ch == end && started) {
-            if (expect && !expect->isEmpty() && buf && !answers(buf, count, *expect)) {
-                // A line of the tracker's own (a position report, an event)
-                // is not the answer: skip it and go on waiting, within the
-                // same time-out.
+            if (expect && !expect->code.isEmpty() && buf
+                && !answers(buf, count, expect->code, expect->indexed, expect->index)) {
+                // A line of the tracker's own (a position report, an event,
+                // a late answer for another index) is not the answer: skip
+                // it and go on waiting, within the same time-out.
                 if (lcProtocol().isDebugEnabled())
                     qCDebug(lcProtocol).noquote() << QStringLiteral("Unsolicited[%1]:%2")
                                                          .arg(count)
@@ -129,6 +170,7 @@ int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, 
                 memset(buf, 0, std::size_t(cap));
                 count = 0;
                 started = false;
+                dropped = false;
                 continue;
             }
             if (complete)
@@ -136,30 +178,103 @@ int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, 
             break;
         }
     }
+    if (overlong)
+        *overlong = dropped;
     return count;
 }
 
-int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s)
+bool CProtocol::anotherAnswerArrived(const Expectation &expect)
+{
+    // Only what has already arrived is looked at: the normal path waits for
+    // nothing more. What is read here would be purged before the next
+    // request anyway.
+    char line[kBufSize];
+    int count = 0;
+    bool started = false;
+    char chunk[256];
+    for (int total = 0; total < kQueueSize;) {
+        const int got = ReadArrived(chunk, int(sizeof chunk));
+        if (got <= 0)
+            break;
+        total += got;
+        for (int i = 0; i < got; ++i) {
+            const char ch = chunk[i];
+            if (ch == '#' && !started) {
+                started = true;
+                count = 0;
+            }
+            if (!started)
+                continue;
+            if (count < kBufSize - 1)
+                line[count++] = ch;
+            if (ch == '\r') {
+                if (answers(line, count, expect.code, expect.indexed, expect.index))
+                    return true;
+                started = false;
+            }
+        }
+    }
+    return false;
+}
+
+void CProtocol::traceRefused(const char *what, const char *rx, int count)
+{
+    if (lcProtocol().isDebugEnabled())
+        qCDebug(lcProtocol).noquote()
+            << QStringLiteral("%1[%2]:%3").arg(QLatin1String(what)).arg(count).arg(QString::fromLatin1(MaskSecrets(rx, count)));
+}
+
+int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s, const AnswerParse *parse)
 {
     if (m_cancelled) {
         memset(rx, 0, kBufSize);
         return 0;
     }
-    Purge();
-    Write(line, len);
-    memset(rx, 0, kBufSize);
-    const QByteArray expect = ExpectedAnswer(line, len);
-    bool complete = false;
-    int count = receive(rx, kBufSize, timeout_s, '#', '\r', &expect, &complete);
-    if (!complete && count > 0) {
-        // Cut short, hung up or cut by the time-out: a partial line would
-        // give partial values ("7700" read as "77"), so it counts as no
-        // answer at all.
-        if (lcProtocol().isDebugEnabled())
-            qCDebug(lcProtocol).noquote()
-                << QStringLiteral("Incomplete[%1]:%2").arg(count).arg(QString::fromLatin1(MaskSecrets(rx, count)));
+    Expectation expect;
+    expect.code = ExpectedAnswer(line, len);
+    expect.indexed = ExpectedIndex(line, len, &expect.index);
+    int count = 0;
+    // A read asks once more when its answer came twice; the second time
+    // decides.
+    const int attempts = parse ? 2 : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Purge();
+        Write(line, len);
         memset(rx, 0, kBufSize);
-        count = 0;
+        bool complete = false;
+        bool overlong = false;
+        count = receive(rx, kBufSize, timeout_s, '#', '\r', &expect, &complete, &overlong);
+        if (!complete && count > 0) {
+            // Cut short, hung up or cut by the time-out: a partial line would
+            // give partial values ("7700" read as "77"), so it counts as no
+            // answer at all.
+            traceRefused("Incomplete", rx, count);
+            memset(rx, 0, kBufSize);
+            count = 0;
+        }
+        if (count == 0 || !parse)
+            break;
+        if (overlong) {
+            // What did not fit is lost: the values would be cut.
+            traceRefused("Unparsed", rx, count);
+            memset(rx, 0, kBufSize);
+            count = 0;
+            break;
+        }
+        if (!expect.code.isEmpty() && anotherAnswerArrived(expect)) {
+            // Two answers for one request: which one holds the value is
+            // anybody's guess.
+            traceRefused("Ambiguous", rx, count);
+            memset(rx, 0, kBufSize);
+            count = 0;
+            continue;
+        }
+        if (!(*parse)(AnswerFields(rx, count))) {
+            traceRefused("Unparsed", rx, count);
+            memset(rx, 0, kBufSize);
+            count = 0;
+        }
+        break;
     }
     ++m_stats.exchanges;
     if (count == 0)
@@ -185,7 +300,7 @@ int CProtocol::SendRawCommand(const char *text, int length)
     return 1;
 }
 
-int CProtocol::RequestV(char *rx, int timeout_s, const char *fmt, va_list ap)
+int CProtocol::RequestV(char *rx, int timeout_s, const AnswerParse *parse, const char *fmt, va_list ap)
 {
     char tx_buf[kBufSize];
     const int n = vsnprintf(tx_buf, sizeof tx_buf, fmt, ap);
@@ -194,15 +309,47 @@ int CProtocol::RequestV(char *rx, int timeout_s, const char *fmt, va_list ap)
         memset(rx, 0, kBufSize);
         return -1;
     }
-    return Exchange(tx_buf, n, rx, timeout_s);
+    return Exchange(tx_buf, n, rx, timeout_s, parse);
 }
 
 int CProtocol::Request(char *rx, int timeout_s, const char *fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    const int n = RequestV(rx, timeout_s, fmt, ap);
+    const int n = RequestV(rx, timeout_s, nullptr, fmt, ap);
     va_end(ap);
+    return n;
+}
+
+int CProtocol::Query(char *rx, int timeout_s, AnswerParse parse, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    const int n = RequestV(rx, timeout_s, &parse, fmt, ap);
+    va_end(ap);
+    return n;
+}
+
+int CProtocol::QueryNumbers(char *rx, int timeout_s, int *values, int count, const char *fmt, ...)
+{
+    int scratch[8] = {};
+    if (!values || count < 1 || count > 8) {
+        memset(rx, 0, kBufSize);
+        return -1;
+    }
+    const auto parse = [&](const AnswerFields &a) {
+        for (int k = 0; k < count; ++k)
+            if (!a.Number(k + 1, &scratch[k]))
+                return false;
+        return true;
+    };
+    AnswerParse p(parse);
+    va_list ap;
+    va_start(ap, fmt);
+    const int n = RequestV(rx, timeout_s, &p, fmt, ap);
+    va_end(ap);
+    if (n > 0)
+        memcpy(values, scratch, sizeof(int) * std::size_t(count));
     return n;
 }
 
@@ -211,7 +358,7 @@ int CProtocol::SetCommand(int timeout_s, const char *trace_fmt, Trace mode, cons
     char rx_buf[kBufSize];
     va_list ap;
     va_start(ap, fmt);
-    const int count = RequestV(rx_buf, timeout_s, fmt, ap);
+    const int count = RequestV(rx_buf, timeout_s, nullptr, fmt, ap);
     va_end(ap);
     if (count < 0)
         return 0;

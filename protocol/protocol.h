@@ -2,6 +2,7 @@
 // Every catalogue operation is a few lines on the exchange helpers below.
 #pragma once
 
+#include "answerform.h"
 #include "answerscan.h"
 #include "fields.h"
 #include "serialport.h"
@@ -43,6 +44,12 @@ public:
     // or CR; other lines are the tracker's own and are skipped. A line
     // that never gets its CR counts as no answer.
     static QByteArray ExpectedAnswer(const char *line, int length);
+    // A read request for one entry of an indexed family ("#C04,B19,3")
+    // takes only an answer that repeats its index ("#B19,3,..."; for the
+    // server, "#B00,0" too, the tracker's "no server"): a line with another
+    // index is skipped like any line of the tracker's own. false when the
+    // line is no such request.
+    static bool ExpectedIndex(const char *line, int length, int *index);
     // Sends text + CR LF as it stands; 1 when an answer came. Refuses (0,
     // nothing sent) an empty text or one longer than kMaxRaw.
     int SendRawCommand(const char *text, int length);
@@ -77,10 +84,40 @@ public:
     // ---- shared exchange helpers -------------------------------------
     enum class Trace { Answer, Secret };
 
+    // What a read takes from its answer: called with the complete answer
+    // line of the expected code (and index), it says whether the line holds
+    // the family's fields in their form and values its destinations can
+    // hold. It only looks; the read writes its destinations once the
+    // exchange has taken the answer. Holds a reference to the callable.
+    class AnswerParse
+    {
+    public:
+        template <class F>
+        AnswerParse(const F &f)
+            : m_obj(&f), m_call([](const void *o, const AnswerFields &a) { return bool((*static_cast<const F *>(o))(a)); })
+        {
+        }
+        bool operator()(const AnswerFields &a) const { return m_call(m_obj, a); }
+
+    private:
+        const void *m_obj;
+        bool (*m_call)(const void *, const AnswerFields &);
+    };
+
     // Formats a line (printf rules) into a 100-byte tx_buf, purges, writes,
     // zero-fills rx and receives. Returns the stored count, or -1 when the
     // line did not fit and nothing was sent. rx must hold kBufSize bytes.
     int Request(char *rx, int timeout_s, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
+    // The Read pattern: Request, and the answer must pass parse. An answer
+    // that does not (traced "Unparsed"), one longer than rx holds, and one
+    // with a second line of its code (and index) already behind it, asked
+    // once more and still two ("Ambiguous"), count as no answer: rx
+    // zero-filled, 0 returned, unanswered in the stats, as for silence.
+    int Query(char *rx, int timeout_s, AnswerParse parse, const char *fmt, ...) __attribute__((format(printf, 5, 6)));
+    // A Query whose answer is count numbers from field 1 on, every one a
+    // number; values[0..count) holds them when the answer came (result > 0).
+    int QueryNumbers(char *rx, int timeout_s, int *values, int count, const char *fmt, ...)
+        __attribute__((format(printf, 6, 7)));
     // The Set pattern: Request, then the trace line "<trace_fmt>" with count
     // and answer. 0 when the line did not fit, else 1.
     int SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const char *fmt, ...)
@@ -312,9 +349,19 @@ public:
     int SendRST3();
 
 private:
-    int receive(char *buf, int cap, int timeout_s, char start, char end, const QByteArray *expect, bool *complete);
-    int Exchange(const char *line, int len, char *rx, int timeout_s);
-    int RequestV(char *rx, int timeout_s, const char *fmt, va_list ap);
+    // The answer a request line waits for: its code and, for an indexed
+    // read request, the index.
+    struct Expectation {
+        QByteArray code;
+        bool indexed = false;
+        int index = 0;
+    };
+    int receive(char *buf, int cap, int timeout_s, char start, char end, const Expectation *expect, bool *complete,
+                bool *overlong);
+    bool anotherAnswerArrived(const Expectation &expect);
+    int Exchange(const char *line, int len, char *rx, int timeout_s, const AnswerParse *parse = nullptr);
+    int RequestV(char *rx, int timeout_s, const AnswerParse *parse, const char *fmt, va_list ap);
+    void traceRefused(const char *what, const char *rx, int count);
 
     int m_portOpen = 0;
     Stats m_stats;

@@ -9,15 +9,12 @@
 
 namespace {
 
-// Optional trailing number: the one after the k-th comma, when the answer
-// has that comma. It ends at the first non-digit, normally the line end.
-void readTrailingNumber(const char *rx, int len, int k, int *dest)
+// Optional trailing number: field k, when the answer has it, must be a
+// number; *present tells whether it was there.
+bool trailingNumber(const AnswerFields &a, int k, int *value, bool *present)
 {
-    int pos = 0;
-    if (!dest || !FindSeparator(rx, ',', k, len, &pos))
-        return;
-    const int rest = len - pos - 1;
-    *dest = ReadDecField(rx + pos + 1, rest < 10 ? rest : 10, 0);
+    *present = a.Count() >= k;
+    return !*present || a.Number(k, value);
 }
 
 // Weekday mask to the digits the tracker expects: bit d is the digit d.
@@ -30,9 +27,9 @@ void weekdayText(int mask, char (&text)[8])
     text[n] = 0;
 }
 
-// One action flag of a B23 answer: only a '0' clears it; the line end and
-// the end of the answer count as set.
-int actionFlag(const char *rx, int len, int i) { return i < len && rx[i] == '0' ? 0 : 1; }
+// One action flag of a B23 answer, i places after a group's start: only a
+// '0' clears it; the end of the line counts as set.
+int actionFlag(AnswerSpan group, int i) { return i < group.length && group.data[i] == '0' ? 0 : 1; }
 
 // Enter and exit flags travel as one fence mode.
 int fenceMode(int enter, int exit) { return WireFlag(enter) * 2 + WireFlag(exit); }
@@ -75,16 +72,19 @@ int CProtocol::SetFallDown(int en, int pre_a, int alm_t, int rom, int acc, int p
 int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, int *pre_delay)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B36\r\n");
+    int v[6] = {};
+    bool has_delay = false;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        return a.Numbers(1, {&v[0], &v[1], &v[2], &v[3], &v[4]}) && trailingNumber(a, 6, &v[5], &has_delay);
+    }, "#C04,B36\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        int v[5] = {};
-        const int got = ScanAnswer(rx_buf, n, "#B36,%d,%d,%d,%d,%d", {&v[0], &v[1], &v[2], &v[3], &v[4]});
-        storeDetector(v, got,
+        storeDetector(v, 5,
                       {{en, Take::Flag}, {pre_a, Take::Delay}, {alm_t, Take::Delay}, {rom, Take::Flag},
                        {acc, Take::Value}});
-        readTrailingNumber(rx_buf, AnswerLength(rx_buf, n), 6, pre_delay);
+        if (has_delay && pre_delay)
+            *pre_delay = v[5];
     }
     TraceAnswer("GetFallDown[%d]:%s", n, rx_buf);
     return 1;
@@ -106,18 +106,20 @@ int CProtocol::SetTilt(int en, int angle, int pre_a, int alm_t, int rom, int rst
 int CProtocol::GetTilt(int *en, int *angle, int *pre_a, int *alm_t, int *rom, int *rstcog, int *pre_delay)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B35\r\n");
+    int v[7] = {};
+    bool has_delay = false;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        return a.Numbers(1, {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]}) && trailingNumber(a, 7, &v[6], &has_delay);
+    }, "#C04,B35\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        int v[6] = {};
-        const int got =
-            ScanAnswer(rx_buf, n, "#B35,%d,%d,%d,%d,%d,%d", {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]});
         // rom keeps both reset bits.
-        storeDetector(v, got,
+        storeDetector(v, 6,
                       {{en, Take::Flag}, {angle, Take::Value}, {pre_a, Take::Delay}, {alm_t, Take::Delay},
                        {rom, Take::Value}, {rstcog, Take::Value}});
-        readTrailingNumber(rx_buf, AnswerLength(rx_buf, n), 7, pre_delay);
+        if (has_delay && pre_delay)
+            *pre_delay = v[6];
     }
     TraceAnswer("GetTilt[%d]:%s", n, rx_buf);
     return 1;
@@ -147,34 +149,60 @@ int CProtocol::ReadNoMovement(int *time1, TextDest nm1_start, TextDest nm1_end, 
 {
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B76\r\n");
+    // time1, the first window, time2, the second window: always there. Then
+    // the weekday digits, the pre-alarm duration and delay, which may be
+    // missing. As with scanf, an empty time (or weekday field) ends the
+    // taking of the fields before the delay there.
+    int num[4] = {};  // time1, time2, pre_dur, pre_delay
+    AnswerSpan times[4];
+    const TextDest time_dests[4] = {nm1_start, nm1_end, nm2_start, nm2_end};
+    AnswerSpan days;
+    bool has_days = false, has_dur = false, has_delay = false;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        if (a.Count() < 6 || !a.Number(1, &num[0]) || !a.Number(4, &num[1]))
+            return false;
+        const int time_fields[4] = {2, 3, 5, 6};
+        for (int i = 0; i < 4; ++i) {
+            times[i] = a.Field(time_fields[i]);
+            if (!ValueFits(time_dests[i], times[i]))
+                return false;
+        }
+        has_days = a.Count() >= 7;
+        days = a.Field(7);
+        has_dur = a.Count() >= 8;
+        if (has_dur && !a.Number(8, &num[2]))
+            return false;
+        return trailingNumber(a, 9, &num[3], &has_delay);
+    }, "#C04,B76\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        char days[10] = {};
-        const int got = ScanAnswer(rx_buf, n, "#B76,%d,%[^,],%[^,],%d,%[^,],%[^,],%[^,],%d",
-                                   {time1, nm1_start, nm1_end, time2, nm2_start, nm2_end, TextDest(days), pre_dur});
-        if (days[0]) {
-            if (wday) {
-                *wday = 0;
-                for (const char *c = days; *c; ++c)
-                    if (*c >= '0' && *c <= '9')  // the line end or junk sets no day
-                        *wday |= 1 << (*c - '0');
-            }
-        } else if (got >= 6) {
-            // No weekday field: the watch runs every day, and the second
-            // window's end may have taken the line end with it.
-            if (wday)
-                *wday = -1;
-            if (nm2_end) {
-                char *c = nm2_end.data;
-                int i = 0;
-                while (i < nm2_end.room() && ((c[i] >= '0' && c[i] <= '9') || c[i] == ':'))
-                    ++i;
-                c[i] = 0;
-            }
+        if (time1)
+            *time1 = num[0];
+        // The fields up to the first empty one, in the order of the line.
+        bool go = true;
+        for (int i = 0; i < 4 && go; ++i) {
+            go = times[i].length > 0;
+            if (go)
+                TakeValue(time_dests[i], times[i]);
+            if (i == 1 && go && time2)
+                *time2 = num[1];
         }
-        readTrailingNumber(rx_buf, AnswerLength(rx_buf, n), 9, pre_delay);
+        if (!go || !wday) {
+            // An empty time took the rest with it.
+        } else if (!has_days || days.length == 0) {
+            // No weekday digits: the watch runs every day.
+            *wday = -1;
+        } else {
+            *wday = 0;
+            for (int i = 0; i < days.length; ++i)
+                if (days.data[i] >= '0' && days.data[i] <= '9')  // junk sets no day
+                    *wday |= 1 << (days.data[i] - '0');
+        }
+        if (go && has_days && days.length > 0 && has_dur && pre_dur)
+            *pre_dur = num[2];
+        if (has_delay && pre_delay)
+            *pre_delay = num[3];
     }
     TraceAnswer("ReadNoMovement[%d]:%s", n, rx_buf);
     return 1;
@@ -208,29 +236,34 @@ int CProtocol::ReadSAL(int code, int *record)
     if (code == 0 || !record)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 3, "#C04,B23,%d\r\n", code);
-    if (n < 0)
-        return 0;
-    if (n > 0) {
-        const int len = AnswerLength(rx_buf, n);
-        int pos = 0;
-        if (!FindSeparator(rx_buf, ',', 2, len, &pos))
-            return 0;
-        int f[10];
+    int f[10];
+    bool missing = false;
+    const int n = Query(rx_buf, 3, [&](const AnswerFields &a) {
+        missing = a.Count() < 2;
+        if (missing || !a.Number(1, nullptr))
+            return false;
+        // A group's flags are read from its place in the line on.
+        const AnswerSpan groups[3] = {a.Rest(2), a.Rest(3), a.Rest(4)};
         for (int i = 0; i < 4; ++i)
-            f[i] = actionFlag(rx_buf, len, pos + 1 + i);
+            f[i] = actionFlag(groups[0], i);
         // SOS numbers 2 and 3 do what number 1 does unless told otherwise.
         for (int i = 0; i < 3; ++i)
             f[4 + i] = f[7 + i] = f[1 + i];
-        if (FindSeparator(rx_buf, ',', 3, len, &pos)) {
+        if (a.Count() >= 3) {
             for (int i = 0; i < 3; ++i)
-                f[4 + i] = actionFlag(rx_buf, len, pos + 1 + i);
-            if (FindSeparator(rx_buf, ',', 4, len, &pos))
+                f[4 + i] = actionFlag(groups[1], i);
+            if (a.Count() >= 4)
                 for (int i = 0; i < 3; ++i)
-                    f[7 + i] = actionFlag(rx_buf, len, pos + 1 + i);
+                    f[7 + i] = actionFlag(groups[2], i);
         }
+        return true;
+    }, "#C04,B23,%d\r\n", code);
+    if (n < 0)
+        return 0;
+    if (n == 0 && missing)
+        return 0;
+    if (n > 0)
         memcpy(record, f, sizeof f);
-    }
     TraceAnswer("ReadSALEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -260,21 +293,20 @@ int CProtocol::ReadSMSTip(int code, TextDest header)
     if (code == 0 || !header)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 3, "#C04,B26,%d\r\n", code);
+    // The header runs to the line end and may hold commas.
+    AnswerSpan text;
+    bool missing = false;
+    const int n = Query(rx_buf, 3, [&](const AnswerFields &a) {
+        missing = a.Count() < 2;
+        text = a.Rest(2);
+        return !missing && a.Number(1, nullptr) && ValueFits(header, text);
+    }, "#C04,B26,%d\r\n", code);
     if (n < 0)
         return 0;
-    if (n > 0) {
-        const int len = AnswerLength(rx_buf, n);
-        int pos = 0;
-        if (!FindSeparator(rx_buf, ',', 2, len, &pos))
-            return 0;
-        // The header runs to the line end and may hold commas.
-        const char *text = rx_buf + pos + 1;
-        int count = 0;
-        while (count < len - pos - 1 && text[count] != '\r')
-            ++count;
-        CopyText(header, text, count);
-    }
+    if (n == 0 && missing)
+        return 0;
+    if (n > 0)
+        TakeValue(header, text);
     TraceAnswer("ReadSMSTipEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -308,31 +340,37 @@ int CProtocol::GetGoc(int fence, int *radius, int *enter, int *exit, TextDest la
         return 0;
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B19,%d\r\n", fence);
+    // "EMPTY" after the fence number, or the mode, the radius and the
+    // centre up to the line end.
+    bool empty = false;
+    int v[3] = {};
+    AnswerSpan centre;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        if (!a.Number(1, nullptr))
+            return false;
+        const AnswerSpan word = a.Word(2);
+        empty = word.length >= 5 && strncmp(word.data, "EMPTY", 5) == 0;
+        if (empty)
+            return true;
+        centre = a.Rest(4);
+        return a.Count() >= 4 && a.Numbers(2, {&v[1], &v[2]}) && ValueFits(latlng, centre);
+    }, "#C04,B19,%d\r\n", fence);
     if (n < 0)
         return 0;
-    if (n > 0) {
-        char tx_buf[kBufSize] = {};  // scratch for the text after the fence number
-        int number = 0;
-        ScanAnswer(rx_buf, n, "#B19,%d,%s", {&number, tx_buf});
-        if (strncmp(tx_buf, "EMPTY", 5) == 0) {
-            for (int *dest : {radius, enter, exit})
-                if (dest)
-                    *dest = 0;
-            CopyText(latlng, "0.0,0.0", 7);
-        } else {
-            int mode = 0;
-            int rad = 0;
-            const int got = ScanAnswer(rx_buf, n, "#B19,%d,%d,%d,%[^\r]", {&number, &mode, &rad, latlng});
-            if (got >= 2) {
-                if (enter)
-                    *enter = (mode >> 1) & 1;
-                if (exit)
-                    *exit = mode & 1;
-            }
-            if (got >= 3 && radius)
-                *radius = rad;
-        }
+    if (n > 0 && empty) {
+        for (int *dest : {radius, enter, exit})
+            if (dest)
+                *dest = 0;
+        CopyText(latlng, "0.0,0.0", 7);
+    } else if (n > 0) {
+        if (enter)
+            *enter = (v[1] >> 1) & 1;
+        if (exit)
+            *exit = v[1] & 1;
+        if (radius)
+            *radius = v[2];
+        if (centre.length > 0)
+            TakeValue(latlng, centre);
     }
     TraceAnswer("GetGoc[%d]:%s", n, rx_buf);
     return 1;

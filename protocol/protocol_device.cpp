@@ -1,46 +1,28 @@
 // Device and system commands: identity, battery, blind data, factory
 // defaults and the tracker ID.
-#include "familyutil.h"
 #include "protocol.h"
-
-#include <cstring>
-
-namespace {
-// The text after the k-th comma, up to the next comma or the closing
-// carriage return (the carriage return is framing, never part of a value).
-// nullptr when that comma is missing; *length receives the field's length.
-const char *fieldAfterComma(const char *answer, int len, int k, int *length)
-{
-    int pos = 0;
-    if (!FindSeparator(answer, ',', k, len, &pos))
-        return nullptr;
-    const char *field = answer + pos + 1;
-    const int rest = len - pos - 1;
-    int n = 0;
-    while (n < rest && field[n] != ',' && field[n] != '\r')
-        ++n;
-    *length = n;
-    return field;
-}
-} // namespace
 
 int CProtocol::ReadSysInfo(TextDest fw, TextDest hw, TextDest imei, TextDest sn)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C02\r\n");
+    // Field order on the wire: imei, sn, fw, hw, each up to its comma; all
+    // four belong to an identity.
+    const TextDest dests[] = {imei, sn, fw, hw};
+    AnswerSpan fields[4];
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        if (a.Count() < 4)
+            return false;
+        for (int k = 0; k < 4; ++k) {
+            fields[k] = a.Field(k + 1);
+            if (!ValueFits(dests[k], fields[k]))
+                return false;
+        }
+        return true;
+    }, "#C02\r\n");
     if (n < 0)
         return 0;
-    if (n > 0) {
-        const int len = AnswerLength(rx_buf, n);
-        // Field order on the wire: imei, sn, fw, hw.
-        const TextDest dests[] = {imei, sn, fw, hw};
-        for (int k = 0; k < 4; ++k) {
-            int flen = 0;
-            const char *field = dests[k] ? fieldAfterComma(rx_buf, len, k + 1, &flen) : nullptr;
-            if (field)
-                CopyText(dests[k], field, flen);
-        }
-    }
+    for (int k = 0; n > 0 && k < 4; ++k)
+        TakeValue(dests[k], fields[k]);
     TraceAnswer("ReadSysInfoEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -48,33 +30,36 @@ int CProtocol::ReadSysInfo(TextDest fw, TextDest hw, TextDest imei, TextDest sn)
 int CProtocol::ReadBatteryInfo(int *bat_pwr, int *per, TextDest charging)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C03\r\n");
+    // Volts with a decimal fraction, percent, and the tracker's own words
+    // for the charging state (at most 20 characters, up to the line end;
+    // the field may be missing).
+    constexpr int kMaxCharging = 20;
+    int volts = 0;
+    int percent = 0;
+    AnswerSpan words;
+    bool has_words = false;
+    bool no_report = false;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        no_report = a.Count() < 2;
+        if (no_report || !ParseFixedField(a.Field(1), 1, &volts) || !a.Number(2, &percent))
+            return false;
+        has_words = a.Count() >= 3;
+        words = a.Rest(3);
+        return !has_words || (ValueLength(words) <= kMaxCharging && ValueFits(charging, words));
+    }, "#C03\r\n");
     if (n < 0)
         return 0;
+    // Without its first two fields the answer is not a battery report; the
+    // caller learns that from the 0.
+    if (n == 0 && no_report)
+        return 0;
     if (n > 0) {
-        const int len = AnswerLength(rx_buf, n);
-        int pos = 0;
-        // Without its first two commas the answer is not a battery report;
-        // the caller learns that from the 0, so no trace line.
-        if (!FindSeparator(rx_buf, ',', 1, len, &pos))
-            return 0;
-        const int volts = ReadFixedField(rx_buf + pos + 1, len - pos - 1, ',', nullptr, 1);
         if (bat_pwr)
             *bat_pwr = volts;
-        if (!FindSeparator(rx_buf, ',', 2, len, &pos))
-            return 0;
-        const int percent = ReadDecField(rx_buf + pos + 1, len - pos - 1, ',');
         if (per)
             *per = percent > 100 ? 100 : percent;
-        if (charging && FindSeparator(rx_buf, ',', 3, len, &pos)) {
-            // The tracker's own words, at most 20 characters, up to the line end.
-            const char *text = rx_buf + pos + 1;
-            const int rest = len - pos - 1;
-            int k = 0;
-            while (k < 20 && k < rest && text[k] != '\r')
-                ++k;
-            CopyText(charging, text, k);
-        }
+        if (has_words)
+            TakeValue(charging, words);
     }
     TraceAnswer("ReadSysInfoEcho[%d]:%s", n, rx_buf);
     return 1;
@@ -98,11 +83,16 @@ int CProtocol::ReadGID(TextDest gid)
         return 0;
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 2, "#C04,S02\r\n");
+    // The identifier up to the first white space.
+    AnswerSpan word;
+    const int n = Query(rx_buf, 2, [&](const AnswerFields &a) {
+        word = a.Word(1);
+        return a.Count() >= 1 && ValueFits(gid, word);
+    }, "#C04,S02\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#S02,%s", {gid});
+    if (n > 0 && word.length > 0)
+        TakeValue(gid, word);
     TraceAnswer("ReadGIDEcho[%d]:%s", n, rx_buf);
     return 1;
 }

@@ -15,11 +15,9 @@ int CProtocol::ReadRoamGTI(int *value)
     if (!value)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B04\r\n");
+    const int n = QueryNumbers(rx_buf, 1, value, 1, "#C04,B04\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B04,%d", {value});
     TraceAnswer("ReadRoamGTIEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -39,11 +37,9 @@ int CProtocol::ReadDST(int *value)
     if (!value)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B05\r\n");
+    const int n = QueryNumbers(rx_buf, 1, value, 1, "#C04,B05\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B05,%d", {value});
     TraceAnswer("ReadDSTEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -65,11 +61,9 @@ int CProtocol::ReadCog(int *value)
     if (!value)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B07\r\n");
+    const int n = QueryNumbers(rx_buf, 1, value, 1, "#C04,B07\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B07,%d", {value});
     TraceAnswer("ReadCogEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -90,11 +84,9 @@ int CProtocol::ReadParkingTime(int *value)
     if (!value)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B22\r\n");
+    const int n = QueryNumbers(rx_buf, 1, value, 1, "#C04,B22\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B22,%d", {value});
     TraceAnswer("ReadParkingEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -114,11 +106,9 @@ int CProtocol::ReadIdlingTime(int *value)
     if (!value)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B33\r\n");
+    const int n = QueryNumbers(rx_buf, 1, value, 1, "#C04,B33\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B33,%d", {value});
     TraceAnswer("ReadIdlingEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -140,11 +130,14 @@ int CProtocol::ReadMLA(int *second, int *first)
     if (!second || !first)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B06\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B06\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B06,%d,%d", {first, second});
+    if (n > 0) {
+        *second = v[1];
+        *first = v[0];
+    }
     TraceAnswer("ReadMLAEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -161,13 +154,14 @@ int CProtocol::ReadSPD(int *value, int *buz)
     if (!value)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B08\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B08\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        int wire_buz = 0;
-        if (ScanAnswer(rx_buf, n, "#B08,%d,%d", {value, &wire_buz}) == 2 && buz)
-            *buz = WireFlag(wire_buz);
+        *value = v[0];
+        if (buz)
+            *buz = WireFlag(v[1]);
     }
     TraceAnswer("ReadSpdEcho[%d]:%s", n, rx_buf);
     return 1;
@@ -193,11 +187,14 @@ int CProtocol::ReadSLP(int *value1, int *value2)
     if (!value1 || !value2)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B15\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B15\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B15,%d,%d", {value1, value2});
+    if (n > 0) {
+        *value1 = v[0];
+        *value2 = v[1];
+    }
     TraceAnswer("ReadSLPEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -217,11 +214,14 @@ int CProtocol::ReadSOD(int *value1, int *value2)
     if (!value1 || !value2)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B16\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B16\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B16,%d,%d", {value1, value2});
+    if (n > 0) {
+        *value1 = v[0];
+        *value2 = v[1];
+    }
     TraceAnswer("ReadSODEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -236,11 +236,14 @@ int CProtocol::ReadFDA(int *value1, int *value2)
     if (!value1 || !value2)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B21\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B21\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B21,%d,%d", {value1, value2});
+    if (n > 0) {
+        *value1 = v[0];
+        *value2 = v[1];
+    }
     TraceAnswer("ReadFDAEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -262,13 +265,13 @@ int CProtocol::ReadInputMode(int input, int *mode)
     if (!mode)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B18,%d\r\n", input);
+    // The repeated input number, then the mode.
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B18,%d\r\n", input);
     if (n < 0)
         return 0;
-    if (n > 0) {
-        int read_index = 0;  // the repeated input number; not checked
-        ScanAnswer(rx_buf, n, "#B18,%d,%d", {&read_index, mode});
-    }
+    if (n > 0)
+        *mode = v[1];
     TraceAnswer("ReadInputModeEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -292,29 +295,21 @@ int CProtocol::ReadAN(int entry, TextDest text)
     if (entry < 1 || entry > 6 || !text)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B24,%d\r\n", entry);
+    // The repeated entry, then the text up to the first white space.
+    AnswerSpan word;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        word = a.Word(2);
+        return a.Count() >= 2 && a.Number(1, nullptr) && ValueFits(text, word);
+    }, "#C04,B24,%d\r\n", entry);
     if (n < 0)
         return 0;
-    if (n > 0) {
-        int index = 0;  // the repeated entry; not checked
-        ScanAnswer(rx_buf, n, "#B24,%d,%s", {&index, text});
-    }
+    if (n > 0 && word.length > 0)
+        TakeValue(text, word);
     TraceAnswer("ReadANEcho[%d]:%s", n, rx_buf);
     return 1;
 }
 
 // ---- B27, B28: optional destinations -------------------------------------------
-
-namespace {
-// Writes the scanned values that matched to the destinations that are given.
-void StoreOptional(int matched, int *a, int va, int *b, int vb)
-{
-    if (matched >= 1 && a)
-        *a = va;
-    if (matched >= 2 && b)
-        *b = vb;
-}
-} // namespace
 
 int CProtocol::SetHDA(int spd, int chktmr)
 {
@@ -324,14 +319,14 @@ int CProtocol::SetHDA(int spd, int chktmr)
 int CProtocol::ReadHDA(int *spd, int *chktmr)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B27\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B27\r\n");
     if (n < 0)
         return 0;
-    if (n > 0) {
-        int s = 0, t = 0;
-        const int matched = ScanAnswer(rx_buf, n, "#B27,%d,%d", {&s, &t});
-        StoreOptional(matched, spd, s, chktmr, t);
-    }
+    if (n > 0 && spd)
+        *spd = v[0];
+    if (n > 0 && chktmr)
+        *chktmr = v[1];
     TraceAnswer("ReadHDAEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -349,14 +344,14 @@ int CProtocol::SetHDB(int spd, int chktmr)
 int CProtocol::ReadHDB(int *spd, int *chktmr)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B28\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B28\r\n");
     if (n < 0)
         return 0;
-    if (n > 0) {
-        int s = 0, t = 0;
-        const int matched = ScanAnswer(rx_buf, n, "#B28,%d,%d", {&s, &t});
-        StoreOptional(matched, spd, s, chktmr, t);
-    }
+    if (n > 0 && spd)
+        *spd = v[0];
+    if (n > 0 && chktmr)
+        *chktmr = v[1];
     TraceAnswer("ReadHDBEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -378,14 +373,12 @@ int CProtocol::ReadLEDCtrl(int *value)
     if (!value)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B94\r\n");
+    // No answer reads as off.
+    int led = 0;
+    const int n = QueryNumbers(rx_buf, 1, &led, 1, "#C04,B94\r\n");
     if (n < 0)
         return 0;
-    // No answer (or no number in it) reads as off.
-    int led = 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B94,%d", {&led});
-    *value = WireFlag(led);
+    *value = n > 0 ? WireFlag(led) : 0;
     TraceAnswer("ReadLEDCtrlEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -412,10 +405,16 @@ int CProtocol::ReadLicenseType(TextDest list)
     if (!list)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,F02\r\n");
+    // The list as one word, commas included; none is an empty list.
+    AnswerSpan word;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        word = a.Word(1);
+        return a.Count() >= 1 && ValueFits(list, word);
+    }, "#C04,F02\r\n");
     if (n <= 0)
         return 0;
-    ScanAnswer(rx_buf, n, "#F02,%s", {list});
+    if (word.length > 0)
+        TakeValue(list, word);
     TraceAnswer("ReadLicenseType[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -442,19 +441,18 @@ int CProtocol::SetBuzCtrl(int enable, int accon_tmr, int accoff_tmr, int buz_fla
 int CProtocol::ReadBuzCtrl(int *enable, int *accon_tmr, int *accoff_tmr, int *buz_flag)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,F01\r\n");
+    int v[4] = {};  // enable, on timer, off timer, buz_internal
+    const int n = QueryNumbers(rx_buf, 1, v, 4, "#C04,F01\r\n");
     if (n <= 0)
         return 0;
-    int en = 0, on = 0, off = 0, buz_internal = 0;
-    const int matched = ScanAnswer(rx_buf, n, "#F01,%d,%d,%d,%d", {&en, &on, &off, &buz_internal});
-    if (matched >= 1 && enable)
-        *enable = WireFlag(en);
-    if (matched >= 2 && accon_tmr)
-        *accon_tmr = on;
-    if (matched >= 3 && accoff_tmr)
-        *accoff_tmr = off;
-    if (matched >= 4 && buz_flag)
-        *buz_flag = buz_internal == 0 ? 1 : 0;
+    if (enable)
+        *enable = WireFlag(v[0]);
+    if (accon_tmr)
+        *accon_tmr = v[1];
+    if (accoff_tmr)
+        *accoff_tmr = v[2];
+    if (buz_flag)
+        *buz_flag = v[3] == 0 ? 1 : 0;
     // This family traces under the LED read's name.
     TraceAnswer("ReadLEDCtrlEcho[%d]:%s", n, rx_buf);
     return 1;

@@ -2,6 +2,7 @@
 // functions (B70), positioning order (B71) and motion sensitivity (B29).
 #include "protocol.h"
 
+#include <cstring>
 
 // ---- B10 SMS password ------------------------------------------------------
 
@@ -18,16 +19,22 @@ int CProtocol::ReadPWD(TextDest pwd)
         return 0;
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B10\r\n");
+    // The password is exactly six characters: a shorter one arrives
+    // zero-padded, a longer one cut; an empty word reads as empty.
+    AnswerSpan word;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        if (a.Count() < 1)
+            return false;
+        word = a.Word(1);
+        word.length = ValueLength(word) < 6 ? ValueLength(word) : 6;
+        return ValueFits(pwd, word);
+    }, "#C04,B10\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        // The password is exactly six characters: a shorter one arrives
-        // zero-padded, a longer one cut. An answer that does not match
-        // leaves the scratch empty, so the password reads as empty.
-        char tx_buf[kBufSize] = {};
-        ScanAnswer(rx_buf, n, "#B10,%s", {tx_buf});
-        CopyText(pwd, tx_buf, 6);
+        const int pad = pwd.room() < 6 ? pwd.room() : 6;
+        memset(pwd.data, 0, std::size_t(pad) + 1);
+        TakeValue(pwd, word);
     }
     TraceAnswer("ReadPWDEcho[%d]:%s", n, rx_buf, Trace::Secret);
     return 1;
@@ -54,11 +61,9 @@ int CProtocol::ReadZone(int *zone)
     if (!zone)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B14\r\n");
+    const int n = QueryNumbers(rx_buf, 1, zone, 1, "#C04,B14\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B14,%d", {zone});
     TraceAnswer("ReadZoneEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -79,14 +84,13 @@ int CProtocol::SetKeyFunc(int hangup, int pwroff, int long_v)
 int CProtocol::GetKeyFunc(int *hangup, int *pwroff, int *long_v)
 {
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B70\r\n");
+    int values[3] = {};
+    const int n = QueryNumbers(rx_buf, 1, values, 3, "#C04,B70\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        int values[3] = {};
-        const int got = ScanAnswer(rx_buf, n, "#B70,%d,%d,%d", {&values[0], &values[1], &values[2]});
         int *dests[3] = {hangup, pwroff, long_v};
-        for (int i = 0; i < got && i < 3; ++i) {
+        for (int i = 0; i < 3; ++i) {
             if (dests[i])
                 *dests[i] = values[i] != 0;
         }
@@ -112,11 +116,9 @@ int CProtocol::GetGPSWIFISeq(int *gps_wifi_seq)
     if (!gps_wifi_seq)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B71\r\n");
+    const int n = QueryNumbers(rx_buf, 1, gps_wifi_seq, 1, "#C04,B71\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B71,%d", {gps_wifi_seq});
     TraceAnswer("GetGPSWIFISeq[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -139,11 +141,20 @@ int CProtocol::GetAccLevel(int *move_stop, int *reset_motion)
         return 0;
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B29\r\n");
+    // The reset-on-motion value may be missing; the move/stop one may not.
+    int v[2] = {};
+    bool both = false;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        both = a.Count() >= 2;
+        return a.Number(1, &v[0]) && (!both || a.Number(2, &v[1]));
+    }, "#C04,B29\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B29,%d,%d", {move_stop, reset_motion});
+    if (n > 0) {
+        *move_stop = v[0];
+        if (both)
+            *reset_motion = v[1];
+    }
     TraceAnswer("GetAccLevel[%d]:%s", n, rx_buf);
     return 1;
 }

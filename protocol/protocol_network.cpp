@@ -3,7 +3,6 @@
 #include "familyutil.h"
 #include "protocol.h"
 
-#include <algorithm>
 #include <cstring>
 
 // ---- B00 server ------------------------------------------------------------
@@ -23,28 +22,24 @@ int CProtocol::ReadSVR(int num, TextDest svr, int *port)
     if (!svr || !port)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B00,%d\r\n", num);
+    // A server number of 0 means the tracker has no server; any other takes
+    // the address (up to the next comma) and the port.
+    int number = 0;
+    int wire_port = 0;
+    AnswerSpan address;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        if (!a.Number(1, &number))
+            return false;
+        if (number == 0)
+            return true;
+        address = a.Field(2);
+        return a.Count() >= 3 && a.Number(3, &wire_port) && ValueFits(svr, address);
+    }, "#C04,B00,%d\r\n", num);
     if (n < 0)
         return 0;
-    if (n > 0) {
-        const int len = AnswerLength(rx_buf, n);
-        int pos = 0;
-        // A server number of 0 (or none) means the tracker has no server.
-        const bool has_server = FindSeparator(rx_buf, ',', 1, len, &pos)
-            && ReadDecField(rx_buf + pos + 1, std::min(2, len - pos - 1), ',') != 0;
-        if (has_server) {
-            if (FindSeparator(rx_buf, ',', 2, len, &pos)) {
-                // The address ends at the next comma or at the line end.
-                const char *text = rx_buf + pos + 1;
-                const int rest = len - pos - 1;
-                int k = 0;
-                while (k < rest && text[k] != ',' && text[k] != '\r')
-                    ++k;
-                CopyText(svr, text, k);
-            }
-            if (FindSeparator(rx_buf, ',', 3, len, &pos))
-                *port = ReadDecField(rx_buf + pos + 1, len - pos - 1, ',');
-        }
+    if (n > 0 && number != 0) {
+        TakeValue(svr, address);
+        *port = wire_port;
     }
     TraceAnswer("ReadSVREcho[%d]:%s", n, rx_buf);
     return 1;
@@ -74,11 +69,30 @@ int CProtocol::ReadAPN(TextDest apn, TextDest apn_name, TextDest apn_pwd)
     if (!apn || !apn_name || !apn_pwd)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B01\r\n");
+    // Name and user up to their commas, the password as one word to the
+    // line end. As with scanf, an empty name or user ends the taking there:
+    // the texts from it on keep what they held.
+    AnswerSpan texts[3];
+    const TextDest dests[3] = {apn, apn_name, apn_pwd};
+    int taken = 0;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        if (a.Count() < 3)
+            return false;
+        texts[0] = a.Field(1);
+        texts[1] = a.Field(2);
+        texts[2] = a.Word(3);
+        taken = 0;
+        while (taken < 3 && texts[taken].length > 0) {
+            if (!ValueFits(dests[taken], texts[taken]))
+                return false;
+            ++taken;
+        }
+        return true;
+    }, "#C04,B01\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B01,%[^,],%[^,],%s", {apn, apn_name, apn_pwd});
+    for (int i = 0; n > 0 && i < taken; ++i)
+        TakeValue(dests[i], texts[i]);
     TraceAnswer("ReadAPN[%d]:%s\r\n", n, rx_buf, Trace::Secret);
     return 1;
 }
@@ -102,15 +116,18 @@ int CProtocol::ReadNetMode(int *mode)
     if (!mode)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B02\r\n");
+    // The word decides: UDP for one that starts with U, else TCP. An answer
+    // without a word tells neither.
+    bool udp = false;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        const AnswerSpan word = a.Word(1);
+        udp = word.length > 0 && word.data[0] == 'U';
+        return word.length > 0;
+    }, "#C04,B02\r\n");
     if (n < 0)
         return 0;
-    if (n > 0) {
-        // Any answer decides: whatever does not read as UDP counts as TCP.
-        char scratch[kBufSize] = {};
-        ScanAnswer(rx_buf, n, "#B02,%s", {scratch});
-        *mode = scratch[0] == 'U' ? 1 : 0;
-    }
+    if (n > 0)
+        *mode = udp ? 1 : 0;
     TraceAnswer("ReadModeEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -132,11 +149,14 @@ int CProtocol::ReadGTI(int *moving, int *stop)
     if (!moving || !stop)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B03\r\n");
+    int v[2] = {};
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) { return a.Numbers(1, {&v[0], &v[1]}); }, "#C04,B03\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B03,%d,%d", {moving, stop});
+    if (n > 0) {
+        *moving = v[0];
+        *stop = v[1];
+    }
     TraceAnswer("ReadGTIEcho[%d]:%s", n, rx_buf);
     return 1;
 }

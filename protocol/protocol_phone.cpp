@@ -26,29 +26,31 @@ int CProtocol::ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3)
     if (!sos1 || !sos2 || !sos3)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B11\r\n");
+    // The first two numbers run to the next comma, at most 16 characters;
+    // the last one only as far as its digits go, so the line end stays out.
+    constexpr int kMaxFirst = 16;
+    const TextDest dests[] = {sos1, sos2, sos3};
+    AnswerSpan numbers[3];
+    bool missing = false;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        missing = a.Count() < 3;
+        if (missing)
+            return false;
+        numbers[0] = a.Field(1);
+        numbers[1] = a.Field(2);
+        const AnswerSpan third = a.Field(3);
+        numbers[2] = {third.data, CountDigits(third.data, third.length)};
+        for (int k = 0; k < 3; ++k)
+            if ((k < 2 && ValueLength(numbers[k]) > kMaxFirst) || !ValueFits(dests[k], numbers[k]))
+                return false;
+        return true;
+    }, "#C04,B11\r\n");
     if (n < 0)
         return 0;
-    if (n > 0) {
-        const int len = AnswerLength(rx_buf, n);
-        // The first two numbers run to the next comma, at most 16 characters.
-        const TextDest firsts[] = {sos1, sos2};
-        for (int k = 0; k < 2; ++k) {
-            int pos = 0;
-            if (!FindSeparator(rx_buf, ',', k + 1, len, &pos))
-                return 0;
-            const int rest = len - pos - 1;
-            char field[16];
-            const int copied = CopyField(field, rx_buf + pos + 1, rest < 16 ? rest : 16, ',');
-            CopyText(firsts[k], field, copied);
-        }
-        // The last one only as far as its digits go, so the line end stays out.
-        int pos = 0;
-        if (!FindSeparator(rx_buf, ',', 3, len, &pos))
-            return 0;
-        const char *third = rx_buf + pos + 1;
-        CopyText(sos3, third, CountDigits(third, len - pos - 1));
-    }
+    if (n == 0 && missing)
+        return 0;
+    for (int k = 0; n > 0 && k < 3; ++k)
+        TakeValue(dests[k], numbers[k]);
     TraceAnswer("ReadSOSEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -77,16 +79,13 @@ int CProtocol::ReadSOSFlag(int index, int *record)
     if (index < 1 || index > 3 || !record)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 2, "#C04,B31,%d\r\n", index);
+    // The repeated index, then the three flags.
+    int v[4] = {};
+    const int n = QueryNumbers(rx_buf, 2, v, 4, "#C04,B31,%d\r\n", index);
     if (n < 0)
         return 0;
-    if (n > 0) {
-        int echoed = 0;
-        int v[3] = {};
-        const int got = ScanAnswer(rx_buf, n, "#B31,%d,%d,%d,%d", {&echoed, &v[0], &v[1], &v[2]});
-        for (int i = 0; i < 3 && i + 1 < got; ++i)
-            record[i] = WireFlag(v[i]);
-    }
+    for (int i = 0; n > 0 && i < 3; ++i)
+        record[i] = WireFlag(v[i + 1]);
     TraceAnswer("ReadSOSFlagEcho[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -110,13 +109,14 @@ int CProtocol::GetCallReminder(int *type, int *all_in)
     if (!type)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B72\r\n");
+    int v[2] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 2, "#C04,B72\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        int all = 0;
-        if (ScanAnswer(rx_buf, n, "#B72,%d,%d", {type, &all}) >= 2 && all_in)
-            *all_in = WireFlag(all);
+        *type = v[0];
+        if (all_in)
+            *all_in = WireFlag(v[1]);
     }
     TraceAnswer("GetCallReminder[%d]:%s", n, rx_buf);
     return 1;
@@ -139,7 +139,7 @@ int CProtocol::GetSOSInterval(int *seconds)
     if (!seconds)
         return 0;
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B73\r\n");
+    const int n = QueryNumbers(rx_buf, 1, seconds, 1, "#C04,B73\r\n");
     if (n < 0)
         return 0;
     // Only the unanswered request is worth a trace line here.
@@ -147,7 +147,6 @@ int CProtocol::GetSOSInterval(int *seconds)
         TraceAnswer("GetSOSInterval[%d]:%s", n, rx_buf);
         return 0;
     }
-    ScanAnswer(rx_buf, n, "#B73,%d", {seconds});
     return 1;
 }
 
@@ -169,14 +168,12 @@ int CProtocol::ReadAutoPick(int *pick)
         return 0;
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B74\r\n");
+    int value = 0;
+    const int n = QueryNumbers(rx_buf, 1, &value, 1, "#C04,B74\r\n");
     if (n < 0)
         return 0;
-    if (n > 0) {
-        int value = 0;
-        if (ScanAnswer(rx_buf, n, "#B74,%d", {&value}) == 1)
-            *pick = WireFlag(value);
-    }
+    if (n > 0)
+        *pick = WireFlag(value);
     TraceAnswer("ReadAutoPick[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -201,11 +198,16 @@ int CProtocol::ReadFavCaller(TextDest favcaller)
         return 0;
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B75\r\n");
+    // The number up to the first white space; none is an empty one.
+    AnswerSpan word;
+    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
+        word = a.Word(1);
+        return a.Count() >= 1 && ValueFits(favcaller, word);
+    }, "#C04,B75\r\n");
     if (n < 0)
         return 0;
-    if (n > 0)
-        ScanAnswer(rx_buf, n, "#B75,%s", {favcaller});
+    if (n > 0 && word.length > 0)
+        TakeValue(favcaller, word);
     TraceAnswer("ReadFavCaller[%d]:%s", n, rx_buf);
     return 1;
 }
@@ -230,13 +232,15 @@ int CProtocol::GetVol(int *speaker, int *mic, int *fix)
         return 0;
     PauseMs(200);
     char rx_buf[kBufSize];
-    const int n = Request(rx_buf, 1, "#C04,B32\r\n");
+    int v[3] = {};
+    const int n = QueryNumbers(rx_buf, 1, v, 3, "#C04,B32\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        int fixed = 0;
-        if (ScanAnswer(rx_buf, n, "#B32,%d,%d,%d", {speaker, mic, &fixed}) == 3 && fix)
-            *fix = WireFlag(fixed);
+        *speaker = v[0];
+        *mic = v[1];
+        if (fix)
+            *fix = WireFlag(v[2]);
     }
     TraceAnswer("GetVol[%d]:%s", n, rx_buf);
     return 1;

@@ -180,6 +180,13 @@ int CSerialPort::Read(char *buf, int length)
     return total;
 }
 
+int CSerialPort::ReadArrived(char *buf, int length)
+{
+    if (!IsOpenHandle() || !buf || length <= 0 || m_port->Available() <= 0)
+        return 0;
+    return int(std::max<qint64>(m_port->Read(buf, length), 0));
+}
+
 int CSerialPort::Purge()
 {
     if (!IsOpenHandle())

@@ -31,6 +31,8 @@ public:
     // second waits up to ReadTimeout() ms for the rest. Returns the bytes
     // placed in buf (0..length).
     int Read(char *buf, int length);
+    // Takes only what has already arrived, without waiting (0..length).
+    int ReadArrived(char *buf, int length);
     int Purge();
     // A pause of the protocol's, on the line's own clock (no CPU).
     void Pause(int ms);
