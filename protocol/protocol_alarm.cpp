@@ -351,7 +351,7 @@ int CProtocol::GetGoc(int fence, int *radius, int *enter, int *exit, TextDest la
         const AnswerSpan word = a.Word(2);
         empty = word.length >= 5 && strncmp(word.data, "EMPTY", 5) == 0;
         if (empty)
-            return true;
+            return latlng.room() >= 7;  // room for the whole "0.0,0.0"
         centre = a.Rest(4);
         return a.Count() >= 4 && a.Numbers(2, {&v[1], &v[2]}) && ValueFits(latlng, centre);
     }, "#C04,B19,%d\r\n", fence);

@@ -122,8 +122,8 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
         {"fall down off", "#C04,B36", "#B36,0,30,60,1,55\r", getFall, 1, "0 0 0 1 55" + kOld, "GetFallDown"},
         {"fall down on", "#C04,B36", "#B36,3,30,60,7,55,12\r", getFall, 1, "1 30 60 1 55 12" + kOld, "GetFallDown"},
         {"fall down cut", "#C04,B36", "#B36,2,30", getFall, 1, kOld, "Incomplete[9]:#B36,2,30\nGetFallDown[0]:"},
-        {"fall down empty field", "#C04,B36", "#B36,1,,60,1,55,9\r", getFall, 1, "1 _ _ _ _ 9" + kOld,
-         "GetFallDown"},
+        {"fall down empty field", "#C04,B36", "#B36,1,,60,1,55,9\r", getFall, 1, kOld,
+         "Unparsed[18]:#B36,1,,60,1,55,9\r\nGetFallDown[0]:"},
         {"fall down silent", "#C04,B36", "", getFall, 1, kOld, "GetFallDown"},
         // B35: rom keeps both bits.
         {"tilt", "#C04,B35", "#B35,1,45,10,20,3,30,5\r", getTilt, 1, "1 45 10 20 3 30 5" + kOld, "GetTilt"},
@@ -140,8 +140,8 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
          "1 2 514|a|b|c|d", "ReadNoMovement"},
         {"no movement other family", "#C04,B76", "#B36,1,2\r", readNoMove, 1, kOld,
          "Unsolicited[9]:#B36,1,2\r\nReadNoMovement[0]:"},
-        {"no movement cut after window 1", "#C04,B76", "#B76,60,08:00\r", readNoMove, 1, "60|08:00|old|old|old",
-         "ReadNoMovement"},
+        {"no movement cut after window 1", "#C04,B76", "#B76,60,08:00\r", readNoMove, 1, kOld,
+         "Unparsed[14]:#B76,60,08:00\r\nReadNoMovement[0]:"},
         // B23: SOS #2 and #3 inherit the actions of #1.
         {"actions first group only", "#C04,B23,2", "#B23,2,1100\r", readSAL, 1, "1 1 0 0 1 0 0 1 0 0" + kOld,
          "ReadSALEcho"},
@@ -151,19 +151,19 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
          "ReadSALEcho"},
         {"actions short second group", "#C04,B23,2", "#B23,2,0000,0\r", readSAL, 1, "0 0 0 0 0 1 1 0 0 0" + kOld,
          "ReadSALEcho"},
-        {"actions second comma missing", "#C04,B23,2", "#B23,2\r", readSAL, 0, kOld, ""},
+        {"actions second comma missing", "#C04,B23,2", "#B23,2\r", readSAL, 0, kOld, "Unparsed[7]:#B23,2\r"},
         {"actions silent", "#C04,B23,2", "", readSAL, 1, kOld, "ReadSALEcho"},
         // B26: to the line end, commas included.
         {"header", "#C04,B26,2", "#B26,2,Help, me\r", readTip, 1, "|Help, me|old|old|old", "ReadSMSTipEcho"},
         {"header empty", "#C04,B26,2", "#B26,2,\r", readTip, 1, "||old|old|old", "ReadSMSTipEcho"},
         {"header cut short", "#C04,B26,2", "#B26,2,ab", readTip, 1, kOld, "Incomplete[9]:#B26,2,ab\nReadSMSTipEcho[0]:"},
-        {"header second comma missing", "#C04,B26,2", "#B26,2\r", readTip, 0, kOld, ""},
+        {"header second comma missing", "#C04,B26,2", "#B26,2\r", readTip, 0, kOld, "Unparsed[7]:#B26,2\r"},
         // B19: EMPTY clears; the mode splits into enter and exit.
         {"fence empty", "#C04,B19,3", "#B19,3,EMPTY\r", getGoc, 1, "0 0 0|0.0,0.0|old|old|old", "GetGoc"},
         {"fence both", "#C04,B19,3", "#B19,3,3,200,22.5,114.0\r", getGoc, 1, "200 1 1|22.5,114.0|old|old|old",
          "GetGoc"},
         {"fence enter", "#C04,B19,3", "#B19,3,2,150,1 2\r", getGoc, 1, "150 1 0|1 2|old|old|old", "GetGoc"},
-        {"fence mode only", "#C04,B19,3", "#B19,3,1\r", getGoc, 1, "_ 0 1" + kOld, "GetGoc"},
+        {"fence mode only", "#C04,B19,3", "#B19,3,1\r", getGoc, 1, kOld, "Unparsed[9]:#B19,3,1\r\nGetGoc[0]:"},
         {"fence silent", "#C04,B19,3", "", getGoc, 1, kOld, "GetGoc"},
     };
     for (const auto &c : cases) {
@@ -231,7 +231,7 @@ TEST_F(AlarmCatalogue, NoMovementAndFenceReadsPauseFirst)
     }
 }
 
-TEST_F(AlarmCatalogue, TextDestinationsAreCutToTheirRoom)
+TEST_F(AlarmCatalogue, TextsLongerThanTheirRoomGiveNothing)
 {
     struct Guarded {
         char text[6];
@@ -243,18 +243,18 @@ TEST_F(AlarmCatalogue, TextDestinationsAreCutToTheirRoom)
         std::vector<std::string> expect;
     } cases[] = {
         {"#C04,B26,2", "#B26,2,A very long alarm header\r",
-         [](CProtocol &p, Guarded *g) { return p.ReadSMSTip(2, g[0].text); }, {"A ver"}},
+         [](CProtocol &p, Guarded *g) { return p.ReadSMSTip(2, g[0].text); }, {""}},
         {"#C04,B19,1", "#B19,1,3,200,22.512345,114.012345\r",
-         [](CProtocol &p, Guarded *g) { return p.GetGoc(1, nullptr, nullptr, nullptr, g[0].text); }, {"22.51"}},
+         [](CProtocol &p, Guarded *g) { return p.GetGoc(1, nullptr, nullptr, nullptr, g[0].text); }, {""}},
         {"#C04,B19,2", "#B19,2,EMPTY\r",
          [](CProtocol &p, Guarded *g) { return p.GetGoc(2, nullptr, nullptr, nullptr, TextDest(g[0].text, 4)); },
-         {"0.0"}},
+         {""}},
         {"#C04,B76", "#B76,1,08:00:00:00,20:00:00:00,2,1234567890,0987654321\r",
          [](CProtocol &p, Guarded *g) {
              return p.ReadNoMovement(nullptr, g[0].text, g[1].text, nullptr, g[2].text, g[3].text, nullptr, nullptr,
                                      nullptr);
          },
-         {"08:00", "20:00", "12345", "09876"}},
+         {"", "", "", ""}},
     };
     for (const auto &c : cases) {
         Guarded g[4];

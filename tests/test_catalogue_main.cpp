@@ -109,13 +109,13 @@ TEST_F(MainParameters, PasswordReadDeliversExactlySixBytes)
             << "the password is never traced";
     }
 
-    // A destination smaller than the password gets what fits, terminated.
+    // A destination smaller than the password gets nothing: a shorter
+    // password would be a wrong one.
     answer("#C04,B10", "#B10,123456\r");
     char small[4 + 4];
     memset(small, 'G', sizeof small);
     EXPECT_EQ(proto.ReadPWD(TextDest(small, 4)), 1);
-    EXPECT_STREQ(small, "123");
-    EXPECT_EQ(memcmp(small + 4, "GGGG", 4), 0);
+    EXPECT_EQ(memcmp(small, "GGGGGGGG", 8), 0);
     wire();
 
     EXPECT_EQ(proto.ReadPWD(nullptr), 0);
@@ -139,7 +139,7 @@ TEST_F(MainParameters, NumberReads)
         const char *trace;
     } cases[] = {
         {"zone", "#C04,B14", "#B14,-5\r", [](CProtocol &p, int *a, int *) { return p.ReadZone(a); }, -5, -1, "ReadZoneEcho[8]:#B14,-5\r"},
-        {"zone empty field", "#C04,B14", "#B14,\r", [](CProtocol &p, int *a, int *) { return p.ReadZone(a); }, -1, -1, "ReadZoneEcho[6]:#B14,\r"},
+        {"zone empty field", "#C04,B14", "#B14,\r", [](CProtocol &p, int *a, int *) { return p.ReadZone(a); }, -1, -1, "Unparsed[6]:#B14,\r"},
         {"zone digit run saturates", "#C04,B14", "#B14,-99999999999999\r", [](CProtocol &p, int *a, int *) { return p.ReadZone(a); }, INT_MIN, -1, nullptr},
         {"zone other family", "#C04,B14", "#B71,2\r", [](CProtocol &p, int *a, int *) { return p.ReadZone(a); }, -1, -1, nullptr},
         {"positioning order", "#C04,B71", "#B71,2\r", [](CProtocol &p, int *a, int *) { return p.GetGPSWIFISeq(a); }, 2, -1, "GetGPSWIFISeq[7]:#B71,2\r"},
@@ -177,12 +177,13 @@ TEST_F(MainParameters, KeyFunctionsReadReducesFlags)
     struct Case {
         std::string answer;
         int hangup, pwroff, long_v;
+        bool taken;
     } cases[] = {
-        {"#B70,5,0,-1\r", 1, 0, 1},
-        {"#B70,0,1,0\r", 0, 1, 0},
-        {"#B70,1\r", 1, -1, -1},
-        {"#B70,x,1,1\r", -1, -1, -1},
-        {"#B71,1,1,1\r", -1, -1, -1},
+        {"#B70,5,0,-1\r", 1, 0, 1, true},
+        {"#B70,0,1,0\r", 0, 1, 0, true},
+        {"#B70,1\r", -1, -1, -1, false},
+        {"#B70,x,1,1\r", -1, -1, -1, false},
+        {"#B71,1,1,1\r", -1, -1, -1, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
@@ -194,8 +195,7 @@ TEST_F(MainParameters, KeyFunctionsReadReducesFlags)
         EXPECT_EQ(hangup, c.hangup);
         EXPECT_EQ(pwroff, c.pwroff);
         EXPECT_EQ(long_v, c.long_v);
-        const bool taken = c.answer.rfind("#B70", 0) == 0;
-        EXPECT_EQ(trace.lines.last(), taken ? QString("GetKeyFunc[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
+        EXPECT_EQ(trace.lines.last(), c.taken ? QString("GetKeyFunc[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
                                             : QString("GetKeyFunc[0]:"));
     }
     answer("#C04,B70", "#B70,1,1,1\r");

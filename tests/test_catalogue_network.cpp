@@ -100,16 +100,18 @@ TEST_F(NetworkCommands, ReadServer)
         std::string answer;
         const char *svr;
         int port;
+        bool taken = true;  // false: the answer counts as none
     } cases[] = {
         {"server", "#B00,1,10.0.0.1,5001\r", "10.0.0.1", 5001},
         {"no server", "#B00,0\r", "keep", -1},
-        {"no comma", "#B00\r", "keep", -1},
-        {"empty number", "#B00,,10.0.0.1,5001\r", "keep", -1},
-        {"no port field", "#B00,1,host\r", "host", -1},
+        {"no comma is no answer", "#B00\r", "keep", -1, false},
+        {"empty number is no answer", "#B00,,10.0.0.1,5001\r", "keep", -1, false},
+        {"no port field is no answer", "#B00,1,host\r", "keep", -1, false},
         {"cut short", "#B00,1,10.0.0.1,50", "keep", -1},
-        {"address cut to the buffer", "#B00,1," + std::string(70, 'a') + ",9\r", "aaaaaaaaaaaaaaa", 9},
+        {"address longer than the buffer is no answer", "#B00,1," + std::string(70, 'a') + ",9\r", "keep", -1, false},
         {"port digit run saturates", "#B00,1,h,99999999999999999999\r", "h", INT_MAX},
-        {"bytes above 127", "#B00,2,\xE4\xF6,7\r", "\xE4\xF6", 7},
+        {"bytes above 127", "#B00,1,\xE4\xF6,7\r", "\xE4\xF6", 7},
+        {"another server's answer is skipped", "#B00,2,h,7\r", "keep", -1, false},
         {"silent", "", "keep", -1},
     };
     for (const auto &c : cases) {
@@ -124,7 +126,7 @@ TEST_F(NetworkCommands, ReadServer)
         EXPECT_EQ(port, c.port);
         EXPECT_TRUE(svr.guardIntact());
         // An answer never closed is traced as incomplete, and then as none.
-        const bool closed = !c.answer.empty() && c.answer.back() == '\r';
+        const bool closed = !c.answer.empty() && c.answer.back() == '\r' && c.taken;
         EXPECT_EQ(trace.lines.last(), closed ? QString("ReadSVREcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
                                              : QString("ReadSVREcho[0]:"));
     }
@@ -142,15 +144,16 @@ TEST_F(NetworkCommands, ReadAccessPointAndSecretTraces)
         const char *name;
         std::string answer;
         const char *apn, *user, *pwd;
+        bool taken = true;  // false: the answer counts as none
     } cases[] = {
         {"all three", "#B01,internet,user,pw\r", "internet", "user", "pw"},
         {"empty user stops the match", "#B01,internet,,x\r", "internet", "keep", "keep"},
         {"empty name changes nothing", "#B01,,u,p\r", "keep", "keep", "keep"},
         {"password up to white space", "#B01,a,b,p w\r", "a", "b", "p"},
-        {"no password field", "#B01,a,b\r", "a", "b", "keep"},
-        {"another family", "#B02,UDP\r", "keep", "keep", "keep"},
-        {"overlong fields are cut", "#B01," + std::string(30, 'n') + "," + std::string(30, 'u') + "," + std::string(30, 'p') + "\r",
-         "nnnnnnnnnnnnnnnnnnn", "uuuuuuuuuuuuuuuuuuu", "ppppppppppppppppppp"},
+        {"no password field is no answer", "#B01,a,b\r", "keep", "keep", "keep", false},
+        {"another family", "#B02,UDP\r", "keep", "keep", "keep", false},
+        {"overlong fields are no answer", "#B01," + std::string(30, 'n') + "," + std::string(30, 'u') + "," + std::string(30, 'p') + "\r",
+         "keep", "keep", "keep", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,8 +166,7 @@ TEST_F(NetworkCommands, ReadAccessPointAndSecretTraces)
         EXPECT_EQ(user.text(), c.user);
         EXPECT_EQ(pwd.text(), c.pwd);
         EXPECT_TRUE(apn.guardIntact() && user.guardIntact() && pwd.guardIntact());
-        const bool taken = c.answer.rfind("#B01", 0) == 0;
-        EXPECT_EQ(trace.lines.last(), QString("ReadAPN[%1]:\r\n").arg(taken ? c.answer.size() : 0));
+        EXPECT_EQ(trace.lines.last(), QString("ReadAPN[%1]:\r\n").arg(c.taken ? c.answer.size() : 0));
     }
     TraceCapture trace;
     answer("#B01,internet,user,secret", "#B01,internet,user,secret\r");
@@ -182,7 +184,7 @@ TEST_F(NetworkCommands, ReadTransportAndTiming)
         std::string answer;
         int mode;
     } modes[] = {
-        {"#B02,UDP\r", 1}, {"#B02,TCP\r", 0}, {"#B02\r", 0}, {"#B02,\r", 0},
+        {"#B02,UDP\r", 1}, {"#B02,TCP\r", 0}, {"#B02\r", 7}, {"#B02,\r", 7},
         {"#B14,8\r", 7},   {"#B02,udp\r", 0}, {"#B02,U\r", 1}, {"", 7},
     };
     for (const auto &c : modes) {
@@ -203,7 +205,7 @@ TEST_F(NetworkCommands, ReadTransportAndTiming)
     } gtis[] = {
         {"#B03,60,600\r", 60, 600},
         {"#B03,,600\r", -1, -1},
-        {"#B03,60\r", 60, -1},
+        {"#B03,60\r", -1, -1},
         {"#B03,-5,+7\r", -5, 7},
         {"#B03,99999999999999,1\r", INT_MAX, 1},
         {"#B02,UDP\r", -1, -1},

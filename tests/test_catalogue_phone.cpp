@@ -117,25 +117,27 @@ TEST_F(PhoneCatalogue, ReadsParseReduceAndTrace)
         {"three numbers", "#C04,B11", "#B11,+8613,1234,110\r", readSOS, 1, "|+8613|1234|110|old",
          "ReadSOSEcho[20]:#B11,+8613,1234,110\r"},
         {"third stops at non-digit", "#C04,B11", "#B11,1,2,+110x9\r", readSOS, 1, "|1|2|+110|old", "*"},
-        {"first cut to 16", "#C04,B11", "#B11,12345678901234567890,2,3\r", readSOS, 1,
-         "|1234567890123456|2|3|old", "*"},
+        {"first over 16 characters is no answer", "#C04,B11", "#B11,12345678901234567890,2,3\r", readSOS, 1,
+         "|old|old|old|old", "Unparsed[30]:#B11,12345678901234567890,2,3\r\nReadSOSEcho[0]:"},
         {"empty numbers", "#C04,B11", "#B11,,,\r", readSOS, 1, "||||old", "*"},
-        {"second comma missing", "#C04,B11", "#B11,1\r", readSOS, 0, "|1|old|old|old", ""},
-        {"third comma missing", "#C04,B11", "#B11,1,2\r", readSOS, 0, "|1|2|old|old", ""},
+        {"second comma missing", "#C04,B11", "#B11,1\r", readSOS, 0, "|old|old|old|old", "Unparsed[7]:#B11,1\r"},
+        {"third comma missing", "#C04,B11", "#B11,1,2\r", readSOS, 0, "|old|old|old|old", "Unparsed[9]:#B11,1,2\r"},
         {"an error line is no answer", "#C04,B11", "#ERROR\r", readSOS, 1, "|old|old|old|old",
          "Unsolicited[7]:#ERROR\r\nReadSOSEcho[0]:"},
-        {"no comma at all", "#C04,B11", "#B11\r", readSOS, 0, "|old|old|old|old", ""},
+        {"no comma at all", "#C04,B11", "#B11\r", readSOS, 0, "|old|old|old|old", "Unparsed[5]:#B11\r"},
         {"silent", "#C04,B11", "", readSOS, 1, "|old|old|old|old", "ReadSOSEcho[0]:"},
         // B31: the repeated index is not used; flags reduced to 0/1.
         {"flags reduced", "#C04,B31,1", "#B31,1,5,0,1\r", readFlag1, 1, "1 0 1|old|old|old|old",
          "ReadSOSFlagEcho[13]:#B31,1,5,0,1\r"},
-        {"flags empty field", "#C04,B31,1", "#B31,1,1,,1\r", readFlag1, 1, "1|old|old|old|old", "*"},
+        {"flags empty field", "#C04,B31,1", "#B31,1,1,,1\r", readFlag1, 1, "|old|old|old|old",
+         "Unparsed[12]:#B31,1,1,,1\r\nReadSOSFlagEcho[0]:"},
         {"flags other family", "#C04,B31,1", "#B32,1,1,1,1\r", readFlag1, 1, "|old|old|old|old",
          "Unsolicited[13]:#B32,1,1,1,1\r\nReadSOSFlagEcho[0]:"},
         // B72: type as sent, all_in reduced.
         {"reminder", "#C04,B72", "#B72,3,9\r", getReminder, 1, "3 1|old|old|old|old",
          "GetCallReminder[9]:#B72,3,9\r"},
-        {"reminder without all_in", "#C04,B72", "#B72,2\r", getReminder, 1, "2|old|old|old|old", "*"},
+        {"reminder without all_in", "#C04,B72", "#B72,2\r", getReminder, 1, "|old|old|old|old",
+         "Unparsed[7]:#B72,2\r\nGetCallReminder[0]:"},
         // B73: traces only when nothing came, and then fails.
         {"interval", "#C04,B73", "#B73,30\r", getInterval, 1, "30|old|old|old|old", ""},
         {"interval other family", "#C04,B73", "#B74,1\r", getInterval, 0, "|old|old|old|old",
@@ -224,7 +226,7 @@ TEST_F(PhoneCatalogue, SecondaryReadsPauseBeforeTheRequest)
     }
 }
 
-TEST_F(PhoneCatalogue, TextDestinationsAreCutToTheirRoom)
+TEST_F(PhoneCatalogue, TextsLongerThanTheirRoomGiveNothing)
 {
     struct Guarded {
         char text[6];
@@ -233,9 +235,9 @@ TEST_F(PhoneCatalogue, TextDestinationsAreCutToTheirRoom)
     const struct { std::string request, answer; std::function<int(CProtocol &, Guarded *)> call; const char *expect[3]; } cases[] = {
         {"#C04,B11", "#B11,1234567890,1234567890,1234567890\r",
          [](CProtocol &p, Guarded *g) { return p.ReadSOS(g[0].text, g[1].text, g[2].text); },
-         {"12345", "12345", "12345"}},
+         {"", "", ""}},
         {"#C04,B75", "#B75,13800138000\r", [](CProtocol &p, Guarded *g) { return p.ReadFavCaller(g[0].text); },
-         {"13800", "", ""}},
+         {"", "", ""}},
     };
     for (const auto &c : cases) {
         Guarded g[3];
