@@ -105,13 +105,14 @@ TEST_F(AnswerCheck, PartialAnswersGiveNothing)
 
 TEST_F(AnswerCheck, TextsEndAtTheClosingCR)
 {
-    answer("#C04,B01", "#B01,internet\r");
+    answer("#C04,B01", "#B01,internet,u,pw\r");
     ASSERT_EQ(proto.ReadAPN(t[0], t[1], t[2]), 1);
     EXPECT_STREQ(t[0], "internet");
+    EXPECT_STREQ(t[2], "pw");
     reset();
-    answer("#C04,B01", "#B01,a,b\r");
-    proto.ReadAPN(t[0], t[1], t[2]);
-    EXPECT_STREQ(t[1], "b");
+    answer("#C04,B26,2", "#B26,2,a,b\r");
+    proto.ReadSMSTip(2, t[1]);
+    EXPECT_STREQ(t[1], "a,b");
     reset();
     answer("#C04,B11", "#B11,1\r");
     proto.ReadSOS(t[0], t[1], t[2]);

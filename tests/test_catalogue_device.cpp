@@ -25,12 +25,12 @@ TEST_F(DeviceCommands, SysInfoTakesFieldsByPosition)
         const char *imei, *sn, *fw, *hw;
     } cases[] = {
         {"complete", "#C02,861,SN01,R7-ZN-V1.2,HW2\r", "861", "SN01", "R7-ZN-V1.2", "HW2"},
-        {"fewer fields keep the rest", "#C02,861,SN01\r", "861", "SN01", "keep", "keep"},
+        {"fewer fields are no identity", "#C02,861,SN01\r", "keep", "keep", "keep", "keep"},
         {"cut short", "#C02,861,SN0", "keep", "keep", "keep", "keep"},
         {"empty fields", "#C02,,,,\r", "", "", "", ""},
         {"no comma at all", "#C02\r", "keep", "keep", "keep", "keep"},
-        {"overlong field is cut to the buffer", "#C02," + std::string(60, '9') + ",S,F,H\r",
-         "9999999999999999999999999999999", "S", "F", "H"},
+        {"a field longer than its buffer is no identity", "#C02," + std::string(60, '9') + ",S,F,H\r",
+         "keep", "keep", "keep", "keep"},
         {"bytes above 127 pass as they are", "#C02,1,\xC3\xA9\xFF,F,H\r", "1", "\xC3\xA9\xFF", "F", "H"},
     };
     for (const auto &c : cases) {
@@ -51,9 +51,9 @@ TEST_F(DeviceCommands, SysInfoModelCheckAndSilence)
 {
     TraceCapture trace;
     answer("#C02", "#C02,861,SN01,R7-ZN-V1.2-LONG-FIRMWARE-NAME,HW2\r");
-    Guarded<20> fw;
+    Guarded<64> fw;
     EXPECT_EQ(proto.ReadSysInfo(fw.dest(), nullptr, nullptr, nullptr), 1);
-    EXPECT_EQ(fw.text(), "R7-ZN-V1.2-LONG-FIR");
+    EXPECT_EQ(fw.text(), "R7-ZN-V1.2-LONG-FIRMWARE-NAME");
     EXPECT_TRUE(fw.guardIntact());
     EXPECT_EQ(trace.lines.value(0), "ReadSysInfoEcho[48]:#C02,861,SN01,R7-ZN-V1.2-LONG-FIRMWARE-NAME,HW2\r");
 
@@ -73,15 +73,16 @@ TEST_F(DeviceCommands, BatteryInfo)
         int bat, per;
         const char *charging;
         bool traced;
+        bool unparsed = false;  // traced "Unparsed" first, counts as no answer
     } cases[] = {
         {"no third field", "#C03,3.7,85\r", 1, 37, 85, "keep", true},
         {"percentage capped, second decimal ignored", "#C03,4.15,120,charging\r", 1, 41, 100, "charging", true},
         {"whole volts", "#C03,4,50,\r", 1, 40, 50, "", true},
         {"negative percentage passes", "#C03,3.8,-5,x\r", 1, 38, -5, "x", true},
-        {"charging text at most 20 characters", "#C03,3.7,50," + std::string(30, 'c') + "\r", 1, 37, 50,
-         "cccccccccccccccccccc", true},
-        {"no comma", "#C03\r", 0, -1, -1, "keep", false},
-        {"no second comma writes the voltage only", "#C03,3.9\r", 0, 39, -1, "keep", false},
+        {"charging text over 20 characters is no answer", "#C03,3.7,50," + std::string(30, 'c') + "\r", 1, -1, -1,
+         "keep", true, true},
+        {"no comma", "#C03\r", 0, -1, -1, "keep", false, true},
+        {"no second comma writes nothing", "#C03,3.9\r", 0, -1, -1, "keep", false, true},
         {"digit runs saturate", "#C03,99999999999999999999,99999999999999999\r", 1, INT_MAX, 100, "keep", true},
         {"another family", "#B14,8\r", 1, -1, -1, "keep", true},
         {"silent tracker", "", 1, -1, -1, "keep", true},
@@ -99,7 +100,8 @@ TEST_F(DeviceCommands, BatteryInfo)
         EXPECT_EQ(charging.text(), c.charging);
         EXPECT_TRUE(charging.guardIntact());
         // A line of another family is traced as unsolicited before it.
-        EXPECT_EQ(trace.lines.size(), c.traced ? (c.answer.rfind("#C03", 0) == 0 || c.answer.empty() ? 1 : 2) : 0);
+        EXPECT_EQ(trace.lines.size(),
+                  (c.unparsed ? 1 : 0) + (c.traced ? (c.answer.rfind("#C03", 0) == 0 || c.answer.empty() ? 1 : 2) : 0));
         if (c.traced) {
             EXPECT_TRUE(trace.lines.last().startsWith("ReadSysInfoEcho["));
         }
@@ -111,7 +113,7 @@ TEST_F(DeviceCommands, BatteryInfoSmallAndAbsentDestinations)
     answer("#C03", "#C03,3.7,85,Charging full\r");
     Guarded<6> charging;
     EXPECT_EQ(proto.ReadBatteryInfo(nullptr, nullptr, charging.dest()), 1);
-    EXPECT_EQ(charging.text(), "Charg");
+    EXPECT_EQ(charging.text(), "") << "a text longer than its room gives nothing";
     EXPECT_TRUE(charging.guardIntact());
     EXPECT_EQ(proto.ReadBatteryInfo(nullptr, nullptr, nullptr), 1);
 }
@@ -160,7 +162,7 @@ TEST_F(DeviceCommands, TrackerIdReadPausesFirstAndStopsAtWhiteSpace)
         {"stops at a blank", "#S02,TRK 001\r", "TRK"},
         {"written under B09, read under S02", "#B09,TRK001\r", "keep"},
         {"empty field", "#S02,\r", "keep"},
-        {"cut to the 50-byte buffer", "#S02," + std::string(80, 'A') + "\r", nullptr},
+        {"longer than the 50-byte buffer is no answer", "#S02," + std::string(80, 'A') + "\r", "keep"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,9 +174,9 @@ TEST_F(DeviceCommands, TrackerIdReadPausesFirstAndStopsAtWhiteSpace)
         EXPECT_EQ(proto.ReadGID(gid.dest()), 1);
         EXPECT_GE(t.elapsed(), 190) << "a pause comes before the request";
         EXPECT_EQ(wire(), "#C04,S02\r\n");
-        EXPECT_EQ(gid.text(), c.gid ? std::string(c.gid) : std::string(49, 'A'));
+        EXPECT_EQ(gid.text(), c.gid);
         EXPECT_TRUE(gid.guardIntact());
-        const bool taken = c.answer.rfind("#S02", 0) == 0;
+        const bool taken = c.answer.rfind("#S02", 0) == 0 && c.answer.size() < 50;
         EXPECT_EQ(trace.lines.last(), taken ? QString("ReadGIDEcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
                                             : QString("ReadGIDEcho[0]:"));
     }

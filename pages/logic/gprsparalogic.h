@@ -12,7 +12,9 @@ class CGPRSParaLogic : public CPageLogic
 {
 public:
     static constexpr int kTransportCombo = 1002;  // "Close", "TCP", "UDP"
-    static constexpr int kVerSize = 20;           // only the first five characters count
+    // Only the first five characters count, but the identity reads only
+    // when the whole version fits.
+    static constexpr int kVerSize = 100;
 
     CGPRSParaLogic(CProtocol &proto, IPageFeedback &fb);
 
