@@ -1,6 +1,7 @@
 // Every read operation of the catalogue fed arbitrary answers: no crash, no
 // write beyond a destination (ASan), numbers within their documented
-// bounds, texts terminated inside their room.
+// bounds, texts terminated inside their room, and nothing taken from an
+// answer that counted as none.
 #include "fuzzline.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ struct Guarded {
         memset(buf, 0x5A, sizeof buf);
         buf[0] = 0;
     }
+    bool untouched() const { return buf[0] == 0 && static_cast<unsigned char>(buf[1]) == 0x5A; }
     TextDest dest(int room) { return TextDest(buf, room + 1); }
     void check(int room) const
     {
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     AttachFuzzLine(p, answers);
 
     int a = 7, b = 7, c = 7, d = 7, e = 7, f = 7, g = 7;
-    int rec[10] = {};
+    int rec[10] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
     Guarded t1, t2, t3, t4, t5;
     constexpr int R = 20;
     switch (op % 43) {
@@ -121,5 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (Guarded *t : {&t1, &t2, &t3, &t4, &t5})
         t->check(R);
+    // Every request unanswered (silent, garbled, cut, another index, two at
+    // once): no destination may hold anything from the answers. The LED read
+    // writes its documented 0 for no answer.
+    const CProtocol::Stats st = p.GetStats();
+    if (st.exchanges > 0 && st.unanswered == st.exchanges && op % 43 != 38) {
+        for (int x : {a, b, c, d, e, f, g})
+            FUZZ_CHECK(x == 7);
+        for (int x : rec)
+            FUZZ_CHECK(x == 7);
+        for (Guarded *t : {&t1, &t2, &t3, &t4, &t5})
+            FUZZ_CHECK(t->untouched());
+    }
     return 0;
 }
