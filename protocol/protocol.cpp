@@ -153,8 +153,8 @@ int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, 
         if (ch == start || started) {
             if (buf && count < cap - 1)
                 buf[count++] = ch;
-            else
-                dropped = true;
+            else if (ch != end)
+                dropped = true;  // a byte of the line is lost (its end is framing)
             started = true;
         }
         if (ch == end && started) {

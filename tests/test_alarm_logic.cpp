@@ -118,7 +118,7 @@ TEST_F(AlarmPeer, ReadTakesFullShortAndBrokenAnswers)
     answer("#C04,B23,2", "#B23,2,1100\r");           // SOS #2 and #3 copy SOS #1
     answer("#C04,B23,17", "#B23,17,0101,010,001\r");
     answer("#C04,B23,22", "#B23,22,1\r");            // the end of the answer counts as set
-    answer("#C04,B23,25", "#B23,25\r");              // no digit groups
+    answer("#C04,B23,25", "#B23,25\r");              // no digit groups: no answer
     answer("#C04,B23,31", "");                       // silent
     // Boxes the two failed kinds show before the Read.
     logic.check[3][F::M3] = 1;
@@ -133,7 +133,7 @@ TEST_F(AlarmPeer, ReadTakesFullShortAndBrokenAnswers)
     EXPECT_EQ(flags(logic.check[4]), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(wire(), "#C04,B23,2\r\n#C04,B23,17\r\n#C04,B23,22\r\n#C04,B23,25\r\n#C04,B23,31\r\n"
                       "#C04,B23,33\r\n#C04,B23,34\r\n");
-    EXPECT_EQ(fb.tips, QStringList({"No answer from the tracker to 1 of 7 requests"}));
+    EXPECT_EQ(fb.tips, QStringList({"No answer from the tracker to 2 of 7 requests"}));
 
     // The export leaves out what it never learnt instead of clearing the
     // target's alarms.
