@@ -135,10 +135,11 @@ public:
     void PauseMs(int ms) { Pause(ms); }
 
     // ---- device and system commands ----------------------------------
-    // C02 identity: fields imei, sn, fw, hw by position; any destination may be absent.
+    // C02 identity: fields imei, sn, fw, hw by position, all four required;
+    // any destination may be absent.
     int ReadSysInfo(TextDest fw, TextDest hw, TextDest imei, TextDest sn);
     // C03 battery: volts (tenths), percent (at most 100), charging text (at most 20 chars).
-    // 0 without a trace line when the first or second comma is missing.
+    // 0 (traced as unparsed) when the first or second field is missing.
     int ReadBatteryInfo(int *bat_pwr, int *per, TextDest charging);
     int SetDefault();                           // B91 factory defaults, 6 s
     int SetCSV(int gprs_blind, int sms_blind);  // B17 blind-data mask: a flag counts only when == 1
@@ -187,8 +188,8 @@ public:
     int FormatAccLevel(char *buf, int cap, int move_stop, int reset_motion);
     // ---- phone commands -----------------------------------------------
     // B11 SOS numbers. The Read takes the first two up to their comma (at most
-    // 16 characters) and the third as far as its digits go; 0 without a trace
-    // line when a comma is missing. The Format keeps only leading digits.
+    // 16 characters) and the third as far as its digits go; 0 (traced as
+    // unparsed) when a comma is missing. The Format keeps only leading digits.
     int SetSOS(const char *sos1, const char *sos2, const char *sos3);
     int ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3);
     int FormatSOS(char *buf, int cap, const char *sos1, const char *sos2, const char *sos3);
@@ -286,7 +287,7 @@ public:
     // B16
     int SetSOD(int value1, int value2);
     int ReadSOD(int *value1, int *value2);
-    // B18: indexed by input; the answer's repeated input number is not used.
+    // B18: indexed by input; an answer for another input is skipped.
     int SetInputMode(int input, int mode);
     int ReadInputMode(int input, int *mode);
     int FormatInputMode(char *buf, int cap, int input, int mode);
