@@ -301,19 +301,21 @@ TEST_F(PhonePeer, LongNumbersAreShownWholeAndThenRefusedBySave)
                               "No answer from the tracker to 7 of 7 commands");
 }
 
-TEST_F(PhonePeer, PartialAnswersChangeOnlyWhatTheyCarry)
+TEST_F(PhonePeer, ShortAnswersChangeNothingEmptyFieldsRead)
 {
+    // Answers without all their fields count as none.
     answer("#C04,B72", "#B72,3\r");
     answer("#C04,B32", "#B32,55,44\r");
     answer("#C04,B11", "#B11,112,119,\r");
     logic.all_in = 1;
     logic.fix = 1;
     logic.sos[2] = "old";
+    const int type = logic.reminder_type, speaker = logic.speaker, mic = logic.mic;
     logic.Read();
-    EXPECT_EQ(logic.reminder_type, 3);
-    EXPECT_EQ(fb.GetCurSel(kReminder), 3);
+    EXPECT_EQ(logic.reminder_type, type);
+    EXPECT_NE(type, 3);
     EXPECT_EQ(logic.all_in, 1);
-    EXPECT_EQ((Ints{logic.speaker, logic.mic, logic.fix}), (Ints{55, 44, 1}));
+    EXPECT_EQ((Ints{logic.speaker, logic.mic, logic.fix}), (Ints{speaker, mic, 1}));
     EXPECT_EQ(logic.sos[0], "112");
     EXPECT_EQ(logic.sos[1], "119");
     EXPECT_EQ(logic.sos[2], "") << "the Read clears its number buffers";

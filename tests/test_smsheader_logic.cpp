@@ -201,7 +201,7 @@ TEST_F(HeaderPeer, EachAnswerFillsOnlyItsKind)
     EXPECT_EQ(logic.fall_down, "");
     EXPECT_EQ(logic.exit_fence, "out");
     EXPECT_EQ(logic.enter_fence, "in");
-    EXPECT_EQ(fb.tips, QStringList({"No answer from the tracker to 1 of 7 requests"}));
+    EXPECT_EQ(fb.tips, QStringList({"No answer from the tracker to 2 of 7 requests"})) << "31, and 17 without its text field";
     EXPECT_EQ(wire(), "#C04,B26,2\r\n#C04,B26,17\r\n#C04,B26,22\r\n#C04,B26,25\r\n#C04,B26,31\r\n"
                       "#C04,B26,33\r\n#C04,B26,34\r\n");
 }

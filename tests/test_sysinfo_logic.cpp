@@ -75,7 +75,7 @@ TEST_F(SysInfoLogic, IdentityTexts)
         const char *fw, *hw, *imei, *sn;
     } cases[] = {
         {"#C02,861,SN01,R7-ZN-V1.2,HW2\r", "R7-ZN-V1.2", "HW2", "861", "SN01"},
-        {"#C02,861,SN01\r", "", "", "861", "SN01"},
+        {"#C02,861,SN01\r", "", "", "", ""},  // two fields of four: no identity
         {"#C02,1,2," + long_fw + ",4\r", long_fw.c_str(), "4", "1", "2"},
         {"", "", "", "", ""},
     };

@@ -298,16 +298,19 @@ TEST_F(SysPeer, PartialAnswersChangeOnlyWhatTheyCarry)
     fb.SetCurSel(kOrder, 2);
     logic.pwroff = 1;
     logic.reset_motion = 9;
+    const int hangup = logic.hangup;
     logic.Read();
     EXPECT_EQ(logic.zone, 3);
     EXPECT_EQ(fb.GetCurSel(kOrder), 2);
-    EXPECT_EQ(logic.hangup, 1);
+    EXPECT_EQ(logic.hangup, hangup) << "one key flag of three is no answer";
     EXPECT_EQ(logic.pwroff, 1);
     EXPECT_EQ(logic.move_stop, 40);
     EXPECT_EQ(logic.reset_motion, 9);
     EXPECT_EQ(logic.pwd, "1234");
     EXPECT_EQ(wire(), "#C04,B14\r\n#C04,B71\r\n#C04,B70\r\n#C04,B29\r\n#C04,B10\r\n");
-    EXPECT_TRUE(fb.tips.isEmpty());
+    // The zone, the order and the key flags did not come in their form.
+    ASSERT_EQ(fb.tips.size(), 1);
+    EXPECT_TRUE(fb.tips[0].contains(QStringLiteral("3 of 5"))) << fb.tips[0].toStdString();
 }
 
 } // namespace
