@@ -12,17 +12,24 @@
 //  3. CPU time / wall time while a silent tracker is waited for (the real
 //     4 s read wait, in-process, against vorn-sim --silent).
 //  4. vornctl station: one tracker's cycle (identity, backup, write of the
-//     exported file, verify) / its floor (identity answers + two export
-//     floors + the replay's 100 ms pauses and echo bytes), at 9600 and
-//     115200; eight and 32 trackers plugged at once / one.
+//     exported file, verify) / its floor (identity answers + an export floor
+//     + the replay's 100 ms pauses and echo bytes + the floor of reading the
+//     file's entries back), at 9600 and 115200; eight and 32 trackers
+//     plugged at once / one.
+//  5. vornctl station with small plans (one line, five lines): the cycle /
+//     its floor (identity answers + an export floor for the backup + the
+//     plan's pauses and echoes + the floor of reading back only the plan's
+//     entries), and the one-line cycle / one full read (an export).
 //
 // Timed runs are repeated (--runs, 3 by default) and the fastest counts: the
 // other programs on a shared machine only ever add time.
 //
 // Usage: vorn-bench [--runs N] [--vornctl PATH] [--vorn-sim PATH]
 #include "batch.h"
+#include "compare.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
+#include "readback.h"
 #include "trackersim.h"
 
 #include <QCoreApplication>
@@ -176,35 +183,6 @@ double cpuSeconds(clockid_t clock)
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// The wire time of the identity and the replay of plan: answer bytes of
-// #C02 and #C03, and per plan line its echo, against an unpaced simulator.
-struct CycleShape {
-    long long identityBytes = 0;
-    int lines = 0;
-    long long echoBytes = 0;
-};
-
-CycleShape measureCycleShape(const QString &plan)
-{
-    CycleShape shape;
-    TrackerSim sim;
-    CProtocol proto;
-    QFile f(plan);
-    if (!sim.Start() || !proto.OpenPort(sim.DevicePath().c_str(), 9600) || !f.open(QIODevice::ReadOnly))
-        return shape;
-    char rx[CProtocol::kBufSize];
-    for (const char *request : {"#C02\r\n", "#C03\r\n"})
-        shape.identityBytes += std::max(0, proto.Request(rx, 1, "%s", request));
-    for (QByteArray line : f.readAll().split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty())
-            continue;
-        ++shape.lines;
-        shape.echoBytes += std::max(0, proto.Request(rx, 1, "%s\r\n", line.constData()));
-    }
-    return shape;
-}
-
 // vornctl station --once over the trackers linked into rig/: the time from
 // the first cycle's start to the last result (ms), or -1 when a cycle did
 // not pass.
@@ -254,6 +232,104 @@ bool plugSims(std::vector<std::unique_ptr<SimProcess>> &sims, const QString &dir
             return false;
     }
     return true;
+}
+
+// The wire floor of one station cycle writing plan at baud, from a run
+// against an unpaced in-process simulator: the identity answers, a whole
+// export for the backup, per plan line its 100 ms pause and echo, and the
+// read-back of the plan's entries (their pauses and answer bytes).
+struct CycleFloor {
+    double identityMs = 0, backupMs = 0, writeMs = 0, readBackMs = 0;
+    int readBackRequests = -1;
+    double total() const { return identityMs + backupMs + writeMs + readBackMs; }
+};
+
+CycleFloor cycleFloor(const QByteArray &plan, int baud, const ExportShape &exportShape)
+{
+    CycleFloor f;
+    TrackerSim sim;
+    CProtocol proto;
+    if (!sim.Start() || !proto.OpenPort(sim.DevicePath().c_str(), 9600))
+        return f;
+    const double msPerByte = 10.0 * 1000.0 / baud;
+    char rx[CProtocol::kBufSize];
+    for (const char *request : {"#C02\r\n", "#C03\r\n"})
+        f.identityMs += std::max(0, proto.Request(rx, 1, "%s", request)) * msPerByte;
+    f.backupMs = exportShape.pauses * 200.0 + double(exportShape.answerBytes) * msPerByte;
+    for (const QByteArray &line : plan.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.isEmpty())
+            continue;
+        f.writeMs += kReplayPauseMs + std::max(0, proto.Request(rx, 1, "%s\r\n", text.constData())) * msPerByte;
+    }
+    const std::size_t before = sim.Lines().size();
+    CHeadlessFeedback fb;
+    ReadBack(proto, fb, ReadBackKeys(plan));
+    const std::vector<std::string> all = sim.Lines();
+    f.readBackRequests = int(all.size() - before);
+    // Asked again, each request gives the answer the read-back got.
+    for (std::size_t i = before; i < all.size(); ++i) {
+        if (pausedRead(all[i]))
+            f.readBackMs += 200.0;
+        f.readBackMs += std::max(0, proto.Request(rx, 1, "%s\r\n", all[i].c_str())) * msPerByte;
+    }
+    return f;
+}
+
+// 5. Station cycles with small plans: only the plan's entries are read
+// back after the write. Returns whether every target was met.
+bool benchSmallPlanCycles(const ExportShape &shape, const QString &dir)
+{
+    bool ok = true;
+    constexpr int kBaud = 9600;
+    // One full read of the tracker: the export, timed as in 1.
+    double fullRead = -1;
+    {
+        SimProcess sim;
+        if (!sim.start({QStringLiteral("--trickle"), QString::number(kBaud)}))
+            return false;
+        fullRead = fastest([&] {
+            return runVornctl({QStringLiteral("export"), dir + QStringLiteral("/full.txt"), QStringLiteral("-p"),
+                               sim.device, QStringLiteral("-b"), QString::number(kBaud)},
+                              QStringLiteral("Reading GPRS and Timing Setting..."),
+                              QStringLiteral("Writing Setting File..."));
+        });
+    }
+    struct Plan {
+        const char *name;
+        QByteArray bytes;
+    };
+    const Plan plans[] = {
+        {"1-line plan", "#B14,-5\r\n"},
+        {"5-line plan", "#B00,1,gps.example.net,7700\r\n#B01,internet,user,secret\r\n#B03,30,300\r\n"
+                        "#B11,5551001,5551002,\r\n#B14,-5\r\n"},
+    };
+    for (const Plan &plan : plans) {
+        const QString path = dir + QStringLiteral("/%1.txt").arg(QLatin1String(plan.name).left(1));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(plan.bytes) != plan.bytes.size())
+            return false;
+        file.close();
+        const CycleFloor floor = cycleFloor(plan.bytes, kBaud, shape);
+        QTemporaryDir d;
+        std::vector<std::unique_ptr<SimProcess>> sims;
+        if (!d.isValid() || !plugSims(sims, d.path(), kBaud, 1))
+            return false;
+        const double ms = fastest([&] { return runStation(path, d.path(), kBaud, 1); });
+        const double ratio = ms / floor.total();
+        ok = ok && ms > 0 && floor.readBackRequests > 0 && ratio <= 1.1;
+        std::printf("station cycle, %s at %d baud: %7.0f ms, floor %7.0f ms (identity %.0f + backup %.0f + write "
+                    "%.0f + read-back of %d requests %.0f), ratio %.3f (target <= 1.1)\n",
+                    plan.name, kBaud, ms, floor.total(), floor.identityMs, floor.backupMs, floor.writeMs,
+                    floor.readBackRequests, floor.readBackMs, ratio);
+        if (plan.bytes.count('\n') == 1) {
+            const double toFull = ms / fullRead;
+            ok = ok && fullRead > 0 && toFull <= 1.25;
+            std::printf("station cycle, %s / one full read: %7.0f ms / %7.0f ms, ratio %.3f (target <= 1.25)\n",
+                        plan.name, ms, fullRead, toFull);
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -345,7 +421,8 @@ int main(int argc, char **argv)
     }
     // 4. Station cycles.
     {
-        const CycleShape cycle = measureCycleShape(file);
+        QFile planFile(file);
+        const QByteArray planBytes = planFile.open(QIODevice::ReadOnly) ? planFile.readAll() : QByteArray();
         double oneAt9600 = -1;
         for (int baud : {9600, 115200}) {
             QTemporaryDir d;
@@ -353,9 +430,7 @@ int main(int argc, char **argv)
             if (!d.isValid() || !plugSims(sims, d.path(), baud, 1))
                 return 2;
             const double ms = fastest([&] { return runStation(file, d.path(), baud, 1); });
-            const double exportFloor = shape.pauses * 200.0 + double(shape.answerBytes) * 10.0 * 1000.0 / baud;
-            const double floorMs = 2 * exportFloor + cycle.lines * double(kReplayPauseMs) +
-                                   double(cycle.identityBytes + cycle.echoBytes) * 10.0 * 1000.0 / baud;
+            const double floorMs = cycleFloor(planBytes, baud, shape).total();
             const double ratio = ms / floorMs;
             ok = ok && ms > 0 && ratio <= 1.1;
             if (baud == 9600)
@@ -375,6 +450,8 @@ int main(int argc, char **argv)
                         many, ms, oneAt9600, ratio, target);
         }
     }
+    // 5. Station cycles with small plans.
+    ok = benchSmallPlanCycles(shape, dir.path()) && ok;
     std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
     return ok ? 0 : 1;
 }

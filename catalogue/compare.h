@@ -9,28 +9,48 @@ struct CompareResult {
     // Readable: "Main Parameter · SMS Timezone: 8 → -5", "only in A: ...";
     // passwords masked.
     QStringList differences;
-    // Lines of A that an export cannot produce (commands that are not
-    // settings an export writes): left out of the comparison.
+    // Lines of A that a read of the tracker cannot return (commands that
+    // are not settings an export writes, families this model does not
+    // export): left out of the comparison.
     QStringList notVerifiable;
     bool same = true;
 };
 
 enum class CompareScope {
-    // Does B hold what plan A sets? A names only what it changes, so lines
-    // only in B are no difference; lines of A an export cannot produce are
-    // listed in notVerifiable.
+    // Does the tracker hold what plan A sets? A names only what it changes,
+    // so lines only in B are no difference; lines of A a read cannot return
+    // are listed in notVerifiable. B is what a read of the tracker gave, so
+    // values compare as a read returns them (below).
     Plan,
-    // A file against a tracker's export: as Plan, and lines only in the
-    // tracker's export are differences too.
+    // A file against a tracker's whole export: as Plan, and lines only in
+    // the tracker's export are differences too.
     Tracker,
-    // Two files: every line counts, whatever its family.
+    // Two files: every line counts, whatever its family, and every field as
+    // written.
     Files,
 };
 
 // expected = plan / file A, actual = tracker export / file B. Lines are
-// matched by parameter (code and index), not by position; of repeated
-// lines the last counts, as on the tracker. nameA/nameB name the sides in
-// "only in A: ...".
+// matched by parameter (code and index, the index by value: "#B31,01" is
+// "#B31,1"), not by position; of repeated lines the last counts, as on the
+// tracker. nameA/nameB name the sides in "only in A: ...".
+//
+// Against a tracker (Plan, Tracker) a value counts as the tracker's read
+// gives it back:
+//  - a fall-down or tilt alarm switched off on either side compares only
+//    its enable flag (a read of a switched-off alarm returns no values);
+//  - an empty week-day field of the no-movement line is every day, and its
+//    pre-alarm duration is then not compared (a read stops at the empty
+//    field);
+//  - lines of the families in notRead (the tracker's model does not export
+//    them, e.g. "B00", "B02"), of server 2, and of indexed families without
+//    their index, are not verifiable.
 CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actual,
                               CompareScope scope = CompareScope::Plan, const QString &nameA = QStringLiteral("A"),
-                              const QString &nameB = QStringLiteral("B"));
+                              const QString &nameB = QStringLiteral("B"), const QStringList &notRead = {});
+
+// The entries a read-back of plan needs, in the form the batch read-back
+// takes them: the code ("B14"), with the index by value for indexed
+// families ("B31,2", "B26,17"). Only the lines a read can verify count;
+// each entry once, in the plan's order.
+QStringList ReadBackKeys(const QByteArray &plan);

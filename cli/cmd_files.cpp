@@ -173,10 +173,10 @@ int CmdDiff(const CliContext &ctx)
 }
 
 int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, const QString &fileName,
-                           QJsonObject *json)
+                           QJsonObject *json, bool wholeTracker, const QStringList &notRead)
 {
-    const CompareResult r = CompareSettings(file, tracker, CompareScope::Tracker, QStringLiteral("file"),
-                                            QStringLiteral("tracker"));
+    const CompareResult r = CompareSettings(file, tracker, wholeTracker ? CompareScope::Tracker : CompareScope::Plan,
+                                            QStringLiteral("file"), QStringLiteral("tracker"), notRead);
     const QString summary = r.same ? QStringLiteral("No difference from %1").arg(fileName)
                                    : QStringLiteral("%1 difference(s) from %2").arg(r.differences.size()).arg(fileName);
     if (json) {
@@ -194,7 +194,7 @@ int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, co
     for (const QString &d : r.differences)
         out.Data(safe(d));
     for (const QString &n : r.notVerifiable)
-        out.Data(QStringLiteral("not verifiable (an export does not read it back): ") + safe(n));
+        out.Data(QStringLiteral("not verifiable (a read of the tracker does not return it): ") + safe(n));
     out.Data(summary);
     return int(r.differences.size());
 }

@@ -31,8 +31,11 @@ int PrepareReplay(const CliContext &ctx, ReplayPlan *plan);
 // no identity, has no row, or the rendered lines break the line rules.
 bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes);
 
-// Prints the comparison of a file with a tracker's export in words, or,
-// with json, puts "differences", "not_verifiable" and "text" there and
-// prints nothing; returns the number of differences.
+// Prints the comparison of a file with what a read of the tracker gave, in
+// words, or, with json, puts "differences", "not_verifiable" and "text"
+// there and prints nothing; returns the number of differences. tracker is
+// the read-back of the file's entries, or with wholeTracker the tracker's
+// whole export (its lines missing from the file are differences then).
+// notRead: families this tracker's model does not export.
 int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, const QString &fileName,
-                           QJsonObject *json = nullptr);
+                           QJsonObject *json = nullptr, bool wholeTracker = false, const QStringList &notRead = {});

@@ -6,6 +6,9 @@
 #include "portinfo.h"
 #include "portrun.h"
 #include "batch.h"
+#include "compare.h"
+#include "gprsparalogic.h"
+#include "readback.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
 #include "sysinfologic.h"
@@ -463,8 +466,20 @@ int CmdVerify(const CliContext &ctx)
         return kExitError;
     return RunOnPorts(ctx.ports, ctx.baud, [&expected, &ctx](CProtocol &proto, const QString &) {
         CliFeedback fb;
-        CBatchPages pages(proto, fb);
-        const ExportResult r = ExportSettings(proto, fb, pages.Pages(), cliProgress());
+        ExportResult r;
+        QStringList notExported;
+        if (ctx.all) {
+            // The whole tracker, so its lines the file does not set show too.
+            CBatchPages pages(proto, fb);
+            r = ExportSettings(proto, fb, pages.Pages(), cliProgress());
+            if (pages.Gprs().svr_support != 1)
+                notExported << QStringLiteral("B00") << QStringLiteral("B02");
+        } else {
+            // What the file sets, read as the export reads it.
+            ReadBackResult back = ReadBack(proto, fb, ReadBackKeys(expected), cliProgress());
+            notExported = back.notExported;
+            r = std::move(back);
+        }
         CCliOut &out = CCliOut::Instance();
         if (r.trackerSilent) {
             fb.ShowTip(QString::fromLatin1(kTextTrackerSilent));
@@ -477,7 +492,7 @@ int CmdVerify(const CliContext &ctx)
         }
         QJsonObject json;
         const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName(),
-                                                     out.IsJson() ? &json : nullptr);
+                                                     out.IsJson() ? &json : nullptr, ctx.all, notExported);
         const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
         if (out.IsJson()) {
             json.insert(QStringLiteral("file"), ctx.argument);

@@ -16,6 +16,7 @@ struct CliContext {
     QString format;         // show: table, csv or json
     QString values;         // replay: a values CSV for per-tracker placeholders
     bool force = false;     // replay: send a file with problems all the same
+    bool all = false;       // verify: the whole tracker, not only what the file sets
 };
 
 int CmdPorts(const CliContext &ctx);

@@ -51,7 +51,8 @@ const char kCommandHelp[] =
     "  export FILE    read every setting into a setting file (\"-\": standard output)\n"
     "  replay FILE    send a setting file to the tracker(s); several --port: all at once;\n"
     "                 \"-\": standard input\n"
-    "  verify FILE    compare the tracker's settings with FILE, print differing lines\n"
+    "  verify FILE    read back what FILE sets, print the settings that differ (--all:\n"
+    "                 the whole tracker, its settings FILE does not set listed too)\n"
     "  send LINE      send one command line (CR LF appended), print the answer line\n"
     "  show FILE      what each line of a setting file sets, in words (--format table|csv|json)\n"
     "  check FILE     the problems of a setting file (exit 0 none, 1 problems, 2 unreadable)\n"
@@ -122,8 +123,11 @@ int RunVornctl(const QStringList &arguments, bool parseOnly)
                                        QStringLiteral("replay: fill ${NAME} placeholders per tracker from this CSV "
                                                       "(first column imei or sn)."),
                                        QStringLiteral("CSV"));
+    const QCommandLineOption allOpt(QStringLiteral("all"),
+                                    QStringLiteral("verify: read the whole tracker and also list its settings that "
+                                                   "FILE does not set."));
     parser.addOptions({portOpt, baudOpt, demoOpt, traceOpt, partialOpt, formatOpt, dryRunOpt, backupOpt, forceOpt,
-                       valuesOpt});
+                       valuesOpt, allOpt});
     const QCommandLineOption helpOpt = parser.addHelpOption();
     const QCommandLineOption versionOpt = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("COMMAND"), QStringLiteral("ports, doctor, info, export, replay, verify or send."));
@@ -177,6 +181,9 @@ int RunVornctl(const QStringList &arguments, bool parseOnly)
         return usageError(QStringLiteral("--dry-run and --backup belong to replay"));
     if (parser.isSet(backupOpt) && ctx.backup.isEmpty())
         return usageError(QStringLiteral("--backup needs a file name"));
+    ctx.all = parser.isSet(allOpt);
+    if (ctx.all && positional[0] != QLatin1String("verify"))
+        return usageError(QStringLiteral("--all belongs to verify"));
     ctx.argument2 = positional.value(2);
     ctx.values = parser.value(valuesOpt);
     ctx.force = parser.isSet(forceOpt);

@@ -51,5 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     CompareSettings(file, csv);
+    CompareSettings(file, csv, CompareScope::Tracker, QStringLiteral("A"), QStringLiteral("B"), {QStringLiteral("B00")});
+    ReadBackKeys(file);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "headlessfeedback.h"
 #include "plan.h"
 #include "protocol.h"
+#include "readback.h"
 #include "sysinfologic.h"
 
 #include <QBuffer>
@@ -268,8 +269,9 @@ private:
     void verify()
     {
         begin(CycleStep::Verify, QStringLiteral("reading back"));
-        CBatchPages pages(m_proto, m_fb);
-        const ExportResult r = ExportSettings(m_proto, m_fb, pages.Pages(), progress());
+        // Only what the plan set is read again: the backup has just read
+        // the rest.
+        const ReadBackResult r = ReadBack(m_proto, m_fb, ReadBackKeys(m_rendered), progress());
         if (stopped())
             return;
         QStringList reasons;
@@ -282,7 +284,8 @@ private:
         }
         if (r.unanswered > 0)
             reasons << QStringLiteral("read-back incomplete: %1 of %2 requests unanswered").arg(r.unanswered).arg(r.requests);
-        const CompareResult c = CompareSettings(m_rendered, r.bytes);
+        const CompareResult c = CompareSettings(m_rendered, r.bytes, CompareScope::Plan, QStringLiteral("plan"),
+                                                QStringLiteral("tracker"), r.notExported);
         m_record.differences = c.differences;
         for (const QString &line : c.notVerifiable)
             m_record.differences << QStringLiteral("not verifiable: ") + line;

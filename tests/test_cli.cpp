@@ -367,14 +367,18 @@ TEST_F(Cli, VerifyPrintsTheDifferingParameters)
     EXPECT_FALSE(diff.out.contains(QStringLiteral("999999")));
     EXPECT_EQ(lines(diff.out).last(), QStringLiteral("2 difference(s) from e.txt"));
 
-    // A file with a line fewer: the tracker's extra line is reported.
+    // A file with a line fewer: the tracker's extra line is no difference
+    // from what the file sets; --all reports it.
     QByteArray shorter = readAll(path("e.txt"));
     shorter.chop(1);
     shorter.truncate(shorter.lastIndexOf('\n') + 1);
     writeFile(path("short.txt"), shorter);
     sim.SetValue("B14", "", "8");
     sim.SetValue("B10", "", "123456");
-    const Result extra = vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port()});
+    const Result set = vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(set.status, 0) << set.out.toStdString();
+    const Result extra = vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port(),
+                                  QStringLiteral("--all")});
     EXPECT_EQ(extra.status, 1);
     EXPECT_TRUE(extra.out.contains(QStringLiteral("only in tracker: "))) << extra.out.toStdString();
 }
