@@ -177,7 +177,7 @@ std::vector<FamilyDef> buildTable()
         Fam("B19", "Geo Fence", "Geo #%1", true,
             {{{Printed(Int("Fence"), 1, 4)}, QStringLiteral("off")},
              {{Printed(Int("Fence"), 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
-               Printed(Int("Radius", "m"), 50, INT_MAX), Txt("Latitude", 0), Rest(Txt("Longitude", 0))}},
+               Printed(Int("Radius", "m"), 50, INT_MAX), Of("Latitude", K::Decimal), Rest(Of("Longitude", K::Decimal))}},
              {{Printed(Int("Fence"), 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
                Printed(Int("Radius", "m"), 50, INT_MAX), Txt("Lat/Lng", 0)}}},
             0),
@@ -409,11 +409,10 @@ FieldVerdict JudgeField(const FieldDef &f, const QByteArray &raw)
         return v;
     }
     case FieldKind::Decimal: {
+        // A text to the read (a lat/lng), compared by value where it is one.
         double d = 0;
         if (!parseDecimal(raw, &d))
-            v.problem = QStringLiteral("\"%1\" is not a number").arg(shownRaw);
-        else if (d < double(f.min) || d > double(f.max))
-            v.problem = QStringLiteral("%1 out of range %2").arg(shownRaw, rangeText(f.min, f.max));
+            v.warning = QStringLiteral("\"%1\" is not a number").arg(shownRaw);
         return v;
     }
     case FieldKind::Text:

@@ -103,7 +103,7 @@ bool HasPlaceholder(const QByteArray &text);
 // warning.
 enum class FieldKind {
     Integer,   // a whole number as %d reads it (sign, digits)
-    Decimal,   // a decimal fraction
+    Decimal,   // a text the read takes whole, a decimal fraction where it is a number; else warning
     Text,      // any text; longer than maxLength: will not verify
     Password,  // text, shown as ***
     Phone,     // text; not '+' and digits, or longer than maxLength: warning

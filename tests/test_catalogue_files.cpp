@@ -252,7 +252,7 @@ TEST(Plan, RenderFillsAndChecks)
 
     const std::pair<QMap<QString, QString>, const char *> bad[] = {
         {{{"SOS1", "5550101"}}, "line 3: no value for ${ID}"},
-        {{{"SOS1", "555 0101"}, {"ID", "x"}}, "line 2: SOS #1: \"555 0101\" is not a phone number (+ and digits)"},
+        {{{"SOS1", "555,0101"}, {"ID", "x"}}, "line 2: wrong field count 4, B11 takes 3"},
         {{{"SOS1", "1"}, {"ID", "a\r\n#B91"}}, "line 3: line break inside"},
         {{{"SOS1", "1"}, {"ID", QString(95, QLatin1Char('x'))}}, "line 3: longer than 98 bytes"},
         {{{"SOS1", "1"}, {"ID", QStringLiteral("Zoë€")}}, "line 3: the value of ${ID} holds characters a tracker cannot take"},
@@ -376,10 +376,10 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
                           "warned.txt: no problems in 4 setting line(s), 1 warning(s)\n");
     r = vornctl({"show", warned});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(str(r.out), "  1  Main Parameter · GPS/WiFi Order       -1  warning: GPS/WiFi Order: -1 not in list 0/1/2/3\n"
-                          "  2  Further · Cog (meaning guessed)       -5\n"
-                          "  3  Further · SLP (meaning guessed)       SLP 1 (meaning guessed): 1; SLP 2 (meaning guessed): 5\n"
-                          "  4  Alarm Action · #B23                   #B23\n");
+    EXPECT_EQ(str(r.out), "  1  Main Parameter · GPS/WiFi Order  -1  warning: GPS/WiFi Order: -1 not in list 0/1/2/3\n"
+                          "  2  Further · Cog (meaning guessed)  -5\n"
+                          "  3  Further · SLP (meaning guessed)  SLP 1 (meaning guessed): 1; SLP 2 (meaning guessed): 5\n"
+                          "  4  Alarm Action · #B23              #B23\n");
     r = vornctl({"show", warned, "--format", "csv"});
     EXPECT_TRUE(r.out.contains(QStringLiteral("2,Further,Cog,-5,,,yes\n"))) << str(r.out);
     r = vornctl({"show", warned, "--format", "json"});

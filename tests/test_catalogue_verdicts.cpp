@@ -257,6 +257,16 @@ TEST(CheckVerdicts, ExportOfAnyHeldValuesIsCheckClean)
         EXPECT_EQ(rr.answered, rr.sent);
         EXPECT_EQ(rr.tooLong, 0);
     }
+
+    // A value the tool's own Set refuses is never written into a file that
+    // its replay would then refuse: the export names it instead.
+    HeldTracker t;
+    ASSERT_TRUE(t.ok);
+    t.sim.SetValue("B14", "", "13");
+    const ExportResult r = ExportSettings(t.proto, t.fb, t.pages.Pages());
+    EXPECT_TRUE(r.bytes.isEmpty());
+    EXPECT_TRUE(r.overflow);
+    EXPECT_TRUE(anyContains(r.refused, "SMS Timezone: 13 out of range -12..12")) << str(r.refused);
 }
 
 } // namespace
