@@ -703,6 +703,9 @@ QString LineLabel(const DecodedLine &line)
 
 QString ShownValues(const DecodedLine &line)
 {
+    // A form without fields whose effect is not known ("#B23"): the line as sent.
+    if (line.fields.empty() && line.meaning.isEmpty() && !line.code.isEmpty() && line.problems.isEmpty())
+        return MaskedLine(line.line);
     QStringList values;
     for (const DecodedField &f : line.fields)
         values << f.shown;

@@ -72,7 +72,8 @@ QString MaskedLine(const QByteArray &line);
 // "Main Parameter · SMS Timezone"; the raw line when the family is unknown;
 // "Further · Cog (meaning guessed)" for a line with a guessed field.
 QString LineLabel(const DecodedLine &line);
-// The fields in words: "8", "UDP", "5550101, , 110" joined by ", ".
+// The fields in words: "8", "UDP", "5550101, , 110" joined by ", "; the
+// line as sent for a form without fields and without a known meaning.
 QString ShownValues(const DecodedLine &line);
 
 // What the replay and Import Setting ask before sending a file.

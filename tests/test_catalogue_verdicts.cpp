@@ -110,6 +110,7 @@ TEST(CheckVerdicts, LinesTheToolSendsAreNoProblem)
     EXPECT_EQ(ShownValues(Decode("#B14,+8")), QStringLiteral("8"));
     EXPECT_EQ(LineLabel(Decode("#B23")), QStringLiteral("Alarm Action · #B23"));
     EXPECT_TRUE(Decode("#B23").meaning.isEmpty());
+    EXPECT_EQ(ShownValues(Decode("#B23")), QStringLiteral("#B23"));
     EXPECT_TRUE(Decode("#B26").meaning.isEmpty());
 }
 
