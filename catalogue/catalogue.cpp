@@ -123,7 +123,7 @@ std::vector<FamilyDef> buildTable()
         Fam("B00", "GPRS", "Server", true,
             {{{Refused(Choice("Server", "0=Close"), kNoServer, kNoServer)}},
              {{Refused(Choice("Server", "1=Server 1|2=Server 2"), kServerMin, kServerMax), Txt("IP", 0),
-               Printed(Int("Port"), 0, 65535)}}}),
+               Int("Port")}}}),
         Fam("B01", "GPRS", "APN", true,
             {{{Txt("APN", 49), Txt("APN Username", 49), Rest(Txt("APN Password", 49, K::Password))}}}),
         Fam("B03", "GPRS", "Timing Upload Setting", true, {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
@@ -398,6 +398,7 @@ FieldVerdict JudgeField(const FieldDef &f, const QByteArray &raw)
         }
         if (n < f.min || n > f.max) {
             v.problem = QStringLiteral("%1 out of range %2").arg(n).arg(rangeText(f.min, f.max));
+            v.refused = true;
             return v;
         }
         if (f.kind == FieldKind::Integer && (n < f.pageMin || n > f.pageMax))
@@ -616,6 +617,8 @@ DecodedLine Decode(const QByteArray &input)
         const FieldVerdict verdict = JudgeField(def, f.raw);
         if (!verdict.problem.isEmpty())
             d.problems << QStringLiteral("%1: %2").arg(def.name, verdict.problem);
+        if (verdict.refused)
+            d.setRefusals << QStringLiteral("%1: %2").arg(def.name, verdict.problem);
         if (!verdict.warning.isEmpty())
             d.warnings << QStringLiteral("%1: %2").arg(def.name, verdict.warning);
         d.fields.push_back(f);
@@ -716,9 +719,12 @@ FileCheck CheckSettingFile(const QByteArray &bytes)
 {
     FileCheck check;
     const std::vector<DecodedLine> lines = DecodeFile(bytes, &check.problems, &check.warnings);
-    for (const DecodedLine &d : lines)
-        if (d.line.startsWith('#'))
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].line.startsWith('#'))
             ++check.settingLines;
+        for (const QString &r : lines[i].setRefusals)
+            check.setRefusals << QStringLiteral("line %1: %2").arg(i + 1).arg(r);
+    }
     return check;
 }
 

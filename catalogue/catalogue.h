@@ -46,6 +46,7 @@ struct DecodedLine {
     // choice not in the page's list, a text longer than a read brings back.
     QStringList warnings;
     bool lineRules = false;   // a problem is a broken line rule (no --force sends it)
+    QStringList setRefusals;  // of the problems, the values the protocol's Set refuses
     bool guessed = false;     // a field of it has a guessed meaning
     QString meaning;          // the form's meaning where its values alone do not say it ("off")
 };
@@ -80,6 +81,7 @@ QString ShownValues(const DecodedLine &line);
 struct FileCheck {
     QStringList problems;  // with line numbers, as DecodeFile gives them
     QStringList warnings;  // the same for the warnings
+    QStringList setRefusals;  // the problems that are values a Set refuses, the same way
     int settingLines = 0;  // lines that start with '#' (what a replay sends)
 };
 FileCheck CheckSettingFile(const QByteArray &bytes);
@@ -165,6 +167,7 @@ QByteArray ComposeLine(const QString &code, const QList<QByteArray> &fields);
 struct FieldVerdict {
     QString problem;
     QString warning;
+    bool refused = false;  // the problem is a value the protocol's Set refuses
 };
 FieldVerdict JudgeField(const FieldDef &field, const QByteArray &raw);
 // The problem alone.

@@ -202,11 +202,11 @@ ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vect
     if (capacity - used < CProtocol::kBufSize)
         r.overflow = true;
     if (!r.overflow) {
-        // A value the tool itself would refuse to send (a tracker holding
-        // time zone 13): a file whose replay would be refused is no export.
-        // Named, and no file written.
+        // A value the tool's own Set refuses to send (a tracker holding time
+        // zone 13): a file whose replay would be refused for it is no
+        // export. Named, and no file written.
         const QByteArray bytes(wr_buf.data(), used);
-        const QStringList problems = CheckSettingFile(bytes).problems;
+        const QStringList problems = CheckSettingFile(bytes).setRefusals;
         if (problems.isEmpty())
             r.bytes = bytes;
         r.refused << problems;
