@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include "setlimits.h"
 #include "settingline.h"
 
 #include <QRegularExpression>
@@ -10,8 +11,6 @@ namespace {
 
 // ---- building the table ------------------------------------------------------
 // Small constructors so that the table below reads as data, one family a row.
-
-constexpr qint64 kNoLimit = INT_MAX;
 
 QList<QPair<QByteArray, QString>> pairs(const char *list)
 {
@@ -27,21 +26,29 @@ QList<QPair<QByteArray, QString>> pairs(const char *list)
     return out;
 }
 
-FieldDef Int(const char *name, qint64 min, qint64 max, const char *unit = "")
+// A whole number with no bound of its own.
+FieldDef Int(const char *name, const char *unit = "")
 {
     FieldDef f;
     f.name = QString::fromUtf8(name);
     f.kind = FieldKind::Integer;
-    f.min = min;
-    f.max = max;
     f.unit = QString::fromUtf8(unit);
     return f;
 }
 
-FieldDef Dec(const char *name, qint64 min, qint64 max)
+// The range the Set refuses to go beyond.
+FieldDef Refused(FieldDef f, qint64 min, qint64 max)
 {
-    FieldDef f = Int(name, min, max);
-    f.kind = FieldKind::Decimal;
+    f.min = min;
+    f.max = max;
+    return f;
+}
+
+// The range a page prints but does not enforce.
+FieldDef Printed(FieldDef f, qint64 min, qint64 max)
+{
+    f.pageMin = min;
+    f.pageMax = max;
     return f;
 }
 
@@ -60,18 +67,28 @@ FieldDef Rest(FieldDef f)
     return f;
 }
 
+FieldDef Guess(FieldDef f)
+{
+    f.guessed = true;
+    return f;
+}
+
 FieldDef Of(const char *name, FieldKind kind, const char *choices = "")
 {
     FieldDef f;
     f.name = QString::fromUtf8(name);
     f.kind = kind;
     f.choices = pairs(choices);
-    if (kind == FieldKind::Flag)
-        f.max = 1;
     return f;
 }
 
 FieldDef Choice(const char *name, const char *choices) { return Of(name, FieldKind::Choice, choices); }
+FieldDef TextChoice(const char *name, const char *choices)
+{
+    FieldDef f = Choice(name, choices);
+    f.numeric = false;
+    return f;
+}
 FieldDef Flag(const char *name) { return Of(name, FieldKind::Flag); }
 
 const char kAlarmKinds[] = "2=SOS|17=Low Battery|22=No Movement|25=Tilt|31=Fall Down|33=Exit Fence|34=Enter Fence";
@@ -93,26 +110,27 @@ FamilyDef Fam(const char *code, const char *page, const char *parameter, bool ex
 std::vector<FamilyDef> buildTable()
 {
     using K = FieldKind;
-    // Text limits: the buffers the pages read into (APN texts 49, the tracker
-    // keeps a 6-character SMS password, SOS numbers are read back up to 16
-    // characters); texts with no such limit are held by the line's 98 bytes.
-    // Times and intervals without a printed range accept any value >= 0.
-    const FieldDef secs[] = {Int("pre-alm Duration", 0, kNoLimit, "s"), Int("Alarm Delay", 0, kNoLimit, "s"),
-                              Int("pre-alm Delay", 0, kNoLimit, "s")};
+    using namespace SetLimits;
+    // Text limits are what a read brings back into the page's buffer (APN
+    // texts 49, the SMS password 6, the first two SOS numbers 16, a number
+    // 31, an SMS header or a time 19): a longer text is sent but will not
+    // verify. Numbers take no range the pages do not print, and only what
+    // the Set refuses is refused.
+    const FieldDef secs[] = {Int("pre-alm Duration", "s"), Int("Alarm Delay", "s"), Int("pre-alm Delay", "s")};
     return {
         // ---- GPRS
-        Fam("B02", "GPRS", "GPRS", true, {{{Choice("GPRS", "TCP|UDP")}}}),
+        Fam("B02", "GPRS", "GPRS", true, {{{TextChoice("GPRS", "TCP|UDP")}}}),
         Fam("B00", "GPRS", "Server", true,
-            {{{Choice("Server", "0=Close")}},
-             {{Choice("Server", "1=Server 1|2=Server 2"), Txt("IP", 0), Int("Port", 0, 65535)}}}),
+            {{{Refused(Choice("Server", "0=Close"), kNoServer, kNoServer)}},
+             {{Refused(Choice("Server", "1=Server 1|2=Server 2"), kServerMin, kServerMax), Txt("IP", 0),
+               Int("Port")}}}),
         Fam("B01", "GPRS", "APN", true,
-            {{{Txt("APN", 49), Txt("APN Username", 49), Txt("APN Password", 49, K::Password)}}}),
-        Fam("B03", "GPRS", "Timing Upload Setting", true,
-            {{{Int("Moving Interval", 0, kNoLimit, "s"), Int("Stop Interval", 0, kNoLimit, "s")}}}),
+            {{{Txt("APN", 49), Txt("APN Username", 49), Rest(Txt("APN Password", 49, K::Password))}}}),
+        Fam("B03", "GPRS", "Timing Upload Setting", true, {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
         Fam("B09", "GPRS", "Tracker ID", false, {{{Txt("Tracker ID", 49)}}}),
         // ---- Main Parameter
-        Fam("B14", "Main Parameter", "SMS Timezone", true, {{{Int("SMS Timezone", -12, 12)}}}),
-        Fam("B10", "Main Parameter", "SMS Password", true, {{{Txt("SMS Password", 6, K::Password)}}}),
+        Fam("B14", "Main Parameter", "SMS Timezone", true, {{{Refused(Int("SMS Timezone"), kZoneMin, kZoneMax)}}}),
+        Fam("B10", "Main Parameter", "SMS Password", true, {{{Rest(Txt("SMS Password", 6, K::Password))}}}),
         Fam("B70", "Main Parameter", "Buttons", true,
             {{{Flag("Hang Up by SOS Button"), Flag("Disable Shut Down By PWR Button"),
                Flag("Ring for Long-press SOS/CAL Button")}}}),
@@ -120,49 +138,53 @@ std::vector<FamilyDef> buildTable()
             {{{Choice("GPS/WiFi Order",
                       "0=Mode 0: GPS Only|1=Mode 1: GPS-->WiFi|2=Mode 2: WiFi-->GPS|3=Mode 3: Last GPS")}}}),
         Fam("B29", "Main Parameter", "Motion Sensor Sensitivity", true,
-            {{{Int("Move/Stop Sensitivity", 0, 100), Int("Reset-on-Motion Sensitivity", 0, 100)}}}),
+            {{{Printed(Int("Move/Stop Sensitivity"), 0, 100), Printed(Int("Reset-on-Motion Sensitivity"), 0, 100)}}}),
         // ---- Phone Call
         Fam("B11", "Phone Call", "SOS Numbers", true,
-            {{{Txt("SOS #1", 16, K::Phone), Txt("SOS #2", 16, K::Phone), Txt("SOS #3", 16, K::Phone)}}}),
+            {{{Txt("SOS #1", 16, K::Phone), Txt("SOS #2", 16, K::Phone), Txt("SOS #3", 31, K::Phone)}}}),
         Fam("B31", "Phone Call", "SOS #%1", true,
-            {{{Int("SOS Number", 1, 3), Flag("Tow-way Answer"), Flag("Monitor Answer"), Flag("Position SMS")}}}, 0),
-        Fam("B75", "Phone Call", "Favorite Contact", true, {{{Txt("Favorite Contact", 16, K::Phone)}}}),
-        Fam("B73", "Phone Call", "SOS Dial Interval (Voicemail)", true,
-            {{{Int("SOS Dial Interval (Voicemail)", 0, kNoLimit, "s")}}}),
+            {{{Refused(Int("SOS Number"), kSosIndexMin, kSosIndexMax), Flag("Tow-way Answer"), Flag("Monitor Answer"),
+               Flag("Position SMS")}}},
+            0),
+        // The read takes the number up to white space, commas included.
+        Fam("B75", "Phone Call", "Favorite Contact", true, {{{Rest(Txt("Favorite Contact", 31, K::Phone))}}}),
+        Fam("B73", "Phone Call", "SOS Dial Interval (Voicemail)", true, {{{Int("SOS Dial Interval (Voicemail)", "s")}}}),
         Fam("B74", "Phone Call", "Auto Answer Incomming Call", true, {{{Flag("Auto Answer Incomming Call")}}}),
         Fam("B72", "Phone Call", "Incoming Call Reminder Type", true,
             {{{Choice("Incoming Call Reminder Type", "0=No Reminder|1=Ring|2=Vibration|3=Ring + Vibration"),
                Flag("All Number Can Call in")}}}),
         Fam("B32", "Phone Call", "Self-define Volume", true,
-            {{{Int("Speaker", 0, 100, "%"), Int("Microphone", 0, 100, "%"), Flag("Fixed Use of self-define Volume")}}}),
+            {{{Int("Speaker", "%"), Int("Microphone", "%"), Flag("Fixed Use of self-define Volume")}}}),
         // ---- Fall Detection
         Fam("B36", "Fall Detection", "Fall Down Setting", true,
-            {{{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level", 0, kNoLimit), secs[2]}}}),
+            {{{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level"), secs[2]}}}),
         Fam("B35", "Fall Detection", "Tilt Setting", true,
-            {{{Flag("Enable"), Int("Angle Change", 0, 360), secs[0], secs[1],
+            {{{Flag("Enable"), Int("Angle Change"), secs[0], secs[1],
                Choice("Reset", "0=none|1=Reset-on-Motion|2=Reset-on-Angle|3=Reset-on-Motion + Reset-on-Angle"),
-               Int("Reset-on-Angle", 0, 360), secs[2]}}}),
+               Int("Reset-on-Angle"), secs[2]}}}),
         Fam("B76", "Fall Detection", "No Movement Setting", true,
-            {{{Int("No Movement #1", 0, kNoLimit, "s"), Of("Time Period #1 Start", K::Time),
-               Of("Time Period #1 End", K::Time), Int("No Movement #2", 0, kNoLimit, "s"),
-               Of("Time Period #2 Start", K::Time), Of("Time Period #2 End", K::Time), Of("Week Days", K::WeekDays),
-               Int("pre-alm Duration", 6, kNoLimit, "s"), secs[2]}}}),
-        // ---- SMS Header
+            {{{Int("No Movement #1", "s"), Txt("Time Period #1 Start", 19, K::Time), Txt("Time Period #1 End", 19, K::Time),
+               Int("No Movement #2", "s"), Txt("Time Period #2 Start", 19, K::Time), Txt("Time Period #2 End", 19, K::Time),
+               Of("Week Days", K::WeekDays), Printed(Int("pre-alm Duration", "s"), 6, INT_MAX), secs[2]}}}),
+        // ---- SMS Header: the short forms are sent as they stand; what the
+        // tracker makes of them is not known.
         Fam("B26", "SMS Header", "%1", true,
-            {{{}, QStringLiteral("no header")},
-             {{Choice("Alarm", kAlarmKinds)}, QStringLiteral("no header")},
-             {{Choice("Alarm", kAlarmKinds), Rest(Txt("SMS Header", 0))}}},
+            {{{}},
+             {{Choice("Alarm", kAlarmKinds)}},
+             {{Choice("Alarm", kAlarmKinds), Rest(Txt("SMS Header", 19))}}},
             0),
-        // ---- Geo Fence
+        // ---- Geo Fence: the read takes the lat/lng text to the line end.
         Fam("B19", "Geo Fence", "Geo #%1", true,
-            {{{Int("Fence", 1, 4)}, QStringLiteral("off")},
-             {{Int("Fence", 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
-               Int("Radius", 50, kNoLimit, "m"), Dec("Latitude", -90, 90), Dec("Longitude", -180, 180)}}},
+            {{{Printed(Int("Fence"), 1, 4)}, QStringLiteral("off")},
+             {{Printed(Int("Fence"), 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
+               Printed(Int("Radius", "m"), 50, INT_MAX), Of("Latitude", K::Decimal), Rest(Of("Longitude", K::Decimal))}},
+             {{Printed(Int("Fence"), 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
+               Printed(Int("Radius", "m"), 50, INT_MAX), Txt("Lat/Lng", 0)}}},
             0),
         // ---- Alarm Action
         Fam("B23", "Alarm Action", "%1", true,
-            {{{}, QStringLiteral("no action")},
-             {{Choice("Alarm", kAlarmKinds)}, QStringLiteral("no action")},
+            {{{}},
+             {{Choice("Alarm", kAlarmKinds)}},
              {{Choice("Alarm", kAlarmKinds), Of("GPRS and SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1"),
                Of("SOS #2", K::FlagSet, "SMS#2|Two-way#2|M#2"), Of("SOS #3", K::FlagSet, "SMS#3|Two-way#3|M#3")}}},
             0),
@@ -170,34 +192,32 @@ std::vector<FamilyDef> buildTable()
         Fam("B17", "System Info", "Blind Data", false,
             {{{Choice("Clear", "0=nothing|1=GPRS Blind|2=SMS Blind|3=GPRS Blind + SMS Blind")}}}),
         Fam("B91", "System Info", "Factory Default", false, {{{}, QStringLiteral("reset to factory defaults")}}),
-        // ---- Families no page shows: names from the commands' own names
-        Fam("B04", "Further", "Roaming Interval", false, {{{Int("Interval", 0, kNoLimit)}}}, -1, true),
-        Fam("B05", "Further", "Daylight Saving", false, {{{Int("DST", INT_MIN, kNoLimit)}}}, -1, true),
-        Fam("B06", "Further", "MLA", false, {{{Int("First", INT_MIN, kNoLimit), Int("Second", INT_MIN, kNoLimit)}}},
-            -1, true),
-        Fam("B07", "Further", "Course Change", false, {{{Int("Course", 0, 360)}}}, -1, true),
-        Fam("B08", "Further", "Speed Alarm", false, {{{Int("Speed", 0, kNoLimit), Flag("Buzzer")}}}, -1, true),
-        Fam("B15", "Further", "Sleep", false, {{{Int("Mode", 0, 2), Int("Value", INT_MIN, kNoLimit)}}}, -1, true),
-        Fam("B16", "Further", "SOD", false,
-            {{{Int("First", INT_MIN, kNoLimit), Int("Second", INT_MIN, kNoLimit)}}}, -1, true),
-        Fam("B18", "Further", "Input %1", false, {{{Int("Input", 0, kNoLimit), Int("Mode", INT_MIN, kNoLimit)}}}, 0,
-            true),
-        Fam("B21", "Further", "FDA", false,
-            {{{Int("First", INT_MIN, kNoLimit), Int("Second", INT_MIN, kNoLimit)}}}, -1, true),
-        Fam("B22", "Further", "Parking Time", false, {{{Int("Parking Time", 0, kNoLimit)}}}, -1, true),
-        Fam("B24", "Further", "AN %1", false, {{{Int("Entry", 1, 6), Txt("Text", 0)}}}, 0, true),
-        Fam("B27", "Further", "HDA", false, {{{Int("Speed", 0, kNoLimit), Int("Check Timer", 0, kNoLimit)}}}, -1,
-            true),
-        Fam("B28", "Further", "HDB", false, {{{Int("Speed", 0, kNoLimit), Int("Check Timer", 0, kNoLimit)}}}, -1,
-            true),
-        Fam("B33", "Further", "Idling Time", false, {{{Int("Idling Time", 0, kNoLimit)}}}, -1, true),
-        Fam("B94", "Further", "LED Control", false, {{{Flag("LED")}}}, -1, true),
-        Fam("F01", "Further", "Buzzer Control", false,
+        // ---- Families no page shows. Fields the protocol names keep their
+        // names; the others are named by the words of their trace texts and
+        // marked as guesses. Only what their Set refuses is refused.
+        Fam("B04", "Further", "RoamGTI", false, {{{Guess(Int("RoamGTI"))}}}, -1, true),
+        Fam("B05", "Further", "DST", false, {{{Guess(Int("DST"))}}}, -1, true),
+        Fam("B06", "Further", "MLA", false, {{{Guess(Int("MLA 1")), Guess(Int("MLA 2"))}}}, -1, true),
+        Fam("B07", "Further", "Cog", false, {{{Guess(Refused(Int("Cog"), INT_MIN, kCogMax))}}}, -1, true),
+        Fam("B08", "Further", "SPD", false, {{{Guess(Int("SPD")), Guess(Int("buz"))}}}, -1, true),
+        Fam("B15", "Further", "SLP", false,
+            {{{Guess(Refused(Int("SLP 1"), INT_MIN, kSlpFirstMax)), Guess(Int("SLP 2"))}}}, -1, true),
+        Fam("B16", "Further", "SOD", false, {{{Guess(Int("SOD 1")), Guess(Int("SOD 2"))}}}, -1, true),
+        Fam("B18", "Further", "InputMode %1", false, {{{Int("Input"), Int("Mode")}}}, 0, true),
+        Fam("B21", "Further", "FDA", false, {{{Guess(Int("FDA 1")), Guess(Int("FDA 2"))}}}, -1, true),
+        Fam("B22", "Further", "ParkingTime", false, {{{Guess(Int("ParkingTime"))}}}, -1, true),
+        Fam("B24", "Further", "AN %1", false,
+            {{{Refused(Int("Entry"), kAnEntryMin, kAnEntryMax), Rest(Guess(Txt("AN Text", 0)))}}}, 0, true),
+        Fam("B27", "Further", "HDA", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
+        Fam("B28", "Further", "HDB", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
+        Fam("B33", "Further", "IdlingTime", false, {{{Guess(Int("IdlingTime"))}}}, -1, true),
+        Fam("B94", "Further", "LEDCtrl", false, {{{Guess(Int("LEDCtrl"))}}}, -1, true),
+        Fam("F01", "Further", "BuzCtrl", false,
             {{{Choice("Enable", "0=off")}},
-             {{Choice("Enable", "1=on"), Int("ACC On Timer", 0, kNoLimit), Int("ACC Off Timer", 0, kNoLimit),
+             {{Choice("Enable", "1=on"), Int("ACC On Timer"), Int("ACC Off Timer"),
                Choice("Internal Buzzer", "0=on|1=off")}}},
             -1, true),
-        Fam("F02", "Further", "Licence Types", false, {{{Rest(Txt("Licence Type List", 93))}}}, -1, true),
+        Fam("F02", "Further", "LicenseType", false, {{{Rest(Txt("Licence Type Codes", 0))}}}, -1, true),
     };
 }
 
@@ -211,10 +231,10 @@ const QRegularExpression &placeholderPattern()
 
 bool parseInt(const QByteArray &raw, qint64 *value)
 {
-    // What %d writes: an optional minus and digits, nothing else.
-    if (raw.isEmpty() || raw.size() > 11)
+    // What %d takes into an int: an optional sign and digits ("+8" is 8).
+    if (raw.isEmpty() || raw.size() > 12)
         return false;
-    int i = raw[0] == '-' ? 1 : 0;
+    int i = (raw[0] == '-' || raw[0] == '+') ? 1 : 0;
     if (i == raw.size())
         return false;
     for (; i < raw.size(); ++i)
@@ -222,12 +242,12 @@ bool parseInt(const QByteArray &raw, qint64 *value)
             return false;
     bool ok = false;
     *value = raw.toLongLong(&ok);
-    return ok;
+    return ok && *value >= INT_MIN && *value <= INT_MAX;
 }
 
 bool parseDecimal(const QByteArray &raw, double *value)
 {
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]{1,3}(\\.[0-9]{1,10})?$"));
+    static const QRegularExpression re(QStringLiteral("^[-+]?[0-9]{1,9}(\\.[0-9]{1,20})?$"));
     if (!re.match(QString::fromLatin1(raw)).hasMatch())
         return false;
     bool ok = false;
@@ -237,8 +257,10 @@ bool parseDecimal(const QByteArray &raw, double *value)
 
 QString rangeText(qint64 min, qint64 max)
 {
-    if (max >= kNoLimit)
+    if (max >= INT_MAX)
         return QStringLiteral("at least %1").arg(min);
+    if (min <= INT_MIN)
+        return QStringLiteral("at most %1").arg(max);
     return QStringLiteral("%1..%2").arg(min).arg(max);
 }
 
@@ -248,6 +270,19 @@ QString choiceList(const FieldDef &f)
     for (const auto &c : f.choices)
         values << QString::fromLatin1(c.first);
     return values.join(QLatin1Char('/'));
+}
+
+bool inChoices(const FieldDef &f, const QByteArray &raw, qint64 number, bool isNumber)
+{
+    for (const auto &c : f.choices) {
+        if (c.first == raw)
+            return true;
+        qint64 v = 0;
+        // A number chosen by value: "+2" and "02" are 2.
+        if (isNumber && parseInt(c.first, &v) && v == number)
+            return true;
+    }
+    return false;
 }
 
 const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"),
@@ -283,8 +318,9 @@ QString parameterName(const FamilyDef &family, const DecodedLine &line)
         return family.parameter;
     if (family.indexField >= 0 && family.indexField < int(line.fields.size()))
         return QString(family.parameter).replace(QLatin1String("%1"), line.fields[std::size_t(family.indexField)].shown);
-    // A short form without its index ("#B23"): all entries of the family.
-    return QString(family.parameter).replace(QLatin1String("%1"), QStringLiteral("all"));
+    // A short form without its index ("#B23"): what it does is not known,
+    // so it is named by the line as sent.
+    return QString::fromLatin1(line.line);
 }
 
 QByteArray stripLineEnd(const QByteArray &line)
@@ -334,89 +370,121 @@ bool HasPlaceholder(const QByteArray &text)
     return placeholderPattern().match(QString::fromLatin1(text)).hasMatch();
 }
 
-QString CheckField(const FieldDef &f, const QByteArray &raw)
+FieldVerdict JudgeField(const FieldDef &f, const QByteArray &raw)
 {
+    FieldVerdict v;
     if (HasPlaceholder(raw))
-        return {};
+        return v;
     const QString shownRaw = QString::fromLatin1(raw);
+    auto tooLong = [&] {
+        if (f.maxLength > 0 && raw.size() > f.maxLength)
+            v.warning = QStringLiteral("text longer than %1 characters: a read brings back only %1, so it will not verify")
+                            .arg(f.maxLength);
+    };
     switch (f.kind) {
-    case FieldKind::Integer: {
-        qint64 v = 0;
-        if (!parseInt(raw, &v))
-            return QStringLiteral("\"%1\" is not a whole number").arg(shownRaw);
-        if (v < f.min || v > f.max)
-            return QStringLiteral("%1 out of range %2").arg(v).arg(rangeText(f.min, f.max));
-        return {};
+    case FieldKind::Integer:
+    case FieldKind::Flag:
+    case FieldKind::Choice: {
+        qint64 n = 0;
+        const bool number = parseInt(raw, &n);
+        if (f.kind == FieldKind::Choice && !f.numeric) {
+            if (!inChoices(f, raw, 0, false))
+                v.warning = QStringLiteral("\"%1\" not in list %2").arg(shownRaw, choiceList(f));
+            return v;
+        }
+        if (!number) {
+            v.problem = QStringLiteral("\"%1\" is not a whole number").arg(shownRaw);
+            return v;
+        }
+        if (n < f.min || n > f.max) {
+            v.problem = QStringLiteral("%1 out of range %2").arg(n).arg(rangeText(f.min, f.max));
+            v.refused = true;
+            return v;
+        }
+        if (f.kind == FieldKind::Integer && (n < f.pageMin || n > f.pageMax))
+            v.warning = QStringLiteral("%1 outside the page's range %2").arg(n).arg(rangeText(f.pageMin, f.pageMax));
+        else if (f.kind == FieldKind::Flag && n != 0 && n != 1)
+            v.warning = QStringLiteral("%1 not in list 0/1").arg(n);
+        else if (f.kind == FieldKind::Choice && !inChoices(f, raw, n, true))
+            v.warning = QStringLiteral("%1 not in list %2").arg(n).arg(choiceList(f));
+        return v;
     }
     case FieldKind::Decimal: {
-        double v = 0;
-        if (!parseDecimal(raw, &v))
-            return QStringLiteral("\"%1\" is not a number").arg(shownRaw);
-        if (v < double(f.min) || v > double(f.max))
-            return QStringLiteral("%1 out of range %2").arg(shownRaw, rangeText(f.min, f.max));
-        return {};
+        // A text to the read (a lat/lng), compared by value where it is one.
+        double d = 0;
+        if (!parseDecimal(raw, &d))
+            v.warning = QStringLiteral("\"%1\" is not a number").arg(shownRaw);
+        return v;
     }
     case FieldKind::Text:
     case FieldKind::Password:
-        if (f.maxLength > 0 && raw.size() > f.maxLength)
-            return QStringLiteral("text longer than %1 characters").arg(f.maxLength);
-        return {};
+        tooLong();
+        return v;
     case FieldKind::Phone: {
         static const QRegularExpression re(QStringLiteral("^\\+?[0-9]*$"));
         if (!re.match(shownRaw).hasMatch())
-            return QStringLiteral("\"%1\" is not a phone number (+ and digits)").arg(shownRaw);
-        if (f.maxLength > 0 && raw.size() > f.maxLength)
-            return QStringLiteral("text longer than %1 characters").arg(f.maxLength);
-        return {};
+            v.warning = QStringLiteral("\"%1\" is not a phone number (+ and digits)").arg(shownRaw);
+        else
+            tooLong();
+        return v;
     }
-    case FieldKind::Flag:
-        if (raw != "0" && raw != "1")
-            return QStringLiteral("\"%1\" is not 0 or 1").arg(shownRaw);
-        return {};
     case FieldKind::FlagSet: {
         bool digits = raw.size() == f.choices.size();
         for (char c : raw)
             digits = digits && (c == '0' || c == '1');
         if (!digits)
-            return QStringLiteral("\"%1\" is not %2 digits 0 or 1").arg(shownRaw).arg(f.choices.size());
-        return {};
+            v.warning = QStringLiteral("\"%1\" is not %2 digits 0 or 1").arg(shownRaw).arg(f.choices.size());
+        return v;
     }
     case FieldKind::WeekDays: {
         char last = '0';
         for (char c : raw) {
-            if (c < '1' || c > '7' || c <= last)
-                return QStringLiteral("\"%1\" is not ascending day digits 1 (Monday) to 7 (Sunday)").arg(shownRaw);
+            if (c < '1' || c > '7' || c <= last) {
+                v.warning = QStringLiteral("\"%1\" is not ascending day digits 1 (Monday) to 7 (Sunday)").arg(shownRaw);
+                break;
+            }
             last = c;
         }
-        return {};
+        return v;
     }
     case FieldKind::Time: {
-        static const QRegularExpression re(QStringLiteral("^([01]?[0-9]|2[0-3]):[0-5][0-9]$"));
-        if (!re.match(shownRaw).hasMatch())
-            return QStringLiteral("\"%1\" is not a time 00:00..23:59").arg(shownRaw);
-        return {};
+        static const QRegularExpression form(QStringLiteral("^[0-9:]*$"));
+        static const QRegularExpression time(QStringLiteral("^([01]?[0-9]|2[0-3]):[0-5][0-9]$"));
+        if (!form.match(shownRaw).hasMatch())
+            v.warning = QStringLiteral("\"%1\" is not a time (digits and colons)").arg(shownRaw);
+        else if (!raw.isEmpty() && !time.match(shownRaw).hasMatch())
+            v.warning = QStringLiteral("\"%1\" is not a time 00:00..23:59").arg(shownRaw);
+        else
+            tooLong();
+        return v;
     }
-    case FieldKind::Choice:
-        for (const auto &c : f.choices)
-            if (c.first == raw)
-                return {};
-        return QStringLiteral("\"%1\" is not one of %2").arg(shownRaw, choiceList(f));
     }
-    return {};
+    return v;
+}
+
+QString CheckField(const FieldDef &f, const QByteArray &raw)
+{
+    return JudgeField(f, raw).problem;
 }
 
 QString ShownValue(const FieldDef &f, const QByteArray &raw)
 {
     if (f.kind == FieldKind::Password)
         return QStringLiteral("***");
-    if (HasPlaceholder(raw) || !CheckField(f, raw).isEmpty())
+    const FieldVerdict verdict = JudgeField(f, raw);
+    if (HasPlaceholder(raw) || !verdict.problem.isEmpty())
         return QString::fromLatin1(raw);
+    qint64 n = 0;
+    const bool number = parseInt(raw, &n);
     switch (f.kind) {
     case FieldKind::Integer:
-        return f.unit.isEmpty() ? QString::fromLatin1(raw) : QString::fromLatin1(raw) + QLatin1Char(' ') + f.unit;
+        // "+8" reads as 8 and shows so.
+        return (f.unit.isEmpty() ? QString::number(n) : QString::number(n) + QLatin1Char(' ') + f.unit);
     case FieldKind::Flag:
-        return raw == "1" ? QStringLiteral("on") : QStringLiteral("off");
+        return n == 1 ? QStringLiteral("on") : n == 0 ? QStringLiteral("off") : QString::fromLatin1(raw);
     case FieldKind::FlagSet: {
+        if (!verdict.warning.isEmpty())
+            return QString::fromLatin1(raw);
         QStringList on;
         for (int i = 0; i < raw.size(); ++i)
             if (raw[i] == '1')
@@ -424,15 +492,19 @@ QString ShownValue(const FieldDef &f, const QByteArray &raw)
         return on.isEmpty() ? QStringLiteral("none") : on.join(QLatin1Char('+'));
     }
     case FieldKind::WeekDays: {
+        if (!verdict.warning.isEmpty())
+            return QString::fromLatin1(raw);
         QStringList days;
         for (char c : raw)
             days << kDayNames[c - '1'];
         return days.isEmpty() ? QStringLiteral("no day") : days.join(QLatin1Char(' '));
     }
     case FieldKind::Choice:
-        for (const auto &c : f.choices)
-            if (c.first == raw)
+        for (const auto &c : f.choices) {
+            qint64 v = 0;
+            if (c.first == raw || (f.numeric && number && parseInt(c.first, &v) && v == n))
                 return c.second;
+        }
         break;
     case FieldKind::Text:
     case FieldKind::Phone:
@@ -462,9 +534,11 @@ QByteArray SampleLine(const FamilyDef &family)
         for (const FieldDef &f : longest->fields) {
             switch (f.kind) {
             case FieldKind::Integer:
-            case FieldKind::Decimal:
-                raws << QByteArray::number(std::max<qint64>(f.min, std::min<qint64>(0, f.max)));
+            case FieldKind::Decimal: {
+                const qint64 lo = std::max(f.min, f.pageMin), hi = std::min(f.max, f.pageMax);
+                raws << QByteArray::number(std::max<qint64>(lo, std::min<qint64>(0, hi)));
                 break;
+            }
             case FieldKind::Flag:
                 raws << "0";
                 break;
@@ -495,8 +569,10 @@ DecodedLine Decode(const QByteArray &input)
     const LineFault fault = CheckSettingLine(d.line, false);
     // A template may grow or shrink when its placeholders are filled in:
     // its length is checked once rendered.
-    if (fault != LineFault::None && !(fault == LineFault::TooLong && HasPlaceholder(d.line)))
+    if (fault != LineFault::None && !(fault == LineFault::TooLong && HasPlaceholder(d.line))) {
         d.problems << LineFaultText(fault);
+        d.lineRules = true;
+    }
     if (fault == LineFault::Empty || fault == LineFault::NoHash)
         return d;
 
@@ -536,9 +612,15 @@ DecodedLine Decode(const QByteArray &input)
         f.raw = raws[i];
         f.placeholder = HasPlaceholder(f.raw);
         f.shown = ShownValue(def, f.raw);
-        const QString why = CheckField(def, f.raw);
-        if (!why.isEmpty())
-            d.problems << QStringLiteral("%1: %2").arg(def.name, why);
+        f.guessed = def.guessed;
+        d.guessed = d.guessed || def.guessed;
+        const FieldVerdict verdict = JudgeField(def, f.raw);
+        if (!verdict.problem.isEmpty())
+            d.problems << QStringLiteral("%1: %2").arg(def.name, verdict.problem);
+        if (verdict.refused)
+            d.setRefusals << QStringLiteral("%1: %2").arg(def.name, verdict.problem);
+        if (!verdict.warning.isEmpty())
+            d.warnings << QStringLiteral("%1: %2").arg(def.name, verdict.warning);
         d.fields.push_back(f);
     }
     d.parameter = parameterName(*family, d);
@@ -565,10 +647,10 @@ DecodedLine DecodeFileLine(const QByteArray &piece, bool hasLineFeed)
     return d;
 }
 
-std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *fileProblems)
+std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *fileProblems, QStringList *fileWarnings)
 {
     std::vector<DecodedLine> lines;
-    QStringList problems;
+    QStringList problems, warnings;
     QList<QByteArray> pieces = bytes.split('\n');
     const bool unterminated = !pieces.isEmpty() && !pieces.last().isEmpty();
     if (!pieces.isEmpty() && pieces.last().isEmpty())
@@ -578,10 +660,14 @@ std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *filePr
         DecodedLine d = DecodeFileLine(pieces[i], hasLf);
         for (const QString &p : d.problems)
             problems << QStringLiteral("line %1: %2").arg(i + 1).arg(p);
+        for (const QString &w : d.warnings)
+            warnings << QStringLiteral("line %1: %2").arg(i + 1).arg(w);
         lines.push_back(std::move(d));
     }
     if (fileProblems)
         *fileProblems = problems;
+    if (fileWarnings)
+        *fileWarnings = warnings;
     return lines;
 }
 
@@ -614,11 +700,15 @@ QString LineLabel(const DecodedLine &line)
 {
     if (line.code.isEmpty())
         return MaskedLine(line.line);
-    return line.page + QStringLiteral(" · ") + line.parameter;
+    const QString label = line.page + QStringLiteral(" · ") + line.parameter;
+    return line.guessed ? label + QLatin1Char(' ') + QLatin1String(kGuessedMark) : label;
 }
 
 QString ShownValues(const DecodedLine &line)
 {
+    // A form without fields whose effect is not known ("#B23"): the line as sent.
+    if (line.fields.empty() && line.meaning.isEmpty() && !line.code.isEmpty() && line.problems.isEmpty())
+        return MaskedLine(line.line);
     QStringList values;
     for (const DecodedField &f : line.fields)
         values << f.shown;
@@ -628,10 +718,13 @@ QString ShownValues(const DecodedLine &line)
 FileCheck CheckSettingFile(const QByteArray &bytes)
 {
     FileCheck check;
-    const std::vector<DecodedLine> lines = DecodeFile(bytes, &check.problems);
-    for (const DecodedLine &d : lines)
-        if (d.line.startsWith('#'))
+    const std::vector<DecodedLine> lines = DecodeFile(bytes, &check.problems, &check.warnings);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].line.startsWith('#'))
             ++check.settingLines;
+        for (const QString &r : lines[i].setRefusals)
+            check.setRefusals << QStringLiteral("line %1: %2").arg(i + 1).arg(r);
+    }
     return check;
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -26,6 +27,7 @@ struct DecodedField {
     QByteArray raw;    // as the line holds it
     QString shown;     // in words: "UDP", "GPRS+SMS#1", "Mon Tue", "***"
     bool placeholder = false;  // holds ${NAME}: filled in later, not checked
+    bool guessed = false;      // no page shows it: its name is a trace word, its meaning a guess
 };
 
 struct DecodedLine {
@@ -36,9 +38,21 @@ struct DecodedLine {
     // is indexed ("B23,31", "B19,2", "B26,2"); empty when unknown.
     QString key;
     std::vector<DecodedField> fields;
-    QStringList problems;     // empty when the line is fine
+    // What keeps the line from being sent: the line rules, an unknown code,
+    // a field count or form the family's read cannot take, a value the
+    // protocol's own Set refuses. Empty when the line can go to a tracker.
+    QStringList problems;
+    // Shown, never blocking: a value outside the range a page prints, a
+    // choice not in the page's list, a text longer than a read brings back.
+    QStringList warnings;
+    bool lineRules = false;   // a problem is a broken line rule (no --force sends it)
+    QStringList setRefusals;  // of the problems, the values the protocol's Set refuses
+    bool guessed = false;     // a field of it has a guessed meaning
     QString meaning;          // the form's meaning where its values alone do not say it ("off")
 };
+
+// Appended to the names of guessed parameters and fields in every output.
+inline constexpr char kGuessedMark[] = "(meaning guessed)";
 
 // One line, with or without its CR LF.
 DecodedLine Decode(const QByteArray &line);
@@ -46,7 +60,9 @@ DecodedLine Decode(const QByteArray &line);
 // entry i is line i + 1. *fileProblems receives every problem prefixed with
 // its line number ("line 3: unknown code B99"), and problems of the file as
 // a whole (a last line without line end, a line end without CR).
-std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *fileProblems = nullptr);
+// *fileWarnings receives the warnings in the same form.
+std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *fileProblems = nullptr,
+                                    QStringList *fileWarnings = nullptr);
 // One line of a file as cut at its line feed (piece without the LF;
 // hasLineFeed false for a last line without one): blank lines, a missing CR
 // and the like are problems here, on top of Decode's.
@@ -54,14 +70,18 @@ DecodedLine DecodeFileLine(const QByteArray &piece, bool hasLineFeed);
 // The line for a screen or a record: passwords (B01 password, B10) as ***.
 QString MaskedLine(const QByteArray &line);
 
-// "Main Parameter · SMS Timezone"; the raw line when the family is unknown.
+// "Main Parameter · SMS Timezone"; the raw line when the family is unknown;
+// "Further · Cog (meaning guessed)" for a line with a guessed field.
 QString LineLabel(const DecodedLine &line);
-// The fields in words: "8", "UDP", "5550101, , 110" joined by ", ".
+// The fields in words: "8", "UDP", "5550101, , 110" joined by ", "; the
+// line as sent for a form without fields and without a known meaning.
 QString ShownValues(const DecodedLine &line);
 
 // What the replay and Import Setting ask before sending a file.
 struct FileCheck {
     QStringList problems;  // with line numbers, as DecodeFile gives them
+    QStringList warnings;  // the same for the warnings
+    QStringList setRefusals;  // the problems that are values a Set refuses, the same way
     int settingLines = 0;  // lines that start with '#' (what a replay sends)
 };
 FileCheck CheckSettingFile(const QByteArray &bytes);
@@ -81,28 +101,37 @@ bool HasPlaceholder(const QByteArray &text);
 // The table
 // ---------------------------------------------------------------------------
 
+// What form a value takes. A value the family's read cannot take as that
+// form is a problem; one the read takes but a page would not show is a
+// warning.
 enum class FieldKind {
-    Integer,   // min..max
-    Decimal,   // min..max, a decimal fraction allowed
-    Text,      // at most maxLength bytes (0: only the line's limit)
+    Integer,   // a whole number as %d reads it (sign, digits)
+    Decimal,   // a text the read takes whole, a decimal fraction where it is a number; else warning
+    Text,      // any text; longer than maxLength: will not verify
     Password,  // text, shown as ***
-    Phone,     // an optional '+' and digits, at most maxLength
-    Flag,      // 0 off, 1 on
-    FlagSet,   // one 0/1 digit per name in choices ("1011")
-    WeekDays,  // ascending digits 1 (Monday) .. 7 (Sunday), may be empty
-    Time,      // hh:mm, 00:00 .. 23:59
-    Choice,    // one of choices (raw value -> meaning)
+    Phone,     // text; not '+' and digits, or longer than maxLength: warning
+    Flag,      // a whole number; not 0 or 1: warning
+    FlagSet,   // one 0/1 digit per name in choices ("1011"); else warning
+    WeekDays,  // ascending digits 1 (Monday) .. 7 (Sunday), may be empty; else warning
+    Time,      // digits and colons, or nothing; not hh:mm 00:00..23:59: warning
+    Choice,    // one of choices (raw value -> meaning); not in the list: warning
 };
 QString KindName(FieldKind kind);
 
 struct FieldDef {
     QString name;
     FieldKind kind = FieldKind::Integer;
-    qint64 min = 0, max = 0;      // Integer; Decimal (whole units)
-    int maxLength = 0;            // Text, Password, Phone (0: line limit)
+    // Integer, Flag, numeric Choice: what the protocol's Set sends (outside:
+    // a problem). Decimal: its whole units.
+    qint64 min = INT_MIN, max = INT_MAX;
+    // The range a page prints beside the field (outside: a warning).
+    qint64 pageMin = INT_MIN, pageMax = INT_MAX;
+    int maxLength = 0;            // Text, Password, Phone: what a read brings back (0: the line's limit)
     QList<QPair<QByteArray, QString>> choices;  // Choice: value -> meaning; FlagSet: digit names
+    bool numeric = true;          // Choice: read as a number (else as a text)
     QString unit;                 // "s", "%", "m"
     bool rest = false;            // the last field runs to the line end, commas included
+    bool guessed = false;         // no page shows it: named by the command's trace words
 };
 
 // One shape of a family's line; a family may have several, told apart by
@@ -132,8 +161,16 @@ const FormDef *MatchForm(const FamilyDef &family, int fieldCount);
 QByteArray SampleLine(const FamilyDef &family);
 // "#<code>,f1,f2..." (no CR LF).
 QByteArray ComposeLine(const QString &code, const QList<QByteArray> &fields);
-// Checks one value against its field: empty when fine, else the reason
-// ("13 out of range -12..12"). Placeholders are fine.
+// One value against its field: the problem that keeps it from being sent
+// ("13 out of range -12..12") and the warning shown with it ("-1 not in
+// list 0/1/2/3"); both empty when fine. Placeholders are fine.
+struct FieldVerdict {
+    QString problem;
+    QString warning;
+    bool refused = false;  // the problem is a value the protocol's Set refuses
+};
+FieldVerdict JudgeField(const FieldDef &field, const QByteArray &raw);
+// The problem alone.
 QString CheckField(const FieldDef &field, const QByteArray &raw);
 // The value in words (passwords as ***).
 QString ShownValue(const FieldDef &field, const QByteArray &raw);

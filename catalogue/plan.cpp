@@ -169,7 +169,7 @@ QByteArray CValuesTable::RowText(const QMap<QString, QString> &row)
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-RenderResult RenderPlan(const QByteArray &plan, const QMap<QString, QString> &row)
+RenderResult RenderPlan(const QByteArray &plan, const QMap<QString, QString> &row, bool force)
 {
     RenderResult result;
     QList<QByteArray> pieces = plan.split('\n');
@@ -208,8 +208,11 @@ RenderResult RenderPlan(const QByteArray &plan, const QMap<QString, QString> &ro
         // line break cannot smuggle a second command into the file.
         const bool hasLf = !(i == pieces.size() - 1 && unterminated);
         if (filled) {
-            for (const QString &p : DecodeFileLine(rendered, hasLf).problems)
-                result.problems << QStringLiteral("line %1: %2").arg(i + 1).arg(p);
+            const DecodedLine d = DecodeFileLine(rendered, hasLf);
+            if (!force || d.lineRules) {
+                for (const QString &p : d.problems)
+                    result.problems << QStringLiteral("line %1: %2").arg(i + 1).arg(p);
+            }
         }
         out += rendered;
         if (hasLf)

@@ -38,5 +38,8 @@ struct RenderResult {
 
 // ${NAME} placeholders replaced from the row. A missing value, or a rendered
 // line that breaks the line rules (too long, line break, non-text byte) or
-// does not decode cleanly, gives a problem naming the line and the reason.
-RenderResult RenderPlan(const QByteArray &plan, const QMap<QString, QString> &row);
+// has a problem as a setting file would (unknown code, a value the Set
+// refuses), gives a problem naming the line and the reason. With force only
+// missing values and the line rules count: the rest is sent as it stands,
+// as a forced replay sends a file.
+RenderResult RenderPlan(const QByteArray &plan, const QMap<QString, QString> &row, bool force = false);

@@ -37,10 +37,17 @@ QString valuesInWords(const DecodedLine &d)
     for (std::size_t i = 0; i < d.fields.size(); ++i) {
         if (family && int(i) == family->indexField)
             continue;
-        parts << (d.fields.size() == 1 ? d.fields[i].shown : d.fields[i].name + QStringLiteral(": ") + d.fields[i].shown);
+        // A lone value goes under the parameter's label, which carries the
+        // guess mark; of several, each guessed one carries its own.
+        const QString name = d.fields[i].guessed ? d.fields[i].name + QLatin1Char(' ') + QLatin1String(kGuessedMark)
+                                                 : d.fields[i].name;
+        parts << (d.fields.size() == 1 ? d.fields[i].shown : name + QStringLiteral(": ") + d.fields[i].shown);
     }
     if (!d.meaning.isEmpty())
         parts << d.meaning;
+    // A line whose form says nothing more (a short "#B23"): the line as sent.
+    if (parts.isEmpty() && d.problems.isEmpty())
+        parts << MaskedLine(d.line);
     return safe(parts.join(QStringLiteral("; ")));
 }
 
@@ -61,7 +68,8 @@ QJsonObject lineJson(int number, const DecodedLine &d)
                                   {"value", f.kind == KindName(FieldKind::Password) ? QStringLiteral("***")
                                                                                      : QString::fromLatin1(f.raw)},
                                   {"shown", f.shown},
-                                  {"placeholder", f.placeholder}});
+                                  {"placeholder", f.placeholder},
+                                  {"guessed", f.guessed}});
     }
     return QJsonObject{{"line", number},
                        {"text", MaskedLine(d.line)},
@@ -70,7 +78,9 @@ QJsonObject lineJson(int number, const DecodedLine &d)
                        {"page", d.page},
                        {"parameter", d.parameter},
                        {"fields", fields},
-                       {"problems", QJsonArray::fromStringList(d.problems)}};
+                       {"guessed", d.guessed},
+                       {"problems", QJsonArray::fromStringList(d.problems)},
+                       {"warnings", QJsonArray::fromStringList(d.warnings)}};
 }
 
 } // namespace
@@ -94,11 +104,13 @@ int CmdShow(const CliContext &ctx)
             rows.append(lineJson(int(i + 1), lines[i]));
         out.Raw(QJsonDocument(rows).toJson(QJsonDocument::Indented));
     } else if (format == QLatin1String("csv")) {
-        out.Data(QStringLiteral("line,page,parameter,value,problems"));
+        out.Data(QStringLiteral("line,page,parameter,value,problems,warnings,guessed"));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DecodedLine &d = lines[i];
             out.Data(QStringList{QString::number(i + 1), csvField(d.page), csvField(safe(d.parameter)),
-                                 csvField(valuesInWords(d)), csvField(safe(d.problems.join(QStringLiteral("; "))))}
+                                 csvField(valuesInWords(d)), csvField(safe(d.problems.join(QStringLiteral("; ")))),
+                                 csvField(safe(d.warnings.join(QStringLiteral("; ")))),
+                                 d.guessed ? QStringLiteral("yes") : QString()}
                          .join(QLatin1Char(',')));
         }
     } else {
@@ -114,6 +126,8 @@ int CmdShow(const CliContext &ctx)
                               .arg(valuesInWords(d));
             if (!d.problems.isEmpty())
                 row += QStringLiteral("  ! ") + safe(d.problems.join(QStringLiteral("; ")));
+            if (!d.warnings.isEmpty())
+                row += QStringLiteral("  warning: ") + safe(d.warnings.join(QStringLiteral("; ")));
             while (row.endsWith(QLatin1Char(' ')))
                 row.chop(1);
             out.Data(row);
@@ -136,12 +150,17 @@ int CmdCheck(const CliContext &ctx)
         problems << QStringLiteral("no setting line at all");
     for (const QString &p : problems)
         out.Data(safe(p));
+    // Warnings never block: they say what will be sent as it stands.
+    for (const QString &w : check.warnings)
+        out.Data(QStringLiteral("warning: ") + safe(w));
     const QString name = QFileInfo(ctx.argument).fileName();
+    const QString warned = check.warnings.isEmpty() ? QString()
+                                                    : QStringLiteral(", %1 warning(s)").arg(check.warnings.size());
     if (problems.isEmpty()) {
-        out.Data(QStringLiteral("%1: no problems in %2 setting line(s)").arg(name).arg(check.settingLines));
+        out.Data(QStringLiteral("%1: no problems in %2 setting line(s)%3").arg(name).arg(check.settingLines).arg(warned));
         return kExitDone;
     }
-    out.Data(QStringLiteral("%1: %2 problem(s)").arg(name).arg(problems.size()));
+    out.Data(QStringLiteral("%1: %2 problem(s)%3").arg(name).arg(problems.size()).arg(warned));
     return kExitUnanswered;
 }
 
@@ -212,6 +231,7 @@ int PrepareReplay(const CliContext &ctx, ReplayPlan *plan)
         }
         plan->perTracker = true;
     }
+    plan->force = ctx.force;
     QString why;
     const ReplayVerdict verdict = JudgeReplayFile(plan->bytes, QFileInfo(ctx.argument).fileName(), &why);
     if (verdict == ReplayVerdict::Refuse) {
@@ -254,7 +274,7 @@ bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *byte
         out.Error(QStringLiteral("no values row for %1 %2 — nothing sent").arg(plan.values.KeyColumn(), safe(id)));
         return false;
     }
-    const RenderResult r = RenderPlan(plan.bytes, *row);
+    const RenderResult r = RenderPlan(plan.bytes, *row, plan.force);
     if (!r.problems.isEmpty()) {
         for (const QString &p : r.problems)
             out.Error(QStringLiteral("%1 %2: %3").arg(plan.values.KeyColumn(), safe(id), safe(p)));

@@ -20,6 +20,7 @@ int CmdDiff(const CliContext &ctx);
 struct ReplayPlan {
     QByteArray bytes;
     bool perTracker = false;  // --values given: render for each tracker
+    bool force = false;       // --force: only the line rules stop a rendered plan
     CValuesTable values;
 };
 // Reads and checks the replay's file before any tracker is touched.

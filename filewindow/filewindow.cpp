@@ -29,6 +29,7 @@
 namespace {
 
 const QColor kProblem(255, 205, 205);
+const QColor kWarning(255, 240, 200);  // shown, never blocking
 const QColor kDiffers(255, 240, 170);
 
 class CLinesCommand : public QUndoCommand
@@ -298,22 +299,31 @@ void CSettingFileWindow::fillTree(QTreeWidget *tree, const QList<QByteArray> &li
         row->setData(ColLine, Qt::UserRole, keyOf(d));
         if (editable)
             row->setFlags(row->flags() | Qt::ItemIsEditable);
-        if (!d.problems.isEmpty()) {
+        if (!d.problems.isEmpty() || !d.warnings.isEmpty()) {
+            QStringList tips = d.problems;
+            for (const QString &w : d.warnings)
+                tips << QStringLiteral("warning: ") + w;
             for (int c = 0; c < ColCount; ++c) {
-                row->setBackground(c, kProblem);
-                row->setToolTip(c, d.problems.join(QLatin1Char('\n')));
+                row->setBackground(c, d.problems.isEmpty() ? kWarning : kProblem);
+                row->setToolTip(c, tips.join(QLatin1Char('\n')));
             }
         }
         for (int j = 0; j < int(d.fields.size()); ++j) {
             const DecodedField &f = d.fields[std::size_t(j)];
             auto *child = new QTreeWidgetItem(row);
-            child->setText(ColParameter, f.name);
+            child->setText(ColParameter, f.guessed ? f.name + QLatin1Char(' ') + QLatin1String(kGuessedMark) : f.name);
             child->setText(ColValue, f.shown);
             child->setText(ColText, f.kind);
             child->setData(ColValue, kLineRole, i);
             child->setData(ColValue, kFieldRole, j);
             if (editable)
                 child->setFlags(child->flags() | Qt::ItemIsEditable);
+            for (const QString &w : d.warnings) {
+                if (w.startsWith(f.name + QStringLiteral(": "))) {
+                    child->setBackground(ColValue, kWarning);
+                    child->setToolTip(ColValue, QStringLiteral("warning: ") + w);
+                }
+            }
             for (const QString &p : d.problems) {
                 if (p.startsWith(f.name + QStringLiteral(": "))) {
                     child->setBackground(ColValue, kProblem);

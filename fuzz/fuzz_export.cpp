@@ -1,9 +1,11 @@
 // The whole export against a tracker that answers each request with fuzz
 // bytes. Whatever it answers: when the export yields a file, every line
 // starts with "#", ends in CR LF, holds no CR, LF, NUL or other control
-// byte inside, fits the replay's line limit, and a replay of the file sends
-// every line whole.
+// byte inside, fits the replay's line limit, passes the file check without
+// a problem (whatever the tracker held, the tool's own file is never
+// refused), and a replay of the file sends every line whole.
 #include "batch.h"
+#include "catalogue.h"
 #include "fuzzline.h"
 #include "headlessfeedback.h"
 #include "settingline.h"
@@ -42,6 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++lines;
         from = lf + 1;
     }
+
+    // The check refuses nothing the export wrote.
+    const FileCheck check = CheckSettingFile(r.bytes);
+    if (!check.problems.isEmpty())
+        fprintf(stderr, "%s\n", qPrintable(FirstProblems(check.problems)));
+    FUZZ_CHECK(check.problems.isEmpty());
 
     // Replayed onto a tracker that answers every line: all of them go out,
     // each whole, none refused as too long.

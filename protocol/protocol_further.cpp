@@ -2,6 +2,7 @@
 // Set/Read/Format patterns of the core; only their quirks are spelled out.
 #include "familyutil.h"
 #include "protocol.h"
+#include "setlimits.h"
 
 // ---- one value: B04, B05, B07, B22, B33 ------------------------------------
 
@@ -51,7 +52,7 @@ int CProtocol::FormatDST(char *buf, int cap, int value)
 
 int CProtocol::SetCog(int value)
 {
-    if (value > 360)
+    if (value > SetLimits::kCogMax)
         return 0;
     return SetCommand(1, "SetCogEcho[%d]:%s", Trace::Answer, "#B07,%d\r\n", value);
 }
@@ -177,7 +178,7 @@ int CProtocol::FormatSPD(char *buf, int cap, int value, int buz)
 
 int CProtocol::SetSLP(int value1, int value2)
 {
-    if (value1 > 2)
+    if (value1 > SetLimits::kSlpFirstMax)
         return 0;
     return SetCommand(1, "SetSLPEcho[%d]:%s", Trace::Answer, "#B15,%d,%d\r\n", value1, value2);
 }
@@ -285,7 +286,7 @@ int CProtocol::FormatInputMode(char *buf, int cap, int input, int mode)
 
 int CProtocol::SetAN(int entry, const char *text)
 {
-    if (entry < 1 || entry > 6 || !text)
+    if (entry < SetLimits::kAnEntryMin || entry > SetLimits::kAnEntryMax || !text)
         return 0;
     return SetCommand(1, "SetANEcho[%d]:%s", Trace::Answer, "#B24,%d,%s\r\n", entry, text);
 }

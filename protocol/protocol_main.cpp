@@ -1,6 +1,7 @@
 // Main-parameter commands: SMS password (B10), time zone (B14), key
 // functions (B70), positioning order (B71) and motion sensitivity (B29).
 #include "protocol.h"
+#include "setlimits.h"
 
 #include <cstring>
 
@@ -51,7 +52,7 @@ int CProtocol::FormatPWD(char *buf, int cap, const char *pwd)
 
 int CProtocol::SetZone(int zone)
 {
-    if (zone < -12 || zone > 12)
+    if (zone < SetLimits::kZoneMin || zone > SetLimits::kZoneMax)
         return 0;
     return SetCommand(1, "SetZoneEcho[%d]:%s", Trace::Answer, "#B14,%d\r\n", zone);
 }

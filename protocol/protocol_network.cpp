@@ -2,6 +2,7 @@
 // transport (B02) and report timing (B03).
 #include "familyutil.h"
 #include "protocol.h"
+#include "setlimits.h"
 
 #include <cstring>
 
@@ -9,7 +10,7 @@
 
 int CProtocol::SetSVR(int num, const char *svr, int port)
 {
-    if (num != 1 && num != 2)
+    if (num < SetLimits::kServerMin || num > SetLimits::kServerMax)
         return 0;
     // No address: the line the tracker itself uses for "no server".
     if (!svr)

@@ -3,6 +3,7 @@
 // self-defined volume.
 #include "familyutil.h"
 #include "protocol.h"
+#include "setlimits.h"
 
 #include <cstring>
 
@@ -67,7 +68,7 @@ int CProtocol::FormatSOS(char *buf, int cap, const char *sos1, const char *sos2,
 
 int CProtocol::SetSOSFlag(int index, const int *record)
 {
-    if (index < 1 || index > 3 || !record)
+    if (index < SetLimits::kSosIndexMin || index > SetLimits::kSosIndexMax || !record)
         return 0;
     // Only an exact 1 grants a right; anything else is taken as "no".
     return SetCommand(6, "SetSOSFlagEcho[%d]:%s", Trace::Answer, "#B31,%d,%d,%d,%d\r\n", index, WireFlagExact(record[0]),

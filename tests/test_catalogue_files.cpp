@@ -81,21 +81,21 @@ TEST(CatalogueTable, EveryFormatLineDecodes)
         {[&](char *b, int n) { return p.FormatGoc(b, n, 2, 150, 1, 0, "48.137154,11.576124"); }, "B19,2", "Geo Fence · Geo #2", "2, Enter Fence, 150 m, 48.137154, 11.576124"},
         {[&](char *b, int n) { return p.FormatGoc(b, n, 4, 0, 1, 1, "0.0,0.0"); }, "B19,4", "Geo Fence · Geo #4", "4"},
         {[&](char *b, int n) { return p.FormatSAL(b, n, 33, rec23); }, "B23,33", "Alarm Action · Exit Fence", "Exit Fence, GPRS+SMS#1, Two-way#2, M#3"},
-        {[&](char *b, int n) { return p.FormatRoamGTI(b, n, 60); }, "B04", "Further · Roaming Interval", "60"},
-        {[&](char *b, int n) { return p.FormatDST(b, n, 1); }, "B05", "Further · Daylight Saving", "1"},
-        {[&](char *b, int n) { return p.FormatCog(b, n, 30); }, "B07", "Further · Course Change", "30"},
-        {[&](char *b, int n) { return p.FormatSPD(b, n, 90, 1); }, "B08", "Further · Speed Alarm", "90, on"},
-        {[&](char *b, int n) { return p.FormatSLP(b, n, 2, 5); }, "B15", "Further · Sleep", "2, 5"},
-        {[&](char *b, int n) { return p.FormatInputMode(b, n, 2, 1); }, "B18,2", "Further · Input 2", "2, 1"},
-        {[&](char *b, int n) { return p.FormatFDA(b, n, 1, 2); }, "B21", "Further · FDA", "1, 2"},
-        {[&](char *b, int n) { return p.FormatParkingTime(b, n, 300); }, "B22", "Further · Parking Time", "300"},
+        {[&](char *b, int n) { return p.FormatRoamGTI(b, n, 60); }, "B04", "Further · RoamGTI (meaning guessed)", "60"},
+        {[&](char *b, int n) { return p.FormatDST(b, n, 1); }, "B05", "Further · DST (meaning guessed)", "1"},
+        {[&](char *b, int n) { return p.FormatCog(b, n, 30); }, "B07", "Further · Cog (meaning guessed)", "30"},
+        {[&](char *b, int n) { return p.FormatSPD(b, n, 90, 1); }, "B08", "Further · SPD (meaning guessed)", "90, 1"},
+        {[&](char *b, int n) { return p.FormatSLP(b, n, 2, 5); }, "B15", "Further · SLP (meaning guessed)", "2, 5"},
+        {[&](char *b, int n) { return p.FormatInputMode(b, n, 2, 1); }, "B18,2", "Further · InputMode 2", "2, 1"},
+        {[&](char *b, int n) { return p.FormatFDA(b, n, 1, 2); }, "B21", "Further · FDA (meaning guessed)", "1, 2"},
+        {[&](char *b, int n) { return p.FormatParkingTime(b, n, 300); }, "B22", "Further · ParkingTime (meaning guessed)", "300"},
         {[&](char *b, int n) { return p.FormatHDA(b, n, 80, 10); }, "B27", "Further · HDA", "80, 10"},
         {[&](char *b, int n) { return p.FormatHDB(b, n, 80, 10); }, "B28", "Further · HDB", "80, 10"},
-        {[&](char *b, int n) { return p.FormatIdlingTime(b, n, 120); }, "B33", "Further · Idling Time", "120"},
-        {[&](char *b, int n) { return p.FormatLEDCtrl(b, n, 1); }, "B94", "Further · LED Control", "on"},
-        {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 1, 10, 20, 1); }, "F01", "Further · Buzzer Control", "on, 10, 20, on"},
-        {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 0, 10, 20, 1); }, "F01", "Further · Buzzer Control", "off"},
-        {[&](char *b, int n) { return p.FormatLicenseType(b, n, "A,B,C1", 6); }, "F02", "Further · Licence Types", "A,B,C1"},
+        {[&](char *b, int n) { return p.FormatIdlingTime(b, n, 120); }, "B33", "Further · IdlingTime (meaning guessed)", "120"},
+        {[&](char *b, int n) { return p.FormatLEDCtrl(b, n, 1); }, "B94", "Further · LEDCtrl (meaning guessed)", "1"},
+        {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 1, 10, 20, 1); }, "F01", "Further · BuzCtrl", "on, 10, 20, on"},
+        {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 0, 10, 20, 1); }, "F01", "Further · BuzCtrl", "off"},
+        {[&](char *b, int n) { return p.FormatLicenseType(b, n, "A,B,C1", 6); }, "F02", "Further · LicenseType", "A,B,C1"},
     };
     for (const Case &c : cases) {
         char buf[CProtocol::kBufSize] = {};
@@ -138,17 +138,6 @@ TEST(CatalogueDecode, BadLinesNameTheirFault)
         {"#B14,13", "SMS Timezone: 13 out of range -12..12"},
         {"#B14,eight", "SMS Timezone: \"eight\" is not a whole number"},
         {"#B14,99999999999999999999", "SMS Timezone: \"99999999999999999999\" is not a whole number"},
-        {"#B10,1234567", "SMS Password: text longer than 6 characters"},
-        {"#B02,SCTP", "GPRS: \"SCTP\" is not one of TCP/UDP"},
-        {"#B70,1,2,0", "Disable Shut Down By PWR Button: \"2\" is not 0 or 1"},
-        {"#B23,31,101,110,001", "GPRS and SOS #1: \"101\" is not 4 digits 0 or 1"},
-        {"#B23,30,1011,110,001", "Alarm: \"30\" is not one of 2/17/22/25/31/33/34"},
-        {"#B76,1,24:00,19:45,1,22:00,23:30,12345,40,15", "Time Period #1 Start: \"24:00\" is not a time 00:00..23:59"},
-        {"#B76,1,07:30,19:45,1,22:00,23:30,321,40,15", "Week Days: \"321\" is not ascending day digits 1 (Monday) to 7 (Sunday)"},
-        {"#B76,1,07:30,19:45,1,22:00,23:30,12345,5,15", "pre-alm Duration: 5 out of range at least 6"},
-        {"#B19,1,3,20,52.5,13.4", "Radius: 20 out of range at least 50"},
-        {"#B19,1,3,200,95.0,13.4", "Latitude: 95.0 out of range -90..90"},
-        {"#B11,555-0101,,", "SOS #1: \"555-0101\" is not a phone number (+ and digits)"},
         {"#B26,2," + QByteArray(90, 'x'), "longer than 98 bytes"},
         {"#B14,8\r#B71,2", "line break inside"},
         {QByteArray("#B14,8\0", 7), "control byte inside"},
@@ -263,7 +252,7 @@ TEST(Plan, RenderFillsAndChecks)
 
     const std::pair<QMap<QString, QString>, const char *> bad[] = {
         {{{"SOS1", "5550101"}}, "line 3: no value for ${ID}"},
-        {{{"SOS1", "555 0101"}, {"ID", "x"}}, "line 2: SOS #1: \"555 0101\" is not a phone number (+ and digits)"},
+        {{{"SOS1", "555,0101"}, {"ID", "x"}}, "line 2: wrong field count 4, B11 takes 3"},
         {{{"SOS1", "1"}, {"ID", "a\r\n#B91"}}, "line 3: line break inside"},
         {{{"SOS1", "1"}, {"ID", QString(95, QLatin1Char('x'))}}, "line 3: longer than 98 bytes"},
         {{{"SOS1", "1"}, {"ID", QStringLiteral("Zoë€")}}, "line 3: the value of ${ID} holds characters a tracker cannot take"},
@@ -353,10 +342,10 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
                           "  4  Geo Fence · Geo #4             off\n");
     r = vornctl({"show", bad, "--format", "csv"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(str(r.out), "line,page,parameter,value,problems\n"
-                          "1,Main Parameter,SMS Timezone,13,SMS Timezone: 13 out of range -12..12\n"
-                          "2,,,\"#B99,1\",unknown code B99\n"
-                          "3,Main Parameter,SMS Password,***,\n");
+    EXPECT_EQ(str(r.out), "line,page,parameter,value,problems,warnings,guessed\n"
+                          "1,Main Parameter,SMS Timezone,13,SMS Timezone: 13 out of range -12..12,,\n"
+                          "2,,,\"#B99,1\",unknown code B99,,\n"
+                          "3,Main Parameter,SMS Password,***,,,\n");
     r = vornctl({"show", bad, "--format", "json"});
     EXPECT_TRUE(r.out.contains(QStringLiteral("\"key\": \"B14\"")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("654321")));  // passwords never leave masked
@@ -379,6 +368,25 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
     EXPECT_EQ(str(r.out), "line 1: SMS Timezone: 13 out of range -12..12\nline 2: unknown code B99\nbad.txt: 2 problem(s)\n");
     r = vornctl({"check", none});
     EXPECT_EQ(str(r.out), "line 1: does not start with #\nno setting line at all\nnone.txt: 2 problem(s)\n");
+    // Warnings and guesses are shown and never change the status.
+    const QString warned = file("warned.txt", "#B71,-1\r\n#B07,-5\r\n#B15,1,5\r\n#B23\r\n");
+    r = vornctl({"check", warned});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(str(r.out), "warning: line 1: GPS/WiFi Order: -1 not in list 0/1/2/3\n"
+                          "warned.txt: no problems in 4 setting line(s), 1 warning(s)\n");
+    r = vornctl({"show", warned});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(str(r.out), "  1  Main Parameter · GPS/WiFi Order  -1  warning: GPS/WiFi Order: -1 not in list 0/1/2/3\n"
+                          "  2  Further · Cog (meaning guessed)  -5\n"
+                          "  3  Further · SLP (meaning guessed)  SLP 1 (meaning guessed): 1; SLP 2 (meaning guessed): 5\n"
+                          "  4  Alarm Action · #B23              #B23\n");
+    r = vornctl({"show", warned, "--format", "csv"});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("2,Further,Cog,-5,,,yes\n"))) << str(r.out);
+    r = vornctl({"show", warned, "--format", "json"});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\"guessed\": true"))) << str(r.out);
+    r = vornctl({"diff", warned, file("warned2.txt", "#B07,5\r\n")});
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Further · Cog (meaning guessed): -5 → 5"))) << str(r.out);
+
     r = vornctl({"diff", good, bad});
     EXPECT_EQ(str(r.out), "Main Parameter · SMS Timezone: 8 → 13\n"
                           "only in good.txt: Alarm Action · Fall Down: #B23,31,1011,110,001\n"
@@ -426,6 +434,21 @@ TEST_F(FileCommands, ReplayChecksAndRendersPerTracker)
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("line 2: line break inside"))) << str(r.err);
     EXPECT_EQ(sim.Lines().size(), before + 2);  // the two identity reads, nothing else
+
+    // A rendered value the Set would refuse stops the plan, unless --force;
+    // the line rules hold with --force too.
+    const QString tzPlan = file("tz.txt", "#B14,${TZ}\r\n");
+    const QString tz = file("tz.csv", "imei,TZ\r\n861234050012345,13\r\n");
+    r = vornctl({"replay", tzPlan, "-p", port, "--values", tz});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("13 out of range -12..12"))) << str(r.err);
+    r = vornctl({"replay", tzPlan, "-p", port, "--values", tz, "--force"});
+    EXPECT_EQ(r.status, 0) << str(r.err);
+    EXPECT_EQ(sim.Lines().back(), "#B14,13");
+    r = vornctl({"replay", plan, "-p", port, "--force", "--values",
+                 file("evil2.csv", "imei,SOS1,ID\r\n861234050012345,1,\"x\r\n#B91\"\r\n")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(sim.Lines().back(), "#B91");
 }
 
 } // namespace

@@ -124,6 +124,22 @@ TEST_F(GuiFileWindow, EditSaveReopen)
               "Fall Down, GPRS+Two-way#1+M#1, SMS#2+Two-way#2+M#2, M#3");
 }
 
+// A warning is shown apart from a problem; a guessed meaning carries its mark;
+// a short form without fields shows the line as sent.
+TEST_F(GuiFileWindow, WarningsAndGuessesShown)
+{
+    CSettingFileWindow w;
+    ASSERT_TRUE(w.OpenFile(file("warn.txt", "#B71,-1\r\n#B15,1,5\r\n#B23\r\n")));
+    QTreeWidgetItem *order = w.Tree()->topLevelItem(0);
+    EXPECT_EQ(order->toolTip(CSettingFileWindow::ColValue), "warning: GPS/WiFi Order: -1 not in list 0/1/2/3");
+    EXPECT_NE(order->background(CSettingFileWindow::ColValue),
+              w.Tree()->topLevelItem(1)->background(CSettingFileWindow::ColValue));
+    QTreeWidgetItem *slp = w.Tree()->topLevelItem(1);
+    EXPECT_EQ(slp->text(CSettingFileWindow::ColParameter), "Further · SLP (meaning guessed)");
+    EXPECT_EQ(slp->child(0)->text(CSettingFileWindow::ColParameter), "SLP 1 (meaning guessed)");
+    EXPECT_EQ(w.Tree()->topLevelItem(2)->text(CSettingFileWindow::ColValue), "#B23");
+}
+
 TEST_F(GuiFileWindow, LinesAddRemoveMoveAndProblems)
 {
     const QString path = file("bad.txt", "#B14,13\r\n#B99,1\r\n#B71,2\r\n");

@@ -1,4 +1,5 @@
 #include "batch.h"
+#include "catalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -200,8 +201,17 @@ ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vect
     // a full line's room left at the end, no page had to leave a line out.
     if (capacity - used < CProtocol::kBufSize)
         r.overflow = true;
-    if (!r.overflow)
-        r.bytes = QByteArray(wr_buf.data(), used);
+    if (!r.overflow) {
+        // A value the tool's own Set refuses to send (a tracker holding time
+        // zone 13): a file whose replay would be refused for it is no
+        // export. Named, and no file written.
+        const QByteArray bytes(wr_buf.data(), used);
+        const QStringList problems = CheckSettingFile(bytes).setRefusals;
+        if (problems.isEmpty())
+            r.bytes = bytes;
+        r.refused << problems;
+        r.overflow = !problems.isEmpty();
+    }
     return r;
 }
 
