@@ -231,17 +231,18 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
             *error = why;
         return false;
     };
-    {
+    // Every handle on the connection lives in here.
+    auto connect = [&]() -> bool {
         if (postgres) {
             PgTarget pg;
             if (!parsePostgres(target, pg)) {
                 why = QStringLiteral("cannot read the database address %1: use postgresql://user@host[:port]/name")
                           .arg(Redacted(target));
-                return failed();
+                return false;
             }
             if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
                 why = QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed");
-                return failed();
+                return false;
             }
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
             // Parts not given stay unset: the driver then leaves them to
@@ -264,7 +265,7 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
                 why = sqlError(QStringLiteral("cannot reach the record database ") + m_description, db.lastError());
                 if (!pg.password.isEmpty())
                     why.replace(pg.password, QStringLiteral("***"));
-                return failed();
+                return false;
             }
             // The server's notices ("already exists, skipping") are no news here.
             QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
@@ -272,24 +273,24 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
             const QString path = target.isEmpty() ? DefaultDatabasePath() : target;
             if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
                 why = QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed");
-                return failed();
+                return false;
             }
             if (target.isEmpty() && !readOnly)
                 QDir().mkpath(QFileInfo(path).absolutePath());
             m_description = QStringLiteral("SQLite ") + QFileInfo(path).absoluteFilePath();
             if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
                 why = QStringLiteral("cannot open the record database %1: the folder does not exist").arg(path);
-                return failed();
+                return false;
             }
             if (readOnly && !QFileInfo::exists(path)) {
                 why = QStringLiteral("no record database at %1").arg(path);
                 if (missing)
                     *missing = true;
-                return failed();
+                return false;
             }
             if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
                 why = QStringLiteral("cannot open the record database %1: not a file").arg(path);
-                return failed();
+                return false;
             }
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
             db.setDatabaseName(path);
@@ -297,17 +298,12 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
             // the file: writers wait for each other instead of failing.
             db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000")
                                           : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-            if (!db.open()) {
-                why = sqlError(QStringLiteral("cannot open the record database ") + path, db.lastError());
-                return failed();
-            }
-            QSqlQuery q(db);
-            QString e;
+            const bool opened = db.open();
             if (readOnly) {
                 // A WAL file needs its shared-memory file; in a folder that
                 // cannot take one, the file is read as it stands.
-                if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-                    q = QSqlQuery();
+                const bool readable = opened && QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+                if (!readable) {
                     db.close();
                     db.setDatabaseName(QStringLiteral("file:%1?immutable=1")
                                            .arg(QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
@@ -315,15 +311,26 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
                     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
                     if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
                         why = sqlError(QStringLiteral("cannot read the record database ") + path, db.lastError());
-                        return failed();
+                        return false;
                     }
                 }
-            } else if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL"), &e)) {
+                return true;
+            }
+            if (!opened) {
+                why = sqlError(QStringLiteral("cannot open the record database ") + path, db.lastError());
+                return false;
+            }
+            QSqlQuery q(db);
+            QString e;
+            if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL"), &e)) {
                 why = QStringLiteral("cannot open the record database %1: %2").arg(path, e);
-                return failed();
+                return false;
             }
         }
-    }
+        return true;
+    };
+    if (!connect())
+        return failed();
     if (readOnly) {
         const int version = SchemaVersion();
         m_noRecordsTable = version == 0;

@@ -152,12 +152,12 @@ bool serverInstalled()
     return !serverBinary(QStringLiteral("initdb")).isEmpty() && !serverBinary(QStringLiteral("pg_ctl")).isEmpty();
 }
 
-struct Run {
+struct CtlRun {
     int status = -1;
     QString out, err;
 };
 
-Run vornctl(const QStringList &args, const QMap<QString, QString> &env = {})
+CtlRun vornctl(const QStringList &args, const QMap<QString, QString> &env = {})
 {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -168,7 +168,7 @@ Run vornctl(const QStringList &args, const QMap<QString, QString> &env = {})
         e.insert(it.key(), it.value());
     p.setProcessEnvironment(e);
     p.start(QStringLiteral(VORNCTL_PATH), args);
-    Run r;
+    CtlRun r;
     if (!p.waitForFinished(30000)) {
         p.kill();
         p.waitForFinished();
@@ -305,7 +305,7 @@ TEST_F(StationFixture, RecordsWaitInTheJournalWhileTheStoreIsDownAndNoneIsLost)
         EXPECT_NE(std::find(lines.begin(), lines.end(), "#B14,6"), lines.end());
 
         // vornctl records says so, even while the store is away.
-        const Run waiting = vornctl({QStringLiteral("records"), QStringLiteral("--db"), server.Url(),
+        const CtlRun waiting = vornctl({QStringLiteral("records"), QStringLiteral("--db"), server.Url(),
                                      QStringLiteral("--journal"), journal});
         EXPECT_TRUE(waiting.err.contains(QStringLiteral("1 records waiting in %1").arg(journal))) << waiting.err.toStdString();
 
@@ -388,7 +388,7 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Run r = vornctl({QStringLiteral("records"), QStringLiteral("--db"), c.db, QStringLiteral("--journal"), journal}, c.env);
+        const CtlRun r = vornctl({QStringLiteral("records"), QStringLiteral("--db"), c.db, QStringLiteral("--journal"), journal}, c.env);
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("Secret"))) << r.err.toStdString();
