@@ -114,15 +114,16 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        sim.ClearReceived();
+        const std::size_t before = sim.Lines().size();
         const Result r = c.program ? vornctl(QStringList{QStringLiteral("-c")} + c.args, {}, {}, {}, false, sh)
                                    : vornctl(c.args);
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("removeDatabase"))) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("standard output was closed"))) << r.err.toStdString();
-        if (!c.touchesTracker)
-            EXPECT_TRUE(sim.Lines().empty());
+        if (!c.touchesTracker) {
+            EXPECT_EQ(sim.Lines().size(), before);
+        }
         EXPECT_FALSE(lockLeft(port()));
     }
     // The failed database open is one line.
