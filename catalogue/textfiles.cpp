@@ -41,7 +41,7 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes, QString *error)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat st;
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const QString kind = kindOf(st.st_mode);
         ::close(fd);
