@@ -42,7 +42,8 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes, QString *error)
     if (fd < 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool pipe = ::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+    if (!pipe && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         const QString kind = kindOf(st.st_mode);
         ::close(fd);
         return fail(QStringLiteral("it is %1, not a file").arg(kind));
@@ -65,6 +66,12 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes, QString *error)
     *bytes = f.read(kMaxTextFile + 1);
     if (f.error() != QFileDevice::NoError)
         return fail(f.errorString());
+#ifdef Q_OS_UNIX
+    // A FIFO that nobody writes to reads as empty at once instead of
+    // blocking; say what it is rather than calling it an empty file.
+    if (pipe && bytes->isEmpty())
+        return fail(QStringLiteral("it is a FIFO or pipe, and nothing was written to it"));
+#endif
     if (bytes->size() > kMaxTextFile) {
         bytes->clear();
         return fail(QStringLiteral("over %1 bytes, too large for a setting or values file").arg(kMaxTextFile));

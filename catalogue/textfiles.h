@@ -10,11 +10,13 @@
 // not one (and an endless source such as /dev/zero must not fill the memory).
 inline constexpr qint64 kMaxTextFile = 1 << 20;
 
-// Reads the whole file at path, at most kMaxTextFile bytes. Only a regular
-// file (or a link to one) is read: a FIFO without a writer would block the
-// open, a device would never end. The file is opened without blocking and
-// checked by its open handle, so nothing swapped in meanwhile gets through.
-// false with the reason in *error ("it is a FIFO, not a file", "over ...").
+// Reads the whole file at path, at most kMaxTextFile bytes. A regular file
+// (or a link to one) is read, and so is a pipe or FIFO (/dev/stdin, <(...)),
+// opened without blocking: one without a writer ends at once, as an error,
+// instead of hanging the open. A device, socket or folder is refused. The
+// kind is checked on the open handle, so nothing swapped in meanwhile gets
+// through. false with the reason in *error ("it is a device, not a file",
+// "over ...").
 bool ReadRegularFile(const QString &path, QByteArray *bytes, QString *error);
 
 // One CSV field (RFC 4180 quoting). A cell beginning with = + - @ (or a tab

@@ -185,8 +185,8 @@ int answeredStatus(const CProtocol &proto, const CProtocol::Stats &snap)
 bool ReadSettingFileArgument(const QString &path, QByteArray *bytes)
 {
     if (path != QLatin1String("-")) {
-        // A named file must be a regular one: a FIFO without a writer would
-        // hang the open, a device would never end.
+        // A device would never end, and a FIFO without a writer must not
+        // hang the open.
         QString why;
         if (!ReadRegularFile(path, bytes, &why)) {
             CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, why), false);

@@ -74,7 +74,7 @@ bool CStation::Start(const StationOptions &options, QString *error)
 
     m_plan = StationPlan();
     m_plan.name = QFileInfo(options.planPath).fileName();
-    // Only a regular file: a FIFO without a writer would block here.
+    // A FIFO without a writer must not block here, a device never ends.
     QString readWhy;
     if (!ReadRegularFile(options.planPath, &m_plan.bytes, &readWhy))
         return fail(QStringLiteral("cannot read the plan %1: %2").arg(options.planPath, readWhy));

@@ -67,15 +67,15 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
     };
     const QList<Case> cases = {
         // Files that are no files: refused at once, never a hang.
-        {"check FIFO", {QStringLiteral("check"), fifo}, 2, "it is a FIFO, not a file"},
-        {"show FIFO", {QStringLiteral("show"), fifo}, 2, "it is a FIFO, not a file"},
-        {"dry-run FIFO", {QStringLiteral("replay"), fifo, QStringLiteral("--dry-run")}, 2, "it is a FIFO, not a file"},
+        {"check FIFO", {QStringLiteral("check"), fifo}, 2, "nothing was written to it"},
+        {"show FIFO", {QStringLiteral("show"), fifo}, 2, "nothing was written to it"},
+        {"dry-run FIFO", {QStringLiteral("replay"), fifo, QStringLiteral("--dry-run")}, 2, "nothing was written to it"},
         {"values FIFO", {QStringLiteral("replay"), path("plan.txt"), QStringLiteral("--values"), fifo, QStringLiteral("--dry-run")},
-         2, "it is a FIFO, not a file"},
+         2, "nothing was written to it"},
         {"station plan FIFO",
          {QStringLiteral("station"), fifo, QStringLiteral("--watch"), path("rig/*"), QStringLiteral("--db"), path("r.sqlite"),
           QStringLiteral("--journal"), journal},
-         2, "it is a FIFO, not a file"},
+         2, "nothing was written to it"},
         {"values device", {QStringLiteral("replay"), path("plan.txt"), QStringLiteral("--values"), QStringLiteral("/dev/zero"),
                            QStringLiteral("-p"), port()},
          2, "it is a device, not a file"},
