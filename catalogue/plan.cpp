@@ -1,5 +1,7 @@
 #include "plan.h"
 
+#include "textfiles.h"
+
 #include "catalogue.h"
 
 #include <QFile>
@@ -84,13 +86,14 @@ const QRegularExpression &placeholder()
 
 bool CValuesTable::Load(const QString &path, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString why;
+    if (!ReadRegularFile(path, &bytes, &why)) {
         if (error)
-            *error = QStringLiteral("cannot read %1: %2").arg(path, f.errorString());
+            *error = QStringLiteral("cannot read %1: %2").arg(path, why);
         return false;
     }
-    return Parse(f.readAll(), error);
+    return Parse(bytes, error);
 }
 
 bool CValuesTable::Parse(const QByteArray &csv, QString *error)

@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #define VORN_ISATTY(fd) _isatty(fd)
@@ -72,7 +75,7 @@ QString CCliOut::EscapeControls(const QString &text)
     out.reserve(text.size());
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7f)
+        if (u < 0x20 || (u >= 0x7f && u <= 0x9f))
             out += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
         else
             out += c;
@@ -90,9 +93,43 @@ void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
     bytes += '\n';
     // One write per line: even a second process sharing the stream cannot
     // split it below the pipe's atomic size.
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const std::size_t n = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    const bool ok = std::fflush(stream) == 0 && n == std::size_t(bytes.size());
+    if (stream == stdout)
+        noteStdoutLocked(ok, errno);
     drawProgressLocked();
+}
+
+void CCliOut::noteStdoutLocked(bool ok, int error)
+{
+    // A reader that closed the pipe is each command's own matter.
+    if (!ok && error != EPIPE && m_stdoutErrno == 0)
+        m_stdoutErrno = error != 0 ? error : EIO;
+}
+
+bool CCliOut::StdoutFailed() const
+{
+    return m_stdoutErrno != 0 && m_stdoutErrno != EPIPE && !m_stdoutReported;
+}
+
+QString CCliOut::StdoutFailure()
+{
+    std::lock_guard lock(m_mutex);
+    m_stdoutReported = true;
+    switch (m_stdoutErrno) {
+    case 0:
+    case EPIPE:
+        return QStringLiteral("standard output was closed");
+    case ENOSPC:
+        return QStringLiteral("no space left on the device");
+#ifdef EFBIG
+    case EFBIG:
+        return QStringLiteral("the file size limit was reached");
+#endif
+    default:
+        return QString::fromLocal8Bit(std::strerror(m_stdoutErrno));
+    }
 }
 
 void CCliOut::Json(QJsonObject object)
@@ -139,8 +176,13 @@ bool CCliOut::Raw(const QByteArray &bytes)
 {
     std::lock_guard lock(m_mutex);
     clearProgressLocked();
+    errno = 0;
     const std::size_t n = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    return std::fflush(stdout) == 0 && n == std::size_t(bytes.size()) && !std::ferror(stdout);
+    const bool ok = std::fflush(stdout) == 0 && n == std::size_t(bytes.size()) && !std::ferror(stdout);
+    noteStdoutLocked(ok, errno);
+    if (!ok && m_stdoutErrno == 0)
+        m_stdoutErrno = EPIPE;  // said by the caller as a closed output
+    return ok;
 }
 
 void CCliOut::Progress(int done, int total)

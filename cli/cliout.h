@@ -47,8 +47,16 @@ public:
     // control bytes escaped.
     void Trace(const QString &line);
     // Raw bytes on standard output (an export written to "-"). False when
-    // they did not all get there (a reader that closed the pipe).
+    // they did not all get there (a reader that closed the pipe, a full
+    // disk); StdoutFailure() then says why.
     bool Raw(const QByteArray &bytes);
+
+    // A write to standard output failed other than by a closed pipe, and
+    // nobody has said so yet.
+    bool StdoutFailed() const;
+    // Why the last write to standard output failed, in words ("no space
+    // left on the device"); marks it as said.
+    QString StdoutFailure();
 
     // n of total done for the calling thread's slot.
     void Progress(int done, int total);
@@ -62,7 +70,8 @@ public:
     // ASCII up to U+00FF is shown as \xNN.
     static QString Escape(const QString &text);
     // The same for text already decoded (names, values in words): only
-    // control characters become \xNN; letters beyond ASCII stay.
+    // control characters (C0, DEL and C1) become \xNN; letters beyond
+    // ASCII stay.
     static QString EscapeControls(const QString &text);
 
 private:
@@ -83,4 +92,7 @@ private:
         int total = 0;
     };
     std::vector<Slot> m_slots;
+    int m_stdoutErrno = 0;
+    bool m_stdoutReported = false;
+    void noteStdoutLocked(bool ok, int error);
 };

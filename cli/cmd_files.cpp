@@ -5,6 +5,7 @@
 #include "compare.h"
 #include "portrun.h"
 #include "protocol.h"
+#include "textfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,14 +50,6 @@ QString valuesInWords(const DecodedLine &d)
     if (parts.isEmpty() && d.problems.isEmpty())
         parts << MaskedLine(d.line);
     return safe(parts.join(QStringLiteral("; ")));
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 QJsonObject lineJson(int number, const DecodedLine &d)
@@ -107,11 +100,10 @@ int CmdShow(const CliContext &ctx)
         out.Data(QStringLiteral("line,page,parameter,value,problems,warnings,guessed"));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DecodedLine &d = lines[i];
-            out.Data(QStringList{QString::number(i + 1), csvField(d.page), csvField(safe(d.parameter)),
-                                 csvField(valuesInWords(d)), csvField(safe(d.problems.join(QStringLiteral("; ")))),
-                                 csvField(safe(d.warnings.join(QStringLiteral("; ")))),
-                                 d.guessed ? QStringLiteral("yes") : QString()}
-                         .join(QLatin1Char(',')));
+            out.Data(CsvLine({QString::number(i + 1), d.page, safe(d.parameter), valuesInWords(d),
+                              safe(d.problems.join(QStringLiteral("; "))),
+                              safe(d.warnings.join(QStringLiteral("; "))),
+                              d.guessed ? QStringLiteral("yes") : QString()}));
         }
     } else {
         int width = 0;
@@ -255,15 +247,27 @@ int PrepareReplay(const CliContext &ctx, ReplayPlan *plan)
     return -1;
 }
 
-bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes)
+bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes, int *status)
 {
+    if (status)
+        *status = kExitError;
     if (!plan.perTracker) {
         *bytes = plan.bytes;
         return true;
     }
     CCliOut &out = CCliOut::Instance();
     char imei[64] = {}, sn[64] = {};
+    const CProtocol::Stats before = proto.GetStats();
     proto.ReadSysInfo(nullptr, nullptr, imei, sn);
+    const CProtocol::Stats after = proto.GetStats();
+    // No answer at all is a silent tracker, not one without an identity.
+    if (after.exchanges > before.exchanges &&
+        after.unanswered - before.unanswered == after.exchanges - before.exchanges) {
+        out.Error(QStringLiteral("the tracker does not answer — nothing sent"));
+        if (status)
+            *status = kExitUnanswered;
+        return false;
+    }
     const QString id = QString::fromLatin1(plan.values.KeyColumn() == QLatin1String("imei") ? imei : sn);
     if (id.isEmpty()) {
         out.Error(QStringLiteral("the tracker tells no %1 — nothing sent").arg(plan.values.KeyColumn().toUpper()));

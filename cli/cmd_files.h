@@ -29,8 +29,10 @@ struct ReplayPlan {
 int PrepareReplay(const CliContext &ctx, ReplayPlan *plan);
 // The lines for this tracker: the plan rendered with the values row of its
 // identity (#C02). false, with the reason printed, when the tracker gives
-// no identity, has no row, or the rendered lines break the line rules.
-bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes);
+// no identity, has no row, or the rendered lines break the line rules;
+// *status (when given) is then the exit status: 1 for a tracker that does
+// not answer, 2 otherwise.
+bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes, int *status = nullptr);
 
 // Prints the comparison of a file with what a read of the tracker gave, in
 // words, or, with json, puts "differences", "not_verifiable" and "text"

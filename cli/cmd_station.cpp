@@ -2,6 +2,7 @@
 
 #include "cliout.h"
 #include "portrun.h"
+#include "recordjournal.h"
 #include "recordstore.h"
 #include "station.h"
 
@@ -12,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -64,9 +66,35 @@ QCommandLineOption dbOption()
 {
     return QCommandLineOption(QStringLiteral("db"),
                               QStringLiteral("The record store: an SQLite FILE (default %1) or "
-                                             "postgresql://user@host[:port]/name.")
+                                             "postgresql://user@host[:port]/name (the password from PGPASSWORD, "
+                                             "~/.pgpass or PGSERVICE, not the address).")
                                   .arg(CRecordStore::DefaultDatabasePath()),
                               QStringLiteral("FILE|URL"));
+}
+
+QCommandLineOption journalOption()
+{
+    return QCommandLineOption(QStringLiteral("journal"),
+                              QStringLiteral("The local journal every record goes to first (default %1).")
+                                  .arg(CRecordJournal::DefaultPath()),
+                              QStringLiteral("FILE"));
+}
+
+QCommandLineOption traceOption()
+{
+    return QCommandLineOption(QStringLiteral("trace"), QStringLiteral("Write the diagnostic trace to standard error."));
+}
+
+// A password in the address is seen by every user of the machine (ps,
+// /proc) until it is wiped, and stays in the shell's history.
+void warnAboutPassword(const QString &cmd, const QString &db)
+{
+    if (CRecordStore::HoldsPassword(db))
+        CCliOut::Instance().Error(
+            QStringLiteral("vornctl %1: warning: the password in --db is visible to other users of this machine "
+                           "(process list, shell history) - use PGPASSWORD, ~/.pgpass or a service file (PGSERVICE)")
+                .arg(cmd),
+            false);
 }
 
 // Tracker words may hold anything; the terminal gets them printable.
@@ -107,8 +135,8 @@ int runStation(const QStringList &args)
                                      QStringLiteral("RATE"), QStringLiteral("9600"));
     const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("Events as text (default) or json lines."),
                                        QStringLiteral("text|json"), QStringLiteral("text"));
-    p.addOptions({valuesOpt, watchOpt, dbOption(), backupOpt, noBackupOpt, operatorOpt, onceOpt, maxOpt, newOnlyOpt,
-                  baudOpt, formatOpt});
+    p.addOptions({valuesOpt, watchOpt, dbOption(), journalOption(), backupOpt, noBackupOpt, operatorOpt, onceOpt,
+                  maxOpt, newOnlyOpt, baudOpt, formatOpt, traceOption()});
     p.addHelpOption();
     p.addPositionalArgument(QStringLiteral("station"), QString());
     p.addPositionalArgument(QStringLiteral("PLAN"), QStringLiteral("The setting file to write."));
@@ -124,6 +152,7 @@ int runStation(const QStringList &args)
     o.valuesPath = p.value(valuesOpt);
     o.watchGlobs = p.values(watchOpt);
     o.db = p.value(QStringLiteral("db"));
+    o.journalPath = p.value(QStringLiteral("journal"));
     o.backupDir = p.value(backupOpt);
     o.backup = !p.isSet(noBackupOpt);
     o.operatorName = p.value(operatorOpt);
@@ -149,6 +178,9 @@ int runStation(const QStringList &args)
     const int ms = qEnvironmentVariableIntValue("VORNCTL_READ_TIMEOUT_MS", &ok);
     if (ok && ms > 0 && ms <= 60000)
         o.readTimeoutMs = ms;
+    if (p.isSet(QStringLiteral("trace")))
+        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
+    warnAboutPassword(cmd, o.db);
 
     CStation station;
     CCliOut &out = CCliOut::Instance();
@@ -162,7 +194,7 @@ int runStation(const QStringList &args)
             out.Data(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
         } else {
             out.Data(QStringLiteral("%1 %2 %3 %4 %5")
-                         .arg(time, port, imei.isEmpty() ? QStringLiteral("-") : safe(imei), step, safe(text)));
+                         .arg(time, safe(port), imei.isEmpty() ? QStringLiteral("-") : safe(imei), step, safe(text)));
         }
     };
     QObject::connect(&station, &CStation::cycleEvent, [&](const CycleEvent &e) {
@@ -173,7 +205,9 @@ int runStation(const QStringList &args)
                      [&](const QString &port) { line(port, {}, QStringLiteral("plugged"), QStringLiteral("port appeared")); });
     QObject::connect(&station, &CStation::portGone,
                      [&](const QString &port) { line(port, {}, QStringLiteral("unplugged"), QStringLiteral("port gone")); });
-    QObject::connect(&station, &CStation::error, [&](const QString &text) { out.Error(QStringLiteral("vornctl station: ") + text, false); });
+    QObject::connect(&station, &CStation::error, [&](const QString &text) { out.Error(QStringLiteral("vornctl station: ") + safe(text), false); });
+    QObject::connect(&station, &CStation::notice,
+                     [&](const QString &text) { line(QStringLiteral("-"), {}, QStringLiteral("store"), text); });
     QObject::connect(&station, &CStation::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
@@ -204,15 +238,24 @@ int runStation(const QStringList &args)
     }
     line(QStringLiteral("-"), {}, QStringLiteral("start"),
          QStringLiteral("plan %1, records in %2").arg(QFileInfo(o.planPath).fileName(), station.DatabaseDescription()));
-    if (station.IsRunning())
+    bool noTracker = false;
+    if (station.IsRunning()) {
         QCoreApplication::exec();
-    else if (o.once && station.Passed() + station.Failed() == 0)
+    } else if (o.once && station.Passed() + station.Failed() == 0) {
         out.Error(QStringLiteral("vornctl station: --once, and no port was present at start"), false);
+        noTracker = true;
+    }
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     line(QStringLiteral("-"), {}, QStringLiteral("end"),
          QStringLiteral("%1 passed, %2 failed").arg(station.Passed()).arg(station.Failed()));
-    return station.ExitStatus();
+    if (const int waiting = station.Waiting(); waiting > 0)
+        out.Error(QStringLiteral("vornctl station: %1 records waiting in %2 - the next start delivers them")
+                      .arg(waiting)
+                      .arg(station.JournalPath()),
+                  false);
+    // Nothing done is no success for a script that expected trackers.
+    return noTracker ? std::max(station.ExitStatus(), int(kExitUnanswered)) : station.ExitStatus();
 }
 
 int runRecords(const QStringList &args)
@@ -228,7 +271,7 @@ int runRecords(const QStringList &args)
                                        QStringLiteral("RESULT"));
     const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("table (default), csv or json."),
                                        QStringLiteral("FORMAT"), QStringLiteral("table"));
-    p.addOptions({dbOption(), imeiOpt, sinceOpt, resultOpt, formatOpt});
+    p.addOptions({dbOption(), journalOption(), imeiOpt, sinceOpt, resultOpt, formatOpt, traceOption()});
     p.addHelpOption();
     p.addPositionalArgument(QStringLiteral("records"), QString());
     const QString cmd = QStringLiteral("records");
@@ -251,11 +294,34 @@ int runRecords(const QStringList &args)
     if (!parseFormat(p.value(formatOpt), {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")}, format))
         return usage(cmd, QStringLiteral("--format is table, csv or json"));
 
+    if (p.isSet(QStringLiteral("trace")))
+        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
+    const QString db = p.value(QStringLiteral("db"));
+    warnAboutPassword(cmd, db);
+    CCliOut &out = CCliOut::Instance();
+    // Records the station could not deliver yet are not in the store: say so.
+    {
+        CRecordJournal journal;
+        const QString journalPath = p.isSet(QStringLiteral("journal")) ? p.value(QStringLiteral("journal"))
+                                                                       : CRecordJournal::DefaultPath();
+        QString e;
+        if (journal.OpenReadOnly(journalPath, &e)) {
+            if (const int waiting = journal.Waiting(CRecordStore::TargetKey(db)); waiting > 0)
+                out.Error(QStringLiteral("vornctl records: %1 records waiting in %2 - not in the store yet; a "
+                                         "station run delivers them")
+                              .arg(waiting)
+                              .arg(journal.Path()),
+                          false);
+        }
+    }
     CRecordStore store;
     QString why;
-    CCliOut &out = CCliOut::Instance();
-    if (!store.Open(p.value(QStringLiteral("db")), &why)) {
-        out.Error(QStringLiteral("vornctl records: ") + why, false);
+    bool missing = false;
+    // Reading only: a database file or folder without write permission lists.
+    if (!store.OpenForReading(db, &why, &missing)) {
+        if (missing && !db.startsWith(QLatin1String("postgres")))
+            return kExitDone;  // no station has recorded there yet: no records
+        out.Error(QStringLiteral("vornctl records: ") + safe(why), false);
         return kExitError;
     }
     const QList<StationRecord> records = store.Query(f, &why);
@@ -282,11 +348,53 @@ int runRecords(const QStringList &args)
 
 } // namespace
 
-int StationMain(int argc, char **argv)
+QString StationCommandOf(const QStringList &args)
+{
+    // Options may stand before the command: skip them and their values.
+    static const QStringList kWithValue = {
+        QStringLiteral("-p"),        QStringLiteral("--port"),    QStringLiteral("-b"),       QStringLiteral("--baud"),
+        QStringLiteral("--format"),  QStringLiteral("--backup"),  QStringLiteral("--values"), QStringLiteral("--db"),
+        QStringLiteral("--journal"), QStringLiteral("--watch"),   QStringLiteral("--backup-dir"),
+        QStringLiteral("--operator"), QStringLiteral("--max"),    QStringLiteral("--imei"),   QStringLiteral("--since"),
+        QStringLiteral("--result")};
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--"))
+            return args.value(i + 1) == QLatin1String("station") || args.value(i + 1) == QLatin1String("records")
+                       ? args[i + 1]
+                       : QString();
+        if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
+            if (kWithValue.contains(a))
+                ++i;
+            continue;
+        }
+        return a == QLatin1String("station") || a == QLatin1String("records") ? a : QString();
+    }
+    return QString();
+}
+
+int StationMain(const QStringList &args)
 {
     // The command stays the first positional argument of its own parser.
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return std::strcmp(argv[1], "station") == 0 ? runStation(args) : runRecords(args);
+    return StationCommandOf(args) == QLatin1String("station") ? runStation(args) : runRecords(args);
+}
+
+void WipeDatabasePasswords(int argc, char **argv)
+{
+    // The password is overwritten in the process's own argument strings,
+    // which is what ps and /proc/PID/cmdline show.
+    for (int i = 1; i < argc; ++i) {
+        char *arg = argv[i];
+        if (std::strncmp(arg, "--db=", 5) == 0)
+            arg += 5;
+        const QString text = QString::fromLocal8Bit(arg);
+        if (!CRecordStore::HoldsPassword(text))
+            continue;
+        const std::size_t len = std::strlen(arg);
+        char *scheme = std::strstr(arg, "://");
+        char *at = std::strrchr(arg, '@');
+        char *colon = scheme ? std::strchr(scheme + 3, ':') : nullptr;
+        if (colon && at && colon < at && std::size_t(at - arg) < len)
+            std::memset(colon + 1, '*', std::size_t(at - colon - 1));
+    }
 }

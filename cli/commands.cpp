@@ -11,7 +11,9 @@
 #include "readback.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
+#include "settingline.h"
 #include "sysinfologic.h"
+#include "textfiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,6 +23,10 @@
 #include <QJsonObject>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 QString Printable(const QByteArray &bytes)
 {
@@ -81,10 +87,20 @@ int CmdSend(const CliContext &ctx)
                   false);
         return kExitError;
     }
+    // The protocol refuses such a line without sending it: that is no
+    // silence of the tracker.
+    if (!IsLineSafeText(line)) {
+        out.Error(QStringLiteral("vornctl: not sent: the line holds a control byte (%1)").arg(Printable(line)), false);
+        return kExitError;
+    }
     return RunOnPorts(ctx.ports, ctx.baud, [&line](CProtocol &proto, const QString &) {
         char rx[CProtocol::kBufSize];
         const int count = proto.Request(rx, 5, "%s\r\n", line.constData());
-        if (count <= 0) {
+        if (count < 0) {
+            CCliOut::Instance().Error(QStringLiteral("not sent: the line cannot be sent as one command line"));
+            return int(kExitError);
+        }
+        if (count == 0) {
             CCliOut::Instance().Error(QStringLiteral("no answer from the tracker"));
             return int(kExitUnanswered);
         }
@@ -165,36 +181,52 @@ int answeredStatus(const CProtocol &proto, const CProtocol::Stats &snap)
     return proto.GetStats().unanswered > snap.unanswered ? kExitUnanswered : kExitDone;
 }
 
-// A setting file is a few kilobytes; anything near this is not one (and an
-// endless source such as /dev/zero must not fill the memory).
-constexpr qint64 kMaxSettingFile = 1 << 20;
-
 // Reads a whole setting file ("-": standard input) before any tracker is
 // touched: a pipe can be read only once, and every port gets the same bytes.
 } // namespace
 
 bool ReadSettingFileArgument(const QString &path, QByteArray *bytes)
 {
-    QFile f(path);
-    const bool ok = path == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly) : f.open(QIODevice::ReadOnly);
-    if (!ok) {
+    if (path != QLatin1String("-")) {
+        // A device would never end, and a FIFO without a writer must not
+        // hang the open.
+        QString why;
+        if (!ReadRegularFile(path, bytes, &why)) {
+            CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, why), false);
+            return false;
+        }
+        return true;
+    }
+    QFile f;
+    if (!f.open(stdin, QIODevice::ReadOnly)) {
         CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
         return false;
     }
-    *bytes = f.read(kMaxSettingFile + 1);
+    *bytes = f.read(kMaxTextFile + 1);
     if (f.error() != QFileDevice::NoError) {
         CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);
         return false;
     }
-    if (bytes->size() > kMaxSettingFile) {
+    if (bytes->size() > kMaxTextFile) {
         CCliOut::Instance().Error(
-            QStringLiteral("cannot read %1: over %2 bytes, not a setting file").arg(path).arg(kMaxSettingFile), false);
+            QStringLiteral("cannot read %1: over %2 bytes, not a setting file").arg(path).arg(kMaxTextFile), false);
         return false;
     }
     return true;
 }
 
 namespace {
+
+// The system's own answer (a read-only file system, an access list), not
+// the permission bits alone.
+bool folderWritable(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+#else
+    return QFileInfo(folder).isWritable();
+#endif
+}
 
 // An export target must be a regular file or a new name in a writable
 // folder: a device, FIFO or folder there would be replaced by the file.
@@ -206,6 +238,14 @@ bool exportTargetUsable(const QString &path)
         return false;
     }
     const QFileInfo target(path);
+    // The file is written where a link points; a link to nowhere would
+    // fail only after the tracker was read.
+    if (target.isSymLink() && !target.exists()) {
+        out.Error(QStringLiteral("cannot write %1: it is a link to %2, which does not exist")
+                      .arg(path, target.symLinkTarget()),
+                  false);
+        return false;
+    }
     if (target.exists() && !target.isFile()) {
         out.Error(QStringLiteral("cannot write %1: it is %2, not a setting file - give a file name")
                       .arg(path, target.isDir() ? QStringLiteral("a folder")
@@ -215,8 +255,9 @@ bool exportTargetUsable(const QString &path)
     }
     // A folder that is not there fails before the tracker is read for
     // nothing; the atomic write still guards everything else.
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.isDir() || !folder.isWritable()) {
+    const QFileInfo folder(target.exists() ? QFileInfo(target.canonicalFilePath()).absolutePath()
+                                           : target.absolutePath());
+    if (!folder.isDir() || !folderWritable(folder.absoluteFilePath())) {
         out.Error(QStringLiteral("cannot write %1: the folder %2 %3")
                       .arg(path, folder.filePath(),
                            folder.isDir() ? QStringLiteral("is not writable") : QStringLiteral("does not exist")),
@@ -309,7 +350,8 @@ ExportOutcome exportToStdout(CProtocol &proto, IPageFeedback &fb, const std::vec
         return ExportOutcome::Cancelled;
     fb.ShowTip(QStringLiteral("Writing Setting File..."));
     if (!CCliOut::Instance().Raw(r.bytes)) {
-        CCliOut::Instance().Error(QStringLiteral("standard output was closed before the setting file was written"));
+        CCliOut::Instance().Error(QStringLiteral("cannot write the setting file to standard output: ") +
+                                  CCliOut::Instance().StdoutFailure());
         return ExportOutcome::WriteFailed;
     }
     fb.ShowTip(QStringLiteral("Read and Save All Settings Done..."));
@@ -424,8 +466,9 @@ int CmdReplay(const CliContext &ctx)
         }
         // A plan with placeholders becomes this tracker's own lines.
         QByteArray bytes;
-        if (!RenderForTracker(proto, plan, &bytes))
-            return int(kExitError);
+        int refused = kExitError;
+        if (!RenderForTracker(proto, plan, &bytes, &refused))
+            return refused;
         QBuffer file;
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);

@@ -26,11 +26,26 @@ int main(int argc, char **argv)
     // error to report with a status, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+#ifdef SIGXFSZ
+    // A file-size limit makes the write fail with a reason to report; the
+    // default action would kill the process and leave its port lock behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
     qInstallMessageHandler(traceHandler);
-    if (argc > 1 && (std::strcmp(argv[1], "station") == 0 || std::strcmp(argv[1], "records") == 0))
-        return StationMain(argc, argv);
-    return RunVornctl(QCoreApplication::arguments(), false);
+    // Taken before the password is wiped from argv (which Qt reads again).
+    const QStringList args = QCoreApplication::arguments();
+    WipeDatabasePasswords(argc, argv);
+    const int status = StationCommandOf(args).isEmpty() ? RunVornctl(args, false) : StationMain(args);
+    // Lines that never reached standard output (a full disk, a file-size
+    // limit) are a failed run, not a silent one.
+    if (CCliOut::Instance().StdoutFailed()) {
+        CCliOut::Instance().Error(QStringLiteral("vornctl: cannot write to standard output: ") +
+                                      CCliOut::Instance().StdoutFailure(),
+                                  false);
+        return 2;
+    }
+    return status;
 }

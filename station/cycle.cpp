@@ -13,6 +13,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 QString sha256(const QByteArray &bytes)
@@ -87,6 +93,12 @@ private:
             return;
         if (!render())
             return;
+        // A tracker is never changed without a place for its record.
+        if (m_options.canRecord && !m_options.canRecord->load()) {
+            fail(QStringLiteral("nothing written: the record could not be kept (record store unreachable, "
+                                "journal not writable)"));
+            return;
+        }
         write();
         if (stopped())
             return;
@@ -228,10 +240,11 @@ private:
                             .arg(r.unansweredPages.join(QStringLiteral(", "))));
         if (!QDir().mkpath(m_options.backupDir))
             return fail(QStringLiteral("backup not written: cannot create the folder ") + m_options.backupDir);
-        const QString path = BackupFileName(m_options.backupDir, m_record.imei, QDateTime::currentDateTimeUtc());
         QString error;
-        if (!WriteSettingFile(path, r.bytes, &error))
-            return fail(QStringLiteral("backup not written (%1): %2").arg(path, error));
+        const QString path =
+            WriteBackupFile(m_options.backupDir, m_record.imei, QDateTime::currentDateTimeUtc(), r.bytes, &error);
+        if (path.isEmpty())
+            return fail(QStringLiteral("backup not written (%1): %2").arg(m_options.backupDir, error));
         m_record.backupPath = path;
         if (m_sink)
             m_sink(event(CycleStepName(CycleStep::Backup), QStringLiteral("backup ") + path));
@@ -333,7 +346,8 @@ QString CycleStepName(CycleStep step)
     return QString();
 }
 
-QString BackupFileName(const QString &dir, const QString &imei, const QDateTime &utc)
+QString WriteBackupFile(const QString &dir, const QString &imei, const QDateTime &utc, const QByteArray &bytes,
+                        QString *error)
 {
     QString safe;
     for (QChar c : imei.left(40))
@@ -342,10 +356,38 @@ QString BackupFileName(const QString &dir, const QString &imei, const QDateTime 
         safe = QStringLiteral("unknown");
     const QString stem = safe + QLatin1Char('-') + utc.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     const QDir d(dir);
-    QString path = d.filePath(stem + QStringLiteral(".txt"));
-    for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
-        path = d.filePath(QStringLiteral("%1-%2.txt").arg(stem).arg(n));
-    return path;
+    QString why = QStringLiteral("no free name");
+    for (int n = 1; n < 1000; ++n) {
+        const QString path = d.filePath(n == 1 ? stem + QStringLiteral(".txt") : QStringLiteral("%1-%2.txt").arg(stem).arg(n));
+        QFile f(path);
+        // O_CREAT | O_EXCL: the name belongs to this cycle alone, or the
+        // open fails and the next suffix is tried. Never an existing file.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+                continue;
+            why = f.errorString();
+            break;
+        }
+        bool ok = f.write(bytes) == bytes.size() && f.flush();
+#ifdef Q_OS_UNIX
+        // The backup is what restores the tracker: on the disk before the
+        // tracker is written.
+        ok = ok && ::fsync(f.handle()) == 0;
+#endif
+        if (ok) {
+            f.close();
+            ok = f.error() == QFileDevice::NoError;
+        }
+        if (ok)
+            return path;
+        why = f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(errno));
+        f.close();
+        QFile::remove(path);  // ours: created above
+        break;
+    }
+    if (error)
+        *error = why;
+    return QString();
 }
 
 StationRecord RunCycle(const StationPlan &plan, const CycleOptions &options, const std::atomic<bool> &interrupt,

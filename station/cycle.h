@@ -28,6 +28,9 @@ struct CycleOptions {
     bool backup = true;
     QString backupDir;
     int readTimeoutMs = 0;   // 0: the port's own wait
+    // Read before the write: false when the record of this cycle could not
+    // be kept (neither the store nor the journal takes it). Null: always.
+    const std::atomic<bool> *canRecord = nullptr;
 };
 
 // The steps in order; a failure names the step by its number and name.
@@ -52,6 +55,11 @@ using CycleEventSink = std::function<void(const CycleEvent &)>;
 StationRecord RunCycle(const StationPlan &plan, const CycleOptions &options, const std::atomic<bool> &interrupt,
                        const CycleEventSink &sink = {});
 
-// "<IMEI>-<UTC time>.txt" in dir; an IMEI with characters unsafe in a file
-// name has them replaced, and a name already taken gets "-2", "-3"...
-QString BackupFileName(const QString &dir, const QString &imei, const QDateTime &utc);
+// Writes bytes to a new file "<IMEI>-<UTC time>.txt" in dir, owner-only; an
+// IMEI with characters unsafe in a file name has them replaced. The name is
+// claimed by creating the file exclusively, so two cycles of one IMEI in the
+// same second (or two stations sharing the folder) never share or replace a
+// backup: a name already taken gets "-2", "-3"... Returns the path written,
+// or an empty string with the reason in *error (nothing left behind).
+QString WriteBackupFile(const QString &dir, const QString &imei, const QDateTime &utc, const QByteArray &bytes,
+                        QString *error);

@@ -1,5 +1,7 @@
 #include "recordstore.h"
 
+#include "textfiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -70,23 +72,53 @@ bool exec(QSqlQuery &q, const QString &sql, QString *error)
 
 struct PgTarget {
     QString user, password, host, name;
-    int port = 5432;
+    int port = -1;  // -1: libpq's default (PGPORT, a service file, 5432)
 };
+
+bool isPostgres(const QString &target)
+{
+    return target.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive) ||
+           target.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive);
+}
 
 bool parsePostgres(const QString &target, PgTarget &pg)
 {
+    // Every part may be left out: libpq fills it from the environment, the
+    // password file or the service file, as its other users expect.
     static const QRegularExpression re(
-        QStringLiteral("^postgres(?:ql)?://(?:([^:@/]+)(?::([^@/]*))?@)?([^:/]*)(?::(\\d{1,5}))?/([^/?#]+)$"));
+        QStringLiteral("^postgres(?:ql)?://(?:([^:@/]*)(?::([^@/]*))?@)?([^:/]*)(?::(\\d{1,5}))?(?:/([^/?#]*))?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = re.match(target);
     if (!m.hasMatch())
         return false;
     pg.user = QUrl::fromPercentEncoding(m.captured(1).toUtf8());
     pg.password = QUrl::fromPercentEncoding(m.captured(2).toUtf8());
     pg.host = QUrl::fromPercentEncoding(m.captured(3).toUtf8());
-    if (!m.captured(4).isEmpty())
+    if (!m.captured(4).isEmpty()) {
         pg.port = m.captured(4).toInt();
+        if (pg.port < 1 || pg.port > 65535)
+            return false;
+    }
     pg.name = QUrl::fromPercentEncoding(m.captured(5).toUtf8());
-    return pg.port > 0 && pg.port < 65536 && !pg.name.isEmpty();
+    return true;
+}
+
+// Where the password of a PostgreSQL address stands: after the first ':'
+// of the part before the last '@' (a password may hold '@').
+bool passwordSpan(const QString &target, qsizetype *from, qsizetype *length)
+{
+    if (!isPostgres(target))
+        return false;
+    const qsizetype start = target.indexOf(QLatin1String("://")) + 3;
+    const qsizetype at = target.lastIndexOf(QLatin1Char('@'));
+    if (at < start)
+        return false;
+    const qsizetype colon = target.indexOf(QLatin1Char(':'), start);
+    if (colon < 0 || colon > at)
+        return false;
+    *from = colon + 1;
+    *length = at - colon - 1;
+    return true;
 }
 
 } // namespace
@@ -111,6 +143,32 @@ QDateTime ParseRecordTime(const QString &text)
     if (dt.timeSpec() == Qt::LocalTime && !t.endsWith(QLatin1Char('Z')) && !t.contains(QLatin1Char('+')))
         dt = QDateTime(dt.date(), dt.time(), Qt::UTC);
     return dt.toUTC();
+}
+
+QString CRecordStore::Redacted(const QString &target)
+{
+    qsizetype from = 0, length = 0;
+    if (!passwordSpan(target, &from, &length))
+        return target;
+    return QString(target).replace(from, length, QStringLiteral("***"));
+}
+
+bool CRecordStore::HoldsPassword(const QString &target)
+{
+    qsizetype from = 0, length = 0;
+    return passwordSpan(target, &from, &length) && length > 0;
+}
+
+QString CRecordStore::TargetKey(const QString &target)
+{
+    if (isPostgres(target)) {
+        PgTarget pg;
+        if (!parsePostgres(target, pg))
+            return Redacted(target);
+        return QStringLiteral("postgresql://%1@%2:%3/%4")
+            .arg(pg.user, pg.host, pg.port > 0 ? QString::number(pg.port) : QString(), pg.name);
+    }
+    return QDir::cleanPath(QFileInfo(target.isEmpty() ? DefaultDatabasePath() : target).absoluteFilePath());
 }
 
 CRecordStore::CRecordStore()
@@ -147,59 +205,145 @@ void CRecordStore::Close()
 
 bool CRecordStore::Open(const QString &target, QString *error)
 {
+    return open(target, false, error, nullptr);
+}
+
+bool CRecordStore::OpenForReading(const QString &target, QString *error, bool *missing)
+{
+    return open(target, true, error, missing);
+}
+
+bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bool *missing)
+{
     Close();
-    const bool postgres = target.startsWith(QLatin1String("postgres://")) || target.startsWith(QLatin1String("postgresql://"));
+    m_noRecordsTable = false;
+    if (missing)
+        *missing = false;
+    const bool postgres = isPostgres(target);
     m_postgres = postgres;
-    auto fail = [&](const QString &text) {
-        if (error)
-            *error = text;
+    // The connection is removed only once every handle on it has gone, so
+    // a failure is one message, without Qt's warning about a connection
+    // still in use.
+    QString why;
+    auto failed = [&]() {
         Close();
+        if (error)
+            *error = why;
         return false;
     };
-    if (postgres) {
-        PgTarget pg;
-        if (!parsePostgres(target, pg))
-            return fail(QStringLiteral("cannot read the database address %1: use postgresql://user@host[:port]/name")
-                            .arg(target));
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-            return fail(QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed"));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
-        db.setHostName(pg.host);
-        db.setPort(pg.port);
-        db.setDatabaseName(pg.name);
-        db.setUserName(pg.user);
-        if (!pg.password.isEmpty())
-            db.setPassword(pg.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
-        m_description = QStringLiteral("PostgreSQL %1 on %2").arg(pg.name, pg.host.isEmpty() ? QStringLiteral("localhost") : pg.host);
-        if (!db.open())
-            return fail(sqlError(QStringLiteral("cannot reach the record database ") + m_description, db.lastError()));
-        // The server's notices ("already exists, skipping") are no news here.
-        QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
-    } else {
-        const QString path = target.isEmpty() ? DefaultDatabasePath() : target;
-        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-            return fail(QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed"));
-        if (target.isEmpty())
-            QDir().mkpath(QFileInfo(path).absolutePath());
-        m_description = QStringLiteral("SQLite ") + QFileInfo(path).absoluteFilePath();
-        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-            return fail(QStringLiteral("cannot open the record database %1: the folder does not exist").arg(path));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(path);
-        // Several stations (or a station and `vornctl records`) may share
-        // the file: writers wait for each other instead of failing.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!db.open())
-            return fail(sqlError(QStringLiteral("cannot open the record database ") + path, db.lastError()));
-        QSqlQuery q(db);
-        QString e;
-        if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL"), &e))
-            return fail(QStringLiteral("cannot open the record database %1: %2").arg(path, e));
+    // Every handle on the connection lives in here.
+    auto connect = [&]() -> bool {
+        if (postgres) {
+            PgTarget pg;
+            if (!parsePostgres(target, pg)) {
+                why = QStringLiteral("cannot read the database address %1: use postgresql://user@host[:port]/name")
+                          .arg(Redacted(target));
+                return false;
+            }
+            if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+                why = QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed");
+                return false;
+            }
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+            // Parts not given stay unset: the driver then leaves them to
+            // libpq (PGPASSWORD, ~/.pgpass, PGSERVICE and the rest).
+            if (!pg.host.isEmpty())
+                db.setHostName(pg.host);
+            if (pg.port > 0)
+                db.setPort(pg.port);
+            if (!pg.name.isEmpty())
+                db.setDatabaseName(pg.name);
+            if (!pg.user.isEmpty())
+                db.setUserName(pg.user);
+            if (!pg.password.isEmpty())
+                db.setPassword(pg.password);
+            db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+            m_description = QStringLiteral("PostgreSQL %1 on %2")
+                                .arg(pg.name.isEmpty() ? QStringLiteral("(default)") : pg.name,
+                                     pg.host.isEmpty() ? QStringLiteral("localhost") : pg.host);
+            if (!db.open()) {
+                why = sqlError(QStringLiteral("cannot reach the record database ") + m_description, db.lastError());
+                if (!pg.password.isEmpty())
+                    why.replace(pg.password, QStringLiteral("***"));
+                return false;
+            }
+            // The server's notices ("already exists, skipping") are no news here.
+            QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        } else {
+            const QString path = target.isEmpty() ? DefaultDatabasePath() : target;
+            if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+                why = QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed");
+                return false;
+            }
+            if (target.isEmpty() && !readOnly)
+                QDir().mkpath(QFileInfo(path).absolutePath());
+            m_description = QStringLiteral("SQLite ") + QFileInfo(path).absoluteFilePath();
+            if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+                why = QStringLiteral("cannot open the record database %1: the folder does not exist").arg(path);
+                return false;
+            }
+            if (readOnly && !QFileInfo::exists(path)) {
+                why = QStringLiteral("no record database at %1").arg(path);
+                if (missing)
+                    *missing = true;
+                return false;
+            }
+            if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+                why = QStringLiteral("cannot open the record database %1: not a file").arg(path);
+                return false;
+            }
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+            db.setDatabaseName(path);
+            // Several stations (or a station and `vornctl records`) may share
+            // the file: writers wait for each other instead of failing.
+            db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000")
+                                          : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            const bool opened = db.open();
+            if (readOnly) {
+                // A WAL file needs its shared-memory file; in a folder that
+                // cannot take one, the file is read as it stands.
+                const bool readable = opened && QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+                if (!readable) {
+                    db.close();
+                    db.setDatabaseName(QStringLiteral("file:%1?immutable=1")
+                                           .arg(QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
+                                                                        .toEncoded(QUrl::RemoveScheme))));
+                    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+                    if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+                        why = sqlError(QStringLiteral("cannot read the record database ") + path, db.lastError());
+                        return false;
+                    }
+                }
+                return true;
+            }
+            if (!opened) {
+                why = sqlError(QStringLiteral("cannot open the record database ") + path, db.lastError());
+                return false;
+            }
+            QSqlQuery q(db);
+            QString e;
+            if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL"), &e)) {
+                why = QStringLiteral("cannot open the record database %1: %2").arg(path, e);
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!connect())
+        return failed();
+    if (readOnly) {
+        const int version = SchemaVersion();
+        m_noRecordsTable = version == 0;
+        if (version > kSchemaVersion) {
+            why = QStringLiteral("the record database has schema version %1; this vorn knows up to %2 - use a newer vorn")
+                      .arg(version)
+                      .arg(kSchemaVersion);
+            return failed();
+        }
+        return true;
     }
-    QString e;
-    if (!migrate(&e))
-        return fail(e);
+    if (!migrate(&why))
+        return failed();
     return true;
 }
 
@@ -328,6 +472,8 @@ QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *er
             *error = QStringLiteral("the record database is not open");
         return out;
     }
+    if (m_noRecordsTable)
+        return out;
     QString sql = QStringLiteral(
         "SELECT id, started, ended, host, operator, port, imei, sn, firmware, hardware, battery, plan_name, "
         "plan_sha256, values_sha256, result, reason, unanswered, differences, backup_path FROM records");
@@ -408,29 +554,13 @@ QStringList recordValues(const StationRecord &r)
             r.backupPath};
 }
 
-QString csvField(const QString &s)
-{
-    // A leading formula character is defused so a spreadsheet shows the
-    // text instead of running it.
-    QString v = s;
-    if (!v.isEmpty() && QStringLiteral("=+-@").contains(v[0]) && v != QLatin1String("-"))
-        v.prepend(QLatin1Char('\''));
-    if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\n')) ||
-        v.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + v.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return v;
-}
-
 } // namespace
 
 QByteArray RecordsCsv(const QList<StationRecord> &records)
 {
     QByteArray out = recordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n";
     for (const StationRecord &r : records) {
-        QStringList fields;
-        for (const QString &v : recordValues(r))
-            fields << csvField(v);
-        out += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
+        out += CsvLine(recordValues(r)).toUtf8() + "\r\n";
     }
     return out;
 }

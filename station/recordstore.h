@@ -48,9 +48,16 @@ public:
     CRecordStore &operator=(const CRecordStore &) = delete;
 
     // target: empty (the default file), a file path, or
-    // postgresql://user[:password]@host[:port]/name - a host beginning with
-    // %2F is a socket folder. Opens, checks and migrates the schema.
+    // postgresql://[user[:password]@][host][:port][/name] - a host beginning
+    // with %2F is a socket folder; parts left out come from libpq's own
+    // sources (PGHOST, PGPORT, PGUSER, PGPASSWORD, ~/.pgpass, PGSERVICE).
+    // Opens, checks and migrates the schema. Messages never show a password.
     bool Open(const QString &target, QString *error);
+    // For reading only (vornctl records): an SQLite file is opened read-only,
+    // so a file or folder without write permission still lists; the schema
+    // is checked, not migrated. *missing (when given) tells that there is no
+    // such SQLite file (nothing is created then).
+    bool OpenForReading(const QString &target, QString *error, bool *missing = nullptr);
     void Close();
     bool IsOpen() const;
     // What Open connected to, for messages ("SQLite /path", "PostgreSQL db@host").
@@ -62,15 +69,24 @@ public:
     QList<StationRecord> Query(const RecordFilter &filter, QString *error) const;
 
     static QString DefaultDatabasePath();
+    // The store a target names, the same for every spelling and without a
+    // password: the journal keeps records per store under this key.
+    static QString TargetKey(const QString &target);
+    // target with a password it holds shown as "***" (also one holding '@').
+    static QString Redacted(const QString &target);
+    // Whether target is a PostgreSQL address that holds a password.
+    static bool HoldsPassword(const QString &target);
     // The schema version found in the database (after Open: kSchemaVersion).
     int SchemaVersion() const;
 
 private:
     bool migrate(QString *error);
+    bool open(const QString &target, bool readOnly, QString *error, bool *missing);
 
     QString m_connection;
     QString m_description;
     bool m_postgres = false;
+    bool m_noRecordsTable = false;  // read-only and no schema yet: nothing to list
 };
 
 // Record times as stored and printed: ISO 8601 UTC with milliseconds.

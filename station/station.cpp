@@ -2,6 +2,7 @@
 
 #include "plan.h"
 #include "portwatcher.h"
+#include "textfiles.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -10,7 +11,13 @@
 #include <QStandardPaths>
 #include <QThread>
 
-CStation::CStation(QObject *parent) : QObject(parent) {}
+#include <algorithm>
+
+CStation::CStation(QObject *parent) : QObject(parent)
+{
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &CStation::reconnect);
+}
 
 CStation::~CStation()
 {
@@ -65,16 +72,12 @@ bool CStation::Start(const StationOptions &options, QString *error)
     if (m_options.operatorName.isEmpty())
         m_options.operatorName = LoginName();
 
-    QFile planFile(options.planPath);
-    if (!planFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the plan %1: %2").arg(options.planPath, planFile.errorString()));
     m_plan = StationPlan();
     m_plan.name = QFileInfo(options.planPath).fileName();
-    // A setting file is a few kilobytes; anything far larger is not one.
-    constexpr qint64 kMaxPlanBytes = 1 << 20;
-    if (planFile.size() > kMaxPlanBytes)
-        return fail(QStringLiteral("the plan %1 is too large for a setting file").arg(options.planPath));
-    m_plan.bytes = planFile.read(kMaxPlanBytes);
+    // A FIFO without a writer must not block here, a device never ends.
+    QString readWhy;
+    if (!ReadRegularFile(options.planPath, &m_plan.bytes, &readWhy))
+        return fail(QStringLiteral("cannot read the plan %1: %2").arg(options.planPath, readWhy));
     m_plan.sha256 = QString::fromLatin1(QCryptographicHash::hash(m_plan.bytes, QCryptographicHash::Sha256).toHex());
     if (m_plan.bytes.trimmed().isEmpty())
         return fail(QStringLiteral("the plan %1 holds no line").arg(options.planPath));
@@ -94,10 +97,30 @@ bool CStation::Start(const StationOptions &options, QString *error)
     }
 
     // Before any tracker is written: a record that cannot be kept stops
-    // the station here.
+    // the station here. Every record goes to the journal first, so a store
+    // that goes down later loses nothing.
     QString why;
+    if (!m_journal.Open(options.journalPath.isEmpty() ? CRecordJournal::DefaultPath() : options.journalPath, &why))
+        return fail(why);
     if (!m_store.Open(options.db, &why))
         return fail(why);
+    m_storeKey = CRecordStore::TargetKey(options.db);
+    m_storeUp = true;
+    m_journalOk = true;
+    m_backoffMs = 0;
+    m_lastReportedWaiting = -1;
+    m_deferred.clear();
+    updateCanRecord();
+    // Records an earlier run could not deliver go first.
+    {
+        QString e;
+        const int earlier = m_journal.Deliver(m_storeKey, m_store, &e);
+        if (earlier > 0)
+            emit notice(QStringLiteral("%1 waiting record(s) from an earlier run delivered to the record store")
+                            .arg(earlier));
+        if (m_journal.Waiting(m_storeKey) > 0)
+            storeLost();
+    }
 
     m_passed = m_failed = m_started = 0;
     m_storeFailed = false;
@@ -135,6 +158,16 @@ void CStation::take(const QString &canonical, const QString &name)
         return;
     if (m_options.max > 0 && m_started >= m_options.max)
         return;
+    if (!m_canRecord.load()) {
+        // Neither the store nor the journal could keep its record: the
+        // tracker waits, untouched, until the store is back.
+        if (!m_deferred.contains(canonical))
+            emit error(QStringLiteral("record store unreachable and the journal %1 not writable - %2 not taken yet")
+                           .arg(m_journal.Path(), name));
+        m_deferred.insert(canonical, name);
+        return;
+    }
+    m_deferred.remove(canonical);
     ++m_started;
 
     Running running;
@@ -146,6 +179,7 @@ void CStation::take(const QString &canonical, const QString &name)
     co.backup = m_options.backup;
     co.backupDir = m_options.backupDir;
     co.readTimeoutMs = m_options.readTimeoutMs;
+    co.canRecord = &m_canRecord;
     const StationPlan plan = m_plan;
     auto result = std::make_shared<StationRecord>();
     running.result = result;
@@ -165,6 +199,7 @@ void CStation::take(const QString &canonical, const QString &name)
 void CStation::onGone(const QString &canonical, const QString &name)
 {
     m_done.remove(canonical);
+    m_deferred.remove(canonical);
     emit portGone(name);
 }
 
@@ -201,10 +236,89 @@ void CStation::record(StationRecord &r)
     else
         ++m_failed;
     QString why;
-    if (!m_store.Add(r, &why)) {
-        m_storeFailed = true;
-        qWarning("vorn station: %s", qPrintable(why));
+    if (m_journal.Append(m_storeKey, r, nullptr, &why)) {
+        m_journalOk = true;
+        deliver();
+        return;
     }
+    // The journal cannot take it (a full disk): straight to the store.
+    m_journalOk = false;
+    emit error(why);
+    QString storeWhy;
+    if (m_storeUp && m_store.Add(r, &storeWhy)) {
+        updateCanRecord();
+        return;
+    }
+    m_storeFailed = true;
+    if (m_storeUp)
+        storeLost();
+    updateCanRecord();
+    emit error(QStringLiteral("the record of %1 (IMEI %2, %3) is lost: %4")
+                   .arg(r.port, r.imei.isEmpty() ? QStringLiteral("-") : r.imei, r.result,
+                        storeWhy.isEmpty() ? QStringLiteral("record store unreachable") : storeWhy));
+}
+
+int CStation::Waiting() const
+{
+    return m_journal.Waiting(m_storeKey);
+}
+
+void CStation::updateCanRecord()
+{
+    m_canRecord.store(m_journalOk || m_storeUp);
+}
+
+void CStation::deliver()
+{
+    if (!m_storeUp)
+        return;
+    QString why;
+    m_journal.Deliver(m_storeKey, m_store, &why);
+    if (m_journal.Waiting(m_storeKey) > 0)
+        storeLost();
+}
+
+void CStation::storeLost()
+{
+    m_storeUp = false;
+    m_store.Close();
+    updateCanRecord();
+    const int waiting = m_journal.Waiting(m_storeKey);
+    if (waiting != m_lastReportedWaiting) {
+        m_lastReportedWaiting = waiting;
+        emit error(QStringLiteral("record store unreachable - %1 records waiting in %2").arg(waiting).arg(m_journal.Path()));
+    }
+    if (!m_reconnectTimer.isActive()) {
+        m_backoffMs = m_backoffMs <= 0 ? std::max(50, m_options.reconnectMs)
+                                       : std::min(m_backoffMs * 2, std::max(m_options.reconnectMs, m_options.maxReconnectMs));
+        m_reconnectTimer.start(m_backoffMs);
+    }
+}
+
+void CStation::reconnect()
+{
+    QString why;
+    if (!m_store.Open(m_options.db, &why)) {
+        m_store.Close();
+        storeLost();
+        return;
+    }
+    m_storeUp = true;
+    updateCanRecord();
+    const int delivered = m_journal.Deliver(m_storeKey, m_store, &why);
+    if (m_journal.Waiting(m_storeKey) > 0) {
+        storeLost();
+        return;
+    }
+    m_backoffMs = 0;
+    m_lastReportedWaiting = -1;
+    emit notice(QStringLiteral("record store reachable again - %1 waiting record(s) delivered").arg(delivered));
+    // Trackers left alone meanwhile are taken now.
+    const QMap<QString, QString> deferred = m_deferred;
+    for (auto it = deferred.cbegin(); it != deferred.cend(); ++it)
+        if (m_watcher && m_watcher->Present().contains(it.key()))
+            take(it.key(), it.value());
+    checkFinished();
 }
 
 void CStation::RequestStop()

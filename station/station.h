@@ -6,12 +6,15 @@
 #pragma once
 
 #include "cycle.h"
+#include "recordjournal.h"
 #include "recordstore.h"
 
 #include <QObject>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <atomic>
 #include <map>
@@ -25,6 +28,7 @@ struct StationOptions {
     QString valuesPath;          // empty: the plan is used as it is
     QStringList watchGlobs;      // empty: the defaults and the system's port list
     QString db;                  // empty: the default SQLite file
+    QString journalPath;         // empty: the default journal file
     QString backupDir;           // empty: the default folder
     bool backup = true;
     QString operatorName;        // empty: the login name
@@ -34,6 +38,8 @@ struct StationOptions {
     int baud = 9600;
     int readTimeoutMs = 0;       // 0: the port's own wait
     int pollMs = 500;
+    int reconnectMs = 1000;      // first wait before reaching a lost store again; doubles
+    int maxReconnectMs = 30000;  // up to this
 };
 
 class CStation : public QObject
@@ -59,6 +65,10 @@ public:
     int ExitStatus() const;
     const StationOptions &Options() const { return m_options; }
     QString DatabaseDescription() const { return m_store.Description(); }
+    QString JournalPath() const { return m_journal.Path(); }
+    // Records in the journal still waiting for the store.
+    int Waiting() const;
+    bool StoreReachable() const { return m_storeUp; }
 
     static QString DefaultBackupDir();
     static QString LoginName();
@@ -69,6 +79,8 @@ signals:
     void portGone(const QString &port);
     void cycleRecorded(const StationRecord &r);
     void error(const QString &text);
+    // News that is no failure ("record store reachable again ...").
+    void notice(const QString &text);
     // After RequestStop, --once or --max, once the last cycle is recorded.
     void finished();
 
@@ -78,6 +90,10 @@ private:
     void onCycleDone(const QString &canonical);
     void record(StationRecord &r);
     void checkFinished();
+    void deliver();
+    void storeLost();
+    void reconnect();
+    void updateCanRecord();
 
     struct Running {
         QThread *thread = nullptr;
@@ -88,6 +104,15 @@ private:
     StationOptions m_options;
     StationPlan m_plan;
     CRecordStore m_store;
+    CRecordJournal m_journal;
+    QString m_storeKey;
+    bool m_storeUp = false;
+    bool m_journalOk = false;
+    int m_lastReportedWaiting = -1;
+    int m_backoffMs = 0;
+    QTimer m_reconnectTimer;
+    std::atomic<bool> m_canRecord{false};
+    QMap<QString, QString> m_deferred;     // not taken: no place for a record
     CPortWatcher *m_watcher = nullptr;
     std::map<QString, Running> m_cycles;   // by canonical path
     QSet<QString> m_done;                  // cycled, waiting for the port to go

@@ -12,9 +12,13 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <csignal>
+#include <set>
+#include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -504,4 +508,132 @@ TEST_F(StationFixture, WatcherCountsADeviceOnceAndADanglingLinkAsGone)
     ASSERT_TRUE(gone.wait(2000));
     EXPECT_EQ(gone.size(), 1);
     EXPECT_TRUE(watcher.Present().isEmpty());
+}
+
+// Trackers fresh from the factory share an IMEI: cycles of one IMEI in one
+// second, on threads at once, each get a backup of their own; an existing
+// file is never replaced, and every record names the file it wrote.
+TEST_F(StationFixture, BackupsOfOneImeiInOneSecondNeverShareOrReplaceAFile)
+{
+    const QString dir = path(QStringLiteral("same"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QDateTime t(QDate(2026, 12, 15), QTime(10, 0, 0), Qt::UTC);
+    const QString first = QDir(dir).filePath(QStringLiteral("861000000000001-20261215T100000Z.txt"));
+    {
+        QFile f(first);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#OLD\r\n");
+    }
+    constexpr int kThreads = 8;
+    std::vector<QString> written(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i]() {
+            QString why;
+            written[std::size_t(i)] =
+                WriteBackupFile(dir, QStringLiteral("861000000000001"), t, "#B14," + QByteArray::number(i) + "\r\n", &why);
+        });
+    for (std::thread &th : threads)
+        th.join();
+    std::set<QString> names(written.begin(), written.end());
+    EXPECT_EQ(names.size(), std::size_t(kThreads));
+    EXPECT_FALSE(names.count(QString()));
+    EXPECT_FALSE(names.count(first));
+    for (int i = 0; i < kThreads; ++i) {
+        QFile f(written[std::size_t(i)]);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "#B14," + QByteArray::number(i) + "\r\n");
+        EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+    QFile old(first);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "#OLD\r\n");
+    EXPECT_TRUE(QFileInfo::exists(QDir(dir).filePath(QStringLiteral("861000000000001-20261215T100000Z-2.txt"))));
+
+    // Two trackers of one IMEI through the station at once.
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n");
+    plug(QStringLiteral("a"), "861000000000007");
+    plug(QStringLiteral("b"), "861000000000007");
+    StationOptions o = options();
+    o.once = true;
+    CStation station;
+    runToEnd(station, o);
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_NE(list[0].backupPath, list[1].backupPath);
+    for (const StationRecord &r : list) {
+        QFile f(r.backupPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << r.backupPath.toStdString();
+        EXPECT_TRUE(f.readAll().contains("#B14,0\r\n"));
+    }
+}
+
+// With no place for its record (store away, journal not writable) a cycle
+// reads the tracker but never writes it.
+TEST_F(StationFixture, NoTrackerIsWrittenWhileItsRecordCannotBeKept)
+{
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n");
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    StationPlan plan;
+    plan.name = QStringLiteral("plan.txt");
+    plan.bytes = "#B14,4\r\n";
+    CycleOptions co;
+    co.port = watched(QStringLiteral("a"));
+    co.backup = false;
+    co.readTimeoutMs = 300;
+    const std::atomic<bool> cannot{false};
+    co.canRecord = &cannot;
+    const std::atomic<bool> interrupt{false};
+    const StationRecord r = RunCycle(plan, co, interrupt);
+    EXPECT_EQ(r.result, QStringLiteral("fail"));
+    EXPECT_TRUE(r.reason.startsWith(QLatin1String("nothing written: the record could not be kept"))) << r.reason.toStdString();
+    EXPECT_FALSE(receivedSetOf(*a, "B14"));
+}
+
+// vornctl records reads a database it may not write: a read-only file, in
+// a read-only folder, as an ordinary user. The journal's waiting records
+// are named; the command's options stand before or after it.
+TEST_F(StationFixture, RecordsListsAReadOnlyDatabaseAndOptionsMayStandBeforeTheCommand)
+{
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n");
+    plug(QStringLiteral("a"), "861000000000001");
+    const QString folder = path(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString db = folder + QStringLiteral("/records.sqlite");
+    // The station with its options (and --trace) before the command.
+    QProcess station;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
+    station.setProcessEnvironment(env);
+    station.start(QStringLiteral(VORNCTL_PATH),
+                  {QStringLiteral("--trace"), QStringLiteral("--db"), db, QStringLiteral("--journal"),
+                   path(QStringLiteral("journal.sqlite")), QStringLiteral("station"), path(QStringLiteral("plan.txt")),
+                   QStringLiteral("--watch"), watched(QStringLiteral("*")), QStringLiteral("--once"), QStringLiteral("--no-backup")});
+    ASSERT_TRUE(station.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(station.readAllStandardError());
+    EXPECT_EQ(station.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QLatin1String("vorn."))) << "no trace: " << err.toStdString();
+
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const bool asNobody = ::geteuid() == 0 && !setpriv.isEmpty();
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(db).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    for (const QStringList &args : {QStringList{QStringLiteral("records"), QStringLiteral("--db"), db},
+                                    QStringList{QStringLiteral("--db"), db, QStringLiteral("records")}}) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        QProcess records;
+        if (asNobody)
+            records.start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                               QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH)} + args);
+        else
+            records.start(QStringLiteral(VORNCTL_PATH), args);
+        ASSERT_TRUE(records.waitForFinished(10000));
+        EXPECT_EQ(records.exitCode(), 0) << records.readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(records.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QLatin1String("861000000000001")) && out.contains(QLatin1String("\tpass")))
+            << out.toStdString();
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("records.sqlite")}));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
 }

@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <pwd.h>
 #include <set>
 #include <thread>
@@ -32,7 +34,8 @@ QString serverBinary(const QString &name)
 class ThrowawayServer
 {
 public:
-    bool Start(QString *why)
+    // password: the server asks for it (scram-sha-256) instead of trusting.
+    bool Start(QString *why, const QString &password = {})
     {
         const QString initdb = serverBinary(QStringLiteral("initdb"));
         m_pgctl = serverBinary(QStringLiteral("pg_ctl"));
@@ -57,10 +60,43 @@ public:
                 return false;
             }
         }
-        if (!run(initdb, {QStringLiteral("-D"), data(), QStringLiteral("-A"), QStringLiteral("trust"),
-                          QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("--no-sync")},
-                 why))
+        QStringList init = {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                            QStringLiteral("--no-sync")};
+        if (password.isEmpty()) {
+            init << QStringLiteral("-A") << QStringLiteral("trust");
+        } else {
+            const QString pwfile = m_dir.filePath(QStringLiteral("pw"));
+            QFile f(pwfile);
+            if (!f.open(QIODevice::WriteOnly) || f.write(password.toUtf8() + "\n") <= 0) {
+                *why = QStringLiteral("cannot write the password file");
+                return false;
+            }
+            f.close();
+            if (::geteuid() == 0) {
+                const passwd *pw = ::getpwnam("postgres");
+                if (!pw || ::chown(QFile::encodeName(pwfile).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+                    *why = QStringLiteral("cannot hand the password file to postgres");
+                    return false;
+                }
+            }
+            init << QStringLiteral("-A") << QStringLiteral("scram-sha-256") << QStringLiteral("--pwfile") << pwfile;
+        }
+        if (!run(initdb, init, why))
             return false;
+        return StartAgain(why);
+    }
+
+    // The server down (sessions cut) and up again, its data kept.
+    bool Stop(QString *why)
+    {
+        m_started = !run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("fast"),
+                                   QStringLiteral("-w"), QStringLiteral("stop")},
+                         why);
+        return !m_started;
+    }
+
+    bool StartAgain(QString *why)
+    {
         m_started = run(m_pgctl,
                         {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"),
                          m_dir.filePath(QStringLiteral("log")), QStringLiteral("-o"),
@@ -69,6 +105,8 @@ public:
                         why);
         return m_started;
     }
+
+    QString SocketDir() const { return m_dir.path(); }
 
     ~ThrowawayServer()
     {
@@ -79,10 +117,11 @@ public:
                 &why);
     }
 
-    QString Url() const
+    QString Url(const QString &password = {}) const
     {
-        return QStringLiteral("postgresql://postgres@%1:5433/postgres")
-            .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())));
+        return QStringLiteral("postgresql://postgres%1@%2:5433/postgres")
+            .arg(password.isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(password)),
+                 QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())));
     }
 
 private:
@@ -107,6 +146,39 @@ private:
     QString m_runuser;
     bool m_started = false;
 };
+
+bool serverInstalled()
+{
+    return !serverBinary(QStringLiteral("initdb")).isEmpty() && !serverBinary(QStringLiteral("pg_ctl")).isEmpty();
+}
+
+struct CtlRun {
+    int status = -1;
+    QString out, err;
+};
+
+CtlRun vornctl(const QStringList &args, const QMap<QString, QString> &env = {})
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    for (const char *var : {"PGPASSWORD", "PGPASSFILE", "PGSERVICE", "PGSERVICEFILE", "PGHOST", "PGPORT", "PGUSER",
+                            "PGDATABASE"})
+        e.remove(QString::fromLatin1(var));
+    for (auto it = env.cbegin(); it != env.cend(); ++it)
+        e.insert(it.key(), it.value());
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(VORNCTL_PATH), args);
+    CtlRun r;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
 
 } // namespace
 
@@ -188,4 +260,161 @@ TEST_F(StationFixture, StationsShareAPostgreSQLStoreAndLoseNothing)
     const QStringList lines = QString::fromUtf8(records.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains(QLatin1String("\tpass"))) << lines[0].toStdString();
+}
+
+// The server stopped and started again while trackers keep coming: every
+// record waits in the journal, the station reaches the store again by
+// itself, and a record still waiting at the end goes with the next start.
+TEST_F(StationFixture, RecordsWaitInTheJournalWhileTheStoreIsDownAndNoneIsLost)
+{
+    if (!serverInstalled())
+        GTEST_SKIP() << "PostgreSQL server binaries are not installed";
+    ASSERT_TRUE(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) << "Qt's PostgreSQL driver is missing";
+    ThrowawayServer server;
+    QString why;
+    ASSERT_TRUE(server.Start(&why)) << why.toStdString();
+    write(QStringLiteral("plan.txt"), "#B14,6\r\n");
+    StationOptions o = options();
+    o.db = server.Url();
+    o.backup = false;
+    o.reconnectMs = 100;
+    o.maxReconnectMs = 400;
+    const QString journal = o.journalPath;
+
+    {
+        CStation station;
+        QSignalSpy recorded(&station, &CStation::cycleRecorded);
+        QSignalSpy errors(&station, &CStation::error);
+        QSignalSpy notices(&station, &CStation::notice);
+        QSignalSpy finished(&station, &CStation::finished);
+        ASSERT_TRUE(station.Start(o, &why)) << why.toStdString();
+        TrackerSim *a = plug(QStringLiteral("a"), "861000000000031");
+        ASSERT_TRUE(recorded.wait(20000));
+        EXPECT_EQ(station.Waiting(), 0);
+
+        ASSERT_TRUE(server.Stop(&why)) << why.toStdString();
+        TrackerSim *b = plug(QStringLiteral("b"), "861000000000032");
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return recorded.size() == 2; }, 20000));
+        // The tracker was written all the same: its record is safe.
+        EXPECT_TRUE(QTest::qWaitFor([&]() { return !errors.isEmpty(); }, 5000));
+        ASSERT_FALSE(errors.isEmpty());
+        EXPECT_EQ(errors.first().at(0).toString(),
+                  QStringLiteral("record store unreachable - 1 records waiting in %1").arg(journal));
+        EXPECT_EQ(station.Waiting(), 1);
+        const auto lines = b->Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "#B14,6"), lines.end());
+
+        // vornctl records says so, even while the store is away.
+        const CtlRun waiting = vornctl({QStringLiteral("records"), QStringLiteral("--db"), server.Url(),
+                                     QStringLiteral("--journal"), journal});
+        EXPECT_TRUE(waiting.err.contains(QStringLiteral("1 records waiting in %1").arg(journal))) << waiting.err.toStdString();
+
+        ASSERT_TRUE(server.StartAgain(&why)) << why.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !notices.isEmpty(); }, 20000));
+        EXPECT_TRUE(notices.last().at(0).toString().startsWith(QLatin1String("record store reachable again - 1 ")))
+            << notices.last().at(0).toString().toStdString();
+        EXPECT_EQ(station.Waiting(), 0);
+
+        // Down again, and the station ends before the store is back.
+        ASSERT_TRUE(server.Stop(&why)) << why.toStdString();
+        a->Stop();
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !QFile::exists(watched(QStringLiteral("a"))); }, 5000));
+        plug(QStringLiteral("c"), "861000000000033");
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return recorded.size() == 3; }, 20000));
+        EXPECT_EQ(station.Waiting(), 1);
+        station.RequestStop();
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !finished.isEmpty(); }, 20000));
+    }
+
+    // The next start delivers it.
+    ASSERT_TRUE(server.StartAgain(&why)) << why.toStdString();
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("empty")));
+    o.watchGlobs = {path(QStringLiteral("empty/*"))};
+    o.once = true;
+    {
+        CStation next;
+        QSignalSpy notices(&next, &CStation::notice);
+        ASSERT_TRUE(next.Start(o, &why)) << why.toStdString();
+        EXPECT_EQ(next.Waiting(), 0);
+        ASSERT_FALSE(notices.isEmpty());
+        EXPECT_TRUE(notices.first().at(0).toString().startsWith(QLatin1String("1 waiting record(s) from an earlier run")));
+    }
+    CRecordStore store;
+    ASSERT_TRUE(store.Open(server.Url(), &why)) << why.toStdString();
+    QStringList imeis;
+    for (const StationRecord &r : store.Query({}, &why))
+        imeis << r.imei + QLatin1Char('/') + r.result;
+    imeis.sort();
+    EXPECT_EQ(imeis, QStringList({QStringLiteral("861000000000031/pass"), QStringLiteral("861000000000032/pass"),
+                                  QStringLiteral("861000000000033/pass")}));
+}
+
+// The password the standard ways (environment, password file, service
+// file) and never shown: not in an error, not in the process list.
+TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
+{
+    if (!serverInstalled())
+        GTEST_SKIP() << "PostgreSQL server binaries are not installed";
+    const QString password = QStringLiteral("pw@Secret7");
+    ThrowawayServer server;
+    QString why;
+    ASSERT_TRUE(server.Start(&why, password)) << why.toStdString();
+    write(QStringLiteral("pgpass"), "*:*:*:*:" + password.toUtf8() + "\n");
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("pgpass")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    write(QStringLiteral("services"), QStringLiteral("[vornrecords]\nhost=%1\nport=5433\ndbname=postgres\nuser=postgres\n")
+                                           .arg(server.SocketDir())
+                                           .toUtf8());
+    const QString journal = path(QStringLiteral("journal.sqlite"));
+    const QString plain = server.Url();
+    const QString badAddress = QStringLiteral("postgresql://postgres:%1@nowhere:port/x").arg(password);
+    struct Case {
+        const char *name;
+        QString db;
+        QMap<QString, QString> env;
+        int status;
+        const char *err;  // in standard error
+    };
+    const QList<Case> cases = {
+        {"no password", plain, {}, 2, "cannot reach the record database"},
+        {"PGPASSWORD", plain, {{QStringLiteral("PGPASSWORD"), password}}, 0, ""},
+        {"password file", plain, {{QStringLiteral("PGPASSFILE"), path(QStringLiteral("pgpass"))}}, 0, ""},
+        {"service file", QStringLiteral("postgresql://"),
+         {{QStringLiteral("PGSERVICEFILE"), path(QStringLiteral("services"))}, {QStringLiteral("PGSERVICE"), QStringLiteral("vornrecords")},
+          {QStringLiteral("PGPASSWORD"), password}},
+         0, ""},
+        {"in the address", server.Url(password), {}, 0, "visible to other users"},
+        {"wrong one in the address", server.Url(QStringLiteral("Wrong@Secret8")), {}, 2, "cannot reach the record database"},
+        {"unreadable address", badAddress, {}, 2, "postgresql://postgres:***@nowhere:port/x"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CtlRun r = vornctl({QStringLiteral("records"), QStringLiteral("--db"), c.db, QStringLiteral("--journal"), journal}, c.env);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("Secret"))) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QLatin1String("Secret"))) << r.out.toStdString();
+    }
+
+    // A running station no longer shows the password in its arguments.
+    write(QStringLiteral("plan.txt"), "#B14,6\r\n");
+    QProcess station;
+    station.start(QStringLiteral(VORNCTL_PATH),
+                  {QStringLiteral("station"), path(QStringLiteral("plan.txt")), QStringLiteral("--watch"),
+                   watched(QStringLiteral("*")), QStringLiteral("--db"), server.Url(password), QStringLiteral("--journal"),
+                   journal, QStringLiteral("--no-backup")});
+    ASSERT_TRUE(station.waitForStarted());
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor([&]() {
+        station.waitForReadyRead(50);
+        out += station.readAllStandardOutput();
+        return out.contains(" start ");
+    }, 20000)) << station.readAllStandardError().toStdString();
+    QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(station.processId()));
+    ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
+    const QByteArray args = cmdline.readAll();
+    EXPECT_TRUE(args.contains("postgresql://postgres:")) << args.toStdString();
+    EXPECT_FALSE(args.contains("Secret")) << args.toStdString();
+    ::kill(pid_t(station.processId()), SIGINT);
+    ASSERT_TRUE(station.waitForFinished(20000));
+    EXPECT_EQ(station.exitCode(), 0) << station.readAllStandardError().toStdString();
 }

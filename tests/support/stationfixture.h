@@ -59,6 +59,7 @@ protected:
         o.watchGlobs = {watched(QStringLiteral("*"))};
         o.db = path(QStringLiteral("records.sqlite"));
         o.backupDir = path(QStringLiteral("backups"));
+        o.journalPath = path(QStringLiteral("journal.sqlite"));
         o.operatorName = QStringLiteral("tester");
         o.readTimeoutMs = 300;
         o.pollMs = 100;

@@ -1,0 +1,222 @@
+#include "recordjournal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_journalCounter{0};
+
+QString sqlText(const QString &what, const QSqlError &e)
+{
+    const QString text = e.text().trimmed();
+    return what + QStringLiteral(": ") + (text.isEmpty() ? QStringLiteral("unknown error") : text);
+}
+
+QByteArray toJson(const StationRecord &r)
+{
+    QJsonObject o = RecordJson(r);
+    o.remove(QStringLiteral("id"));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+StationRecord fromJson(const QByteArray &bytes)
+{
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    auto s = [&o](const char *key) { return o.value(QLatin1String(key)).toString(); };
+    StationRecord r;
+    r.started = ParseRecordTime(s("started"));
+    r.ended = ParseRecordTime(s("ended"));
+    r.host = s("host");
+    r.operatorName = s("operator");
+    r.port = s("port");
+    r.imei = s("imei");
+    r.sn = s("sn");
+    r.firmware = s("firmware");
+    r.hardware = s("hardware");
+    r.battery = s("battery");
+    r.planName = s("plan_name");
+    r.planSha256 = s("plan_sha256");
+    r.valuesSha256 = s("values_sha256");
+    r.result = s("result");
+    r.reason = s("reason");
+    r.unanswered = o.value(QLatin1String("unanswered")).toInt();
+    for (const QJsonValue &v : o.value(QLatin1String("differences")).toArray())
+        r.differences << v.toString();
+    r.backupPath = s("backup_path");
+    return r;
+}
+
+} // namespace
+
+CRecordJournal::CRecordJournal()
+    : m_connection(QStringLiteral("vorn-journal-%1").arg(g_journalCounter.fetch_add(1)))
+{
+}
+
+CRecordJournal::~CRecordJournal()
+{
+    Close();
+}
+
+QString CRecordJournal::DefaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/vorn/record-journal.sqlite");
+}
+
+void CRecordJournal::Close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool CRecordJournal::Open(const QString &path, QString *error)
+{
+    Close();
+    m_path = QFileInfo(path).absoluteFilePath();
+    QString why;
+    {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open()) {
+            why = sqlText(QStringLiteral("cannot open the record journal ") + m_path, db.lastError());
+        } else {
+            QSqlQuery q(db);
+            // A record in the journal survives a power cut: every commit
+            // reaches the disk before the station goes on.
+            for (const char *sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                                    "CREATE TABLE IF NOT EXISTS waiting (id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                    " target TEXT NOT NULL, record TEXT NOT NULL)"})
+                if (why.isEmpty() && !q.exec(QString::fromLatin1(sql)))
+                    why = sqlText(QStringLiteral("cannot open the record journal ") + m_path, q.lastError());
+        }
+    }
+    if (why.isEmpty())
+        return true;
+    Close();
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool CRecordJournal::OpenReadOnly(const QString &path, QString *error)
+{
+    Close();
+    m_path = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo(m_path).isFile())
+        return false;
+    QString why;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open())
+            why = sqlText(QStringLiteral("cannot read the record journal ") + m_path, db.lastError());
+    }
+    if (why.isEmpty())
+        return true;
+    Close();
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool CRecordJournal::Append(const QString &key, const StationRecord &r, qint64 *id, QString *error)
+{
+    if (!QSqlDatabase::contains(m_connection)) {
+        if (error)
+            *error = QStringLiteral("the record journal is not open");
+        return false;
+    }
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("INSERT INTO waiting (target, record) VALUES (?, ?)"));
+    q.addBindValue(key);
+    q.addBindValue(QString::fromUtf8(toJson(r)));
+    if (!q.exec()) {
+        if (error)
+            *error = sqlText(QStringLiteral("cannot write the record journal ") + m_path, q.lastError());
+        return false;
+    }
+    if (id)
+        *id = q.lastInsertId().toLongLong();
+    return true;
+}
+
+int CRecordJournal::Waiting(const QString &key, QString *error) const
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM waiting WHERE target = ?"));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next()) {
+        // A journal from before any record has no table yet.
+        if (error && !q.lastError().text().contains(QLatin1String("no such table")))
+            *error = sqlText(QStringLiteral("cannot read the record journal ") + m_path, q.lastError());
+        return 0;
+    }
+    return q.value(0).toInt();
+}
+
+int CRecordJournal::Deliver(const QString &key, CRecordStore &store, QString *error, QList<StationRecord> *delivered)
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return 0;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    int count = 0;
+    for (;;) {
+        // The write lock first: another station delivering from this
+        // journal waits, then finds the record gone.
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            if (error)
+                *error = sqlText(QStringLiteral("cannot read the record journal ") + m_path, q.lastError());
+            return count;
+        }
+        q.prepare(QStringLiteral("SELECT id, record FROM waiting WHERE target = ? ORDER BY id LIMIT 1"));
+        q.addBindValue(key);
+        if (!q.exec() || !q.next()) {
+            q.finish();
+            q.exec(QStringLiteral("COMMIT"));
+            return count;
+        }
+        const qint64 id = q.value(0).toLongLong();
+        StationRecord r = fromJson(q.value(1).toString().toUtf8());
+        q.finish();
+        if (!store.Add(r, error)) {
+            q.exec(QStringLiteral("ROLLBACK"));
+            return count;
+        }
+        // Should the removal fail, the record stays and goes again later:
+        // twice in the store rather than never.
+        q.prepare(QStringLiteral("DELETE FROM waiting WHERE id = ?"));
+        q.addBindValue(id);
+        if (!q.exec() || !q.exec(QStringLiteral("COMMIT"))) {
+            if (error)
+                *error = sqlText(QStringLiteral("cannot update the record journal ") + m_path, q.lastError());
+            q.exec(QStringLiteral("ROLLBACK"));
+            return count;
+        }
+        ++count;
+        if (delivered)
+            delivered->append(r);
+    }
+}
