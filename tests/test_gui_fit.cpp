@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPixmap>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -38,6 +40,11 @@ void expectFitsTheScreen(QWidget &w, const char *what)
     ASSERT_TRUE(scroll);
     QWidget *page = scroll->widget();
     ASSERT_TRUE(page);
+    // VORN_SCREENSHOTS=DIR keeps a picture of each window for a look.
+    if (const QString shots = qEnvironmentVariable("VORN_SCREENSHOTS"); !shots.isEmpty())
+        w.grab().save(QStringLiteral("%1/%2-scale%3.png")
+                          .arg(shots, QString::fromLatin1(what).replace(QLatin1Char(' '), QLatin1Char('-')))
+                          .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))));
     for (const QSize &size : {w.size(), w.minimumSize()}) {
         w.resize(size);
         QApplication::processEvents();
@@ -63,6 +70,9 @@ TEST(WindowsFit, StationWindow)
 TEST(WindowsFit, SettingFileWindow)
 {
     CSettingFileWindow w;
+    const QString golden = QStringLiteral(VORN_TEST_DATA "/export_golden.txt");
+    ASSERT_TRUE(w.OpenFile(golden));
+    w.CompareWithFile(golden);
     expectFitsTheScreen(w, "Setting File");
 }
 

@@ -592,7 +592,10 @@ TEST(DialogTemplates, DialogUnitsFollowTheFont)
     // The window and a page button are placed in those units.
     CvornDlg dlg;
     const DluMetrics dm = DluMetrics::ForFont(dlg.font());
-    EXPECT_EQ(dlg.Control(1011)->geometry().topLeft(), QPoint(dm.X(142), dm.Y(20)));
+    // Open sits 40 units right of its template place: the port box took
+    // the free strip of the row.
+    EXPECT_EQ(dlg.Control(1011)->geometry().topLeft(), QPoint(dm.X(142) + dm.X(40), dm.Y(20)));
+    EXPECT_EQ(dlg.Control(1004)->width(), dm.X(48) + dm.X(40));
     EXPECT_EQ(dlg.Control(1035)->geometry(), dm.Rect(15, 315, 409, 8));
     EXPECT_EQ(dlg.TabCtrl()->geometry(), dm.Rect(13, 45, 465, 260));
     EXPECT_EQ(dlg.TabCtrl()->objectName(), "1000");
