@@ -125,7 +125,15 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     layout->addLayout(edits);
 
     auto *split = new QSplitter(this);
-    m_tree = new QTreeWidget(split);
+    // Each pane under a title line, so the rows of both sides line up.
+    auto *mineBox = new QWidget(split);
+    auto *mineLayout = new QVBoxLayout(mineBox);
+    mineLayout->setContentsMargins(0, 0, 0, 0);
+    m_mineTitle = new QLabel(mineBox);
+    m_mineTitle->hide();
+    m_tree = new QTreeWidget(mineBox);
+    mineLayout->addWidget(m_mineTitle);
+    mineLayout->addWidget(m_tree);
     auto *otherBox = new QWidget(split);
     auto *otherLayout = new QVBoxLayout(otherBox);
     otherLayout->setContentsMargins(0, 0, 0, 0);
@@ -484,6 +492,7 @@ void CSettingFileWindow::refreshComparison()
     if (!m_comparing) {
         otherBox->hide();
         m_diffList->hide();
+        m_mineTitle->hide();
         return;
     }
     fillTree(m_other, m_otherLines, false);
@@ -492,6 +501,8 @@ void CSettingFileWindow::refreshComparison()
                                             m_otherIsTracker ? CompareScope::Tracker : CompareScope::Files, mine,
                                             m_otherName);
     m_differences = r.differences;
+    m_mineTitle->setText(mine);
+    m_mineTitle->show();
     m_otherTitle->setText(r.same ? tr("%1: no difference").arg(m_otherName)
                                  : tr("%1: %2 difference(s)").arg(m_otherName).arg(r.differences.size()));
     m_diffList->clear();

@@ -100,6 +100,7 @@ private:
     QTreeWidget *m_other = nullptr;
     QListWidget *m_diffList = nullptr;
     QLabel *m_otherTitle = nullptr;
+    QLabel *m_mineTitle = nullptr;
     QLabel *m_status = nullptr;
     bool m_syncing = false;
     QComboBox *m_families = nullptr;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class PortChoice : public ::testing::Test
@@ -98,6 +100,12 @@ TEST_F(PortChoice, APortHeldWithoutALockAsksWhoHoldsIt)
     // A program that keeps the device open and takes no lock.
     QProcess holder;
     holder.setStandardInputFile(device());
+    // Only the device: the simulator's side of the line, inherited, would
+    // make it look like the terminal on the far side.
+    holder.setChildProcessModifier([] {
+        for (int fd = 3; fd < 1024; ++fd)
+            ::close(fd);
+    });
     holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(holder.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !PortHolders(device()).isEmpty(); }, 5000));

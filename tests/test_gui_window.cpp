@@ -343,7 +343,9 @@ TEST(Layout, NoTextIsClipped)
         QFont f(families.first());
         f.setPointSize(9);
         QApplication::setFont(f);
-        ASSERT_EQ(QFontInfo(QApplication::font()).family(), families.first());
+        // fontconfig may add the foundry: "Nimbus Sans [UKWN]".
+        ASSERT_TRUE(QFontInfo(QApplication::font()).family().startsWith(families.first()))
+            << QFontInfo(QApplication::font()).family().toStdString();
         expectNoClippedText();
         QFontDatabase::removeApplicationFont(id);
     }
@@ -368,8 +370,9 @@ TEST(Layout, LabelsAreCentredOnTheirBoxes)
             for (QWidget *b : all) {
                 if (!qobject_cast<QLineEdit *>(b) && !qobject_cast<QComboBox *>(b))
                     continue;
+                // On the box's row: the text's middle lies on the box.
                 const QRect l = label->geometry(), g = b->geometry();
-                if (g.left() <= l.right() || g.top() > l.bottom() || l.top() > g.bottom())
+                if (g.left() <= l.right() || l.center().y() < g.top() || l.center().y() > g.bottom())
                     continue;
                 if (!box || g.left() < box->x())
                     box = b;

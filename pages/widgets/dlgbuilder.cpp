@@ -303,7 +303,10 @@ void centreLabelsOnBoxes(const std::vector<Placed> &controls)
         for (const Placed &b : controls) {
             if (!qobject_cast<QLineEdit *>(b.w) && !qobject_cast<QComboBox *>(b.w))
                 continue;
-            if (b.planned.left() < l.planned.right() || !sameRow(l.planned, b.w->geometry()))
+            // Same row: the text's planned middle lies on the closed box.
+            const QRect g = b.w->geometry();
+            const int middle = l.planned.center().y();
+            if (b.planned.left() < l.planned.right() || middle < g.top() || middle > g.bottom())
                 continue;
             if (!box || b.planned.left() < box->planned.left())
                 box = &b;
