@@ -21,6 +21,7 @@ int main(int argc, char **argv)
     if (argc > 0 && argv[0])
         QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
+    SetApplicationIdentity();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Configuration tool for GPS trackers on a serial port."));
@@ -80,6 +81,8 @@ int main(int argc, char **argv)
     int rc;
     {
         CvornDlg dlg(extra_ports);
+        if (sim && !extra_ports.isEmpty())
+            dlg.MarkSimulatedPort(extra_ports.first());
         if (parser.isSet(portOpt))
             dlg.SelectPort(parser.value(portOpt));
         if (parser.isSet(baudOpt) && !dlg.SelectBaud(parser.value(baudOpt).toInt())) {

@@ -1,5 +1,6 @@
 #include "settingfiledialog.h"
 
+#include "busy.h"
 #include "vorndlg.h"
 
 #include <QComboBox>
@@ -86,6 +87,7 @@ std::unique_ptr<QFileDialog> CreateSettingFileDialog(QWidget *parent, const Sett
 QString AskSettingFile(QWidget *parent, bool forExport)
 {
     const SettingFileRequest req = SettingFileRequestFor(forExport);
+    const CNormalCursorScope cursor;
     QString chosen;
     if (hook()) {
         chosen = hook()(req);

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,12 @@ BatchProgress progressCallback(CProgressScope &scope)
     return [&scope](int done, int total) { scope.Show(done, total); };
 }
 } // namespace
+
+void SetApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QLatin1String(kOrganisationName));
+    QCoreApplication::setOrganizationDomain(QLatin1String(kOrganisationDomain));
+}
 
 CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     : QDialog(parent), m_icon(QStringLiteral(":/vorn/icons/128.png"))
@@ -130,8 +137,20 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     m_portList->setInsertPolicy(QComboBox::NoInsert);
     m_portList->installEventFilter(this);
     m_portList->lineEdit()->installEventFilter(this);
+    // The box gets the free strip up to the batch group: the rate list and
+    // Open move right, so a device path shows whole; a longer one is in the
+    // tooltip.
+    {
+        const int grow = m.X(40);
+        m_portList->resize(m_portList->width() + grow, m_portList->height());
+        for (QWidget *w : {static_cast<QWidget *>(m_baudList), Control(1011)})
+            w->move(w->x() + grow, w->y());
+        connect(m_portList, &QComboBox::currentTextChanged, m_portList,
+                [this](const QString &text) { m_portList->setToolTip(text); });
+    }
     RefreshPorts();
     m_portList->setCurrentIndex(0);
+    m_portList->setToolTip(m_portList->currentText());
     m_baudList->setCurrentIndex(0);
 
     // Pages: created in this order as hidden children of the tab control,
@@ -267,7 +286,12 @@ void CvornDlg::RefreshPorts()
     const QSignalBlocker block(m_portList);
     const QString text = m_portList->currentText();
     m_portList->clear();
-    m_portList->addItems(m_extraPorts);
+    for (const QString &port : m_extraPorts) {
+        if (m_simulatedPorts.contains(port))
+            m_portList->addItem(port + QStringLiteral(" (simulated tracker)"), port);
+        else
+            m_portList->addItem(port);
+    }
     const QList<PortEntry> ports = ListPorts(false);
     if (ports.isEmpty())
         m_portList->addItems(SystemPorts());
@@ -287,6 +311,15 @@ void CvornDlg::RefreshPorts()
     // Device paths are longer than the box is wide; the dropped list shows
     // them whole.
     m_portList->view()->setMinimumWidth(m_portList->view()->sizeHintForColumn(0) + 8);
+}
+
+void CvornDlg::MarkSimulatedPort(const QString &device)
+{
+    if (!m_simulatedPorts.contains(device))
+        m_simulatedPorts << device;
+    const int current = m_portList->currentIndex();
+    RefreshPorts();
+    m_portList->setCurrentIndex(current);
 }
 
 void CvornDlg::SelectPort(const QString &port)
@@ -325,11 +358,11 @@ bool CvornDlg::eventFilter(QObject *watched, QEvent *e)
     // The list is read again each time it drops down, so a tracker plugged
     // in after start shows up.
     if ((watched == m_portList || watched == m_portList->lineEdit()) && e->type() == QEvent::KeyPress) {
-        // Enter in the box's text ends the window as everywhere outside the
-        // pages; the editable box would keep it to itself.
+        // Enter in the box's text takes the port typed there (and opens it
+        // when no port is open) instead of ending the window.
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            keyPressEvent(k);
+            TakeTypedPort();
             return true;
         }
     }
@@ -374,6 +407,17 @@ void CvornDlg::OnOpenClose()
     }
     const int rate = BaudRateForIndex(m_baudList->currentIndex());
     const QString port = PortToOpen();
+    // A program may hold the device without a lock file (a terminal, a
+    // script); both would read the tracker's answers, so ask first.
+    if (const QString node = ResolvePort(port); !node.isEmpty()) {
+        const QList<PortHolder> holders = PortHolders(node);
+        if (!holders.isEmpty()
+            && !AppQuestion(this,
+                            QStringLiteral("%1 is in use by another program: %2.\nOpen it anyway?")
+                                .arg(port, HoldersText(holders)),
+                            QStringLiteral("Open")))
+            return;
+    }
     const QByteArray name = port.toLocal8Bit();
     if (!theProtocol.OpenPort(name.constData(), rate)) {
         qCDebug(lcDlg, "OpenPort %s: %s", name.constData(), qPrintable(theProtocol.LastOpenError()));
@@ -382,6 +426,9 @@ void CvornDlg::OnOpenClose()
                              + DiagnoseOpen(port, theProtocol.LastOpenError()).text);
         return;
     }
+    // Whatever the pages show came from another tracker or from nowhere.
+    for (CPage *p : m_byTab)
+        p->MarkAllNotRead();
     button->setText(QStringLiteral("Close"));
     SetStatusText(QStringLiteral("Port Open"));
     SwitchPageButtons(1);
@@ -420,11 +467,15 @@ void CvornDlg::Wr2File()
         before.push_back(p->SaveState());
     CDlgBatchFeedback fb(this);
     CProgressScope progress;
+    ExportResult result;
     const ExportOutcome outcome
-        = RunExport(theProtocol, fb, ExportPageList(contributions), sel_file, progressCallback(progress));
+        = RunExport(theProtocol, fb, ExportPageList(contributions), sel_file, progressCallback(progress), &result);
     if (outcome != ExportOutcome::Written)
         for (std::size_t i = 0; i < before.size(); ++i)
             order[i]->RestoreState(before[i]);
+    else if (result.unansweredPages.isEmpty())
+        for (CPage *p : order)
+            p->MarkAllRead();
 }
 
 void CvornDlg::OnImportSetting()
@@ -494,7 +545,41 @@ void CvornDlg::done(int r)
     // A handler is talking to the tracker; the window ends after it.
     if (CBusyScope::Active())
         return;
+    // Esc, Enter and the close box all end here: the other windows are
+    // closed first, each asking on its own about unsaved work.
+    if (!CloseOtherWindows())
+        return;
     QDialog::done(r);
+}
+
+bool CvornDlg::CloseOtherWindows()
+{
+    for (CSettingFileWindow *w : findChildren<CSettingFileWindow *>())
+        if (w->isVisible() && !w->close())
+            return false;
+    if (m_stationWindow) {
+        CStation &station = m_stationWindow->Station();
+        // With trackers being written the Station window asks itself.
+        if (station.IsRunning() && station.ActiveCycles() == 0
+            && !AppQuestion(this, QStringLiteral("The station is running. Stop it and close?"),
+                            m_stationWindow->windowTitle()))
+            return false;
+        if (m_stationWindow->isVisible() && !m_stationWindow->close())
+            return false;
+        if (station.IsRunning())
+            m_stationWindow->StopStation();
+    }
+    return true;
+}
+
+void CvornDlg::TakeTypedPort()
+{
+    const QString typed = m_portList->currentText().trimmed();
+    if (typed.isEmpty())
+        return;
+    SelectPort(typed);
+    if (theProtocol.IsPortOpen() != 1)
+        OnOpenClose();
 }
 
 void CvornDlg::OnStation()

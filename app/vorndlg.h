@@ -21,6 +21,12 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 
+// Organisation and domain of the application, so its QSettings have a home
+// of their own ("vorn/" in the user's configuration folder).
+inline constexpr const char kOrganisationName[] = "vorn";
+inline constexpr const char kOrganisationDomain[] = "vorn.local";
+void SetApplicationIdentity();
+
 class CvornDlg : public QDialog
 {
     Q_OBJECT
@@ -76,6 +82,8 @@ public:
     // Puts a port name in the box (listed or not) and selects a rate of the
     // baud list; false for a rate the list does not have.
     void SelectPort(const QString &port);
+    // Lists device (one of the extra ports) as "<device> (simulated tracker)".
+    void MarkSimulatedPort(const QString &device);
     bool SelectBaud(int rate);
     // What Open opens: the listed port chosen, or the text as typed.
     QString PortToOpen() const;
@@ -101,6 +109,11 @@ protected:
 private:
     // Template size, shrunk to the screen; the minimum size.
     void FitToScreen();
+    // Closes the Setting File and Station windows through their own close
+    // questions; false when one of them stays open.
+    bool CloseOtherWindows();
+    // Enter in the port box: selects the typed port, opens it when closed.
+    void TakeTypedPort();
     void SwitchPageButtons(int flag);
     void EnableBatchButtons(bool export_import, bool save);
 
@@ -122,6 +135,7 @@ private:
     QComboBox *m_portList = nullptr;
     QComboBox *m_baudList = nullptr;
     QStringList m_extraPorts;
+    QStringList m_simulatedPorts;
     QString m_settingFile;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -9,6 +9,7 @@
 #include "protocol.h"
 #include "settingfiledialog.h"
 #include "settingline.h"
+#include "windowfit.h"
 
 #include <QBrush>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -115,8 +117,7 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     auto *edits = new QHBoxLayout;
     m_families = new QComboBox(this);
     for (const FamilyDef &f : Families())
-        m_families->addItem(QStringLiteral("%1 · %2 (%3)").arg(f.page, QString(f.parameter).replace(QLatin1String("%1"), QStringLiteral("#")), f.code),
-                            f.code);
+        m_families->addItem(FamilyListLabel(f), f.code);
     edits->addWidget(m_families, 1);
     connect(button(tr("Add Line"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnAdd);
     connect(button(tr("Remove"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnRemove);
@@ -125,7 +126,15 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     layout->addLayout(edits);
 
     auto *split = new QSplitter(this);
-    m_tree = new QTreeWidget(split);
+    // Each pane under a title line, so the rows of both sides line up.
+    auto *mineBox = new QWidget(split);
+    auto *mineLayout = new QVBoxLayout(mineBox);
+    mineLayout->setContentsMargins(0, 0, 0, 0);
+    m_mineTitle = new QLabel(mineBox);
+    m_mineTitle->hide();
+    m_tree = new QTreeWidget(mineBox);
+    mineLayout->addWidget(m_mineTitle);
+    mineLayout->addWidget(m_tree);
     auto *otherBox = new QWidget(split);
     auto *otherLayout = new QVBoxLayout(otherBox);
     otherLayout->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +145,7 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     otherBox->hide();
     for (QTreeWidget *t : {m_tree, m_other}) {
         t->setColumnCount(ColCount);
-        t->setHeaderLabels({tr("Line"), tr("Parameter"), tr("Value"), tr("Text")});
+        t->setHeaderLabels({tr("Line"), tr("Parameter"), tr("Value"), tr("Text"), tr("Problem")});
         t->header()->setSectionResizeMode(QHeaderView::Interactive);
         t->setAlternatingRowColors(false);
     }
@@ -157,8 +166,14 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     m_diffList->hide();
     layout->addWidget(m_diffList);
 
+    m_status = new QLabel(this);
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_status);
+    linkPanes();
+
     connect(m_undo, &QUndoStack::cleanChanged, this, &CSettingFileWindow::updateTitle);
-    resize(900, 560);
+    FitWindowToScreen(this, 0.75, 0.7);
     rebuild();
 }
 
@@ -184,6 +199,11 @@ bool CSettingFileWindow::OpenFile(const QString &path)
     const QByteArray bytes = f.readAll();
     m_path = QFileInfo(path).absoluteFilePath();
     m_undo->clear();
+    // The comparison was with the file before this one.
+    m_comparing = false;
+    m_otherLines.clear();
+    m_differences.clear();
+    m_status->setText(tr("Opened %1").arg(m_path));
     ApplyLines(splitLines(bytes));
     updateTitle();
     return true;
@@ -209,6 +229,7 @@ bool CSettingFileWindow::SaveFile(const QString &path)
     m_path = QFileInfo(path).absoluteFilePath();
     m_undo->setClean();
     updateTitle();
+    m_status->setText(tr("Saved %1 (%2 lines)").arg(m_path).arg(m_lines.size()));
     return true;
 }
 
@@ -303,6 +324,7 @@ void CSettingFileWindow::fillTree(QTreeWidget *tree, const QList<QByteArray> &li
             QStringList tips = d.problems;
             for (const QString &w : d.warnings)
                 tips << QStringLiteral("warning: ") + w;
+            row->setText(ColProblem, tips.join(QStringLiteral("; ")));
             for (int c = 0; c < ColCount; ++c) {
                 row->setBackground(c, d.problems.isEmpty() ? kWarning : kProblem);
                 row->setToolTip(c, tips.join(QLatin1Char('\n')));
@@ -341,6 +363,104 @@ void CSettingFileWindow::updateTitle()
 {
     const QString name = m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
     setWindowTitle(tr("Setting File - %1%2").arg(name, m_undo->isClean() ? QString() : QStringLiteral(" *")));
+}
+
+QString CSettingFileWindow::StatusText() const
+{
+    return m_status->text();
+}
+
+QString CSettingFileWindow::FamilyListLabel(const FamilyDef &f)
+{
+    const FormDef *longest = nullptr;
+    for (const FormDef &form : f.forms)
+        if (!longest || form.fields.size() > longest->fields.size())
+            longest = &form;
+    // "%1" stands for the entry a line is about: named by its field.
+    QString parameter = f.parameter;
+    if (parameter.contains(QLatin1String("%1"))) {
+        QString index = QStringLiteral("n");
+        if (longest && f.indexField >= 0 && std::size_t(f.indexField) < longest->fields.size())
+            index = longest->fields[std::size_t(f.indexField)].name;
+        parameter = parameter == QLatin1String("%1") ? tr("per %1").arg(index)
+                                                      : QString(parameter).replace(QLatin1String("%1"), QStringLiteral("n"));
+    }
+    QString label = QStringLiteral("%1 · %2 (%3)").arg(f.page, parameter, f.code);
+    if (f.guessed) {
+        QStringList fields;
+        if (longest)
+            for (const FieldDef &field : longest->fields)
+                fields << field.name;
+        label += tr(" - name guessed; fields: %1").arg(fields.isEmpty() ? tr("none") : fields.join(QStringLiteral(", ")));
+    }
+    return label;
+}
+
+void CSettingFileWindow::linkPanes()
+{
+    // Scrolling one pane scrolls the other by as much.
+    auto follow = [this](QTreeWidget *from, QTreeWidget *to) {
+        connect(from->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, to](int value) {
+            if (m_syncing || !m_comparing)
+                return;
+            m_syncing = true;
+            to->verticalScrollBar()->setValue(value);
+            m_syncing = false;
+        });
+        // The current row of one side selects the row of its key on the other.
+        connect(from, &QTreeWidget::currentItemChanged, this, [this, to](QTreeWidgetItem *item) {
+            if (m_syncing || !m_comparing || !item)
+                return;
+            while (item->parent())
+                item = item->parent();
+            m_syncing = true;
+            selectKeyIn(to, item->data(ColLine, Qt::UserRole).toString());
+            m_syncing = false;
+        });
+    };
+    follow(m_tree, m_other);
+    follow(m_other, m_tree);
+    connect(m_diffList, &QListWidget::currentRowChanged, this, &CSettingFileWindow::SelectDifference);
+}
+
+void CSettingFileWindow::selectKeyIn(QTreeWidget *tree, const QString &key)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = tree->topLevelItem(i);
+        if (row->data(ColLine, Qt::UserRole).toString() == key) {
+            tree->setCurrentItem(row);
+            tree->scrollToItem(row);
+            return;
+        }
+    }
+    tree->setCurrentItem(nullptr);
+    tree->clearSelection();
+}
+
+void CSettingFileWindow::SelectDifference(int index)
+{
+    if (index < 0 || index >= m_diffList->count())
+        return;
+    // A difference names its parameter as the rows do ("Page · Parameter:
+    // ..."); the longest row label it holds is its row.
+    const QString text = m_diffList->item(index)->text();
+    QString key;
+    int best = 0;
+    for (QTreeWidget *tree : {m_tree, m_other})
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = tree->topLevelItem(i);
+            const QString label = row->text(ColParameter);
+            if (label.size() > best && text.contains(label)) {
+                best = int(label.size());
+                key = row->data(ColLine, Qt::UserRole).toString();
+            }
+        }
+    if (key.isEmpty())
+        return;
+    m_syncing = true;
+    selectKeyIn(m_tree, key);
+    selectKeyIn(m_other, key);
+    m_syncing = false;
 }
 
 // ---- comparing ------------------------------------------------------------------------
@@ -382,6 +502,7 @@ void CSettingFileWindow::refreshComparison()
     if (!m_comparing) {
         otherBox->hide();
         m_diffList->hide();
+        m_mineTitle->hide();
         return;
     }
     fillTree(m_other, m_otherLines, false);
@@ -390,6 +511,8 @@ void CSettingFileWindow::refreshComparison()
                                             m_otherIsTracker ? CompareScope::Tracker : CompareScope::Files, mine,
                                             m_otherName);
     m_differences = r.differences;
+    m_mineTitle->setText(mine);
+    m_mineTitle->show();
     m_otherTitle->setText(r.same ? tr("%1: no difference").arg(m_otherName)
                                  : tr("%1: %2 difference(s)").arg(m_otherName).arg(r.differences.size()));
     m_diffList->clear();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class CProtocol;
+struct FamilyDef;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -19,7 +20,7 @@ class CSettingFileWindow : public QWidget
 {
     Q_OBJECT
 public:
-    enum Column { ColLine, ColParameter, ColValue, ColText, ColCount };
+    enum Column { ColLine, ColParameter, ColValue, ColText, ColProblem, ColCount };
 
     explicit CSettingFileWindow(QWidget *parent = nullptr);
     ~CSettingFileWindow() override;
@@ -48,6 +49,18 @@ public:
     // Reads the tracker as an export does (false when it does not answer).
     bool CompareWithTracker(CProtocol &proto);
     QStringList Differences() const { return m_differences; }
+    bool Comparing() const { return m_comparing; }
+    // Selects the rows of the difference at this index of the list below
+    // the panes, on both sides (as a click on it does).
+    void SelectDifference(int index);
+    QListWidget *DifferenceList() const { return m_diffList; }
+    // The window's status line ("Saved ...").
+    QString StatusText() const;
+    // How the add list names a family: page and parameter in words, the
+    // code, and for a family no page shows, its fields and that the name is
+    // guessed.
+    static QString FamilyListLabel(const FamilyDef &family);
+    QComboBox *FamilyList() const { return m_families; }
 
     QTreeWidget *Tree() const { return m_tree; }
     QTreeWidget *OtherTree() const { return m_other; }
@@ -77,6 +90,9 @@ private:
     void fillTree(QTreeWidget *tree, const QList<QByteArray> &lines, bool editable);
     void refreshComparison();
     void updateTitle();
+    // Rows of the same key on both sides scroll and select together.
+    void linkPanes();
+    void selectKeyIn(QTreeWidget *tree, const QString &key);
 
     QList<QByteArray> m_lines;
     QString m_path;
@@ -84,6 +100,9 @@ private:
     QTreeWidget *m_other = nullptr;
     QListWidget *m_diffList = nullptr;
     QLabel *m_otherTitle = nullptr;
+    QLabel *m_mineTitle = nullptr;
+    QLabel *m_status = nullptr;
+    bool m_syncing = false;
     QComboBox *m_families = nullptr;
     QUndoStack *m_undo = nullptr;
     // The compared side: its lines and whether it is a tracker's export.

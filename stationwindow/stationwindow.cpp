@@ -1,10 +1,16 @@
 #include "stationwindow.h"
 
+#include "portwatcher.h"
+#include "windowfit.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +21,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,15 +78,19 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     controls->addStretch();
     controls->addWidget(m_counters);
     form->addRow(controls);
-    m_db = new QLabel(this);
-    form->addRow(QStringLiteral("Records:"), m_db);
-    m_db->setText(defaults.db.isEmpty() ? CRecordStore::DefaultDatabasePath() : defaults.db);
+
+    QGroupBox *settings = buildSettings();
 
     m_ports = new QTableWidget(0, PortColumns, this);
     m_ports->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("State"), QStringLiteral("IMEI"),
                                         QStringLiteral("SN"), QStringLiteral("Firmware"), QStringLiteral("Progress"),
                                         QStringLiteral("Result"), QStringLiteral("Time")});
+    // Every column as wide as what it shows (an IMEI whole, a port name on
+    // one line); the result takes the rest.
+    m_ports->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ports->horizontalHeader()->setSectionResizeMode(ColResult, QHeaderView::Stretch);
+    m_ports->setWordWrap(false);
+    m_ports->setTextElideMode(Qt::ElideMiddle);
     m_ports->verticalHeader()->hide();
     m_ports->setSelectionMode(QAbstractItemView::NoSelection);
 
@@ -106,9 +121,10 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(files);
+    layout->addWidget(settings);
     layout->addWidget(m_ports, 2);
     layout->addWidget(recordsBox, 1);
-    resize(900, 600);
+    FitWindowToScreen(this, 0.75, 0.75);
 
     connect(m_startStop, &QPushButton::clicked, this, [this]() {
         if (m_station->IsRunning())
@@ -159,12 +175,116 @@ void CStationWindow::updateCounters()
     m_counters->setText(QStringLiteral("Passed: %1   Failed: %2").arg(m_station->Passed()).arg(m_station->Failed()));
 }
 
-bool CStationWindow::StartStation()
+QGroupBox *CStationWindow::buildSettings()
+{
+    auto *box = new QGroupBox(QStringLiteral("Station"), this);
+    auto *form = new QFormLayout(box);
+    m_watch = new QLineEdit(this);
+    m_watch->setPlaceholderText(QStringLiteral("%1 and the system's USB serial adapters")
+                                    .arg(CPortWatcher::DefaultGlobs().join(QStringLiteral("; "))));
+    m_watch->setToolTip(QStringLiteral("Port patterns to watch, separated by \";\" (for example /dev/ttyUSB*)"));
+    // Patterns given to the window win over the ones last used.
+    const QStringList globs = m_defaults.watchGlobs.isEmpty()
+        ? QSettings().value(QLatin1String(kWatchKey)).toStringList()
+        : m_defaults.watchGlobs;
+    m_watch->setText(globs.join(QStringLiteral("; ")));
+    form->addRow(QStringLiteral("Watch ports:"), m_watch);
+
+    form->addRow(QStringLiteral("Records:"), m_db = new QLabel(this));
+    m_db->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_db->setText(m_defaults.db.isEmpty() ? CRecordStore::DefaultDatabasePath() : m_defaults.db);
+
+    auto *backupRow = new QHBoxLayout;
+    m_backup = new QCheckBox(QStringLiteral("Back up each tracker first, into"), this);
+    m_backup->setChecked(m_defaults.backup);
+    m_backupDir = new QLineEdit(this);
+    m_backupDir->setText(m_defaults.backupDir.isEmpty() ? CStation::DefaultBackupDir() : m_defaults.backupDir);
+    auto *openDir = new QPushButton(QStringLiteral("Open Folder"), this);
+    openDir->setObjectName(QStringLiteral("openBackupFolder"));
+    connect(openDir, &QPushButton::clicked, this, &CStationWindow::openBackupFolder);
+    connect(m_backup, &QCheckBox::toggled, m_backupDir, &QWidget::setEnabled);
+    m_backupDir->setEnabled(m_backup->isChecked());
+    backupRow->addWidget(m_backup);
+    backupRow->addWidget(m_backupDir, 1);
+    backupRow->addWidget(openDir);
+    form->addRow(QStringLiteral("Backups:"), backupRow);
+
+    auto *limits = new QHBoxLayout;
+    m_newOnly = new QCheckBox(QStringLiteral("Only trackers plugged in after Start"), this);
+    m_newOnly->setChecked(m_defaults.newOnly);
+    m_max = new QSpinBox(this);
+    m_max->setRange(0, 100000);
+    m_max->setSpecialValueText(QStringLiteral("no limit"));
+    m_max->setValue(std::max(0, m_defaults.max));
+    limits->addWidget(m_newOnly);
+    limits->addSpacing(16);
+    limits->addWidget(new QLabel(QStringLiteral("Stop after"), this));
+    limits->addWidget(m_max);
+    limits->addWidget(new QLabel(QStringLiteral("trackers"), this));
+    limits->addStretch();
+    form->addRow(QStringLiteral("Limits:"), limits);
+
+    m_watching = new QLabel(this);
+    m_watching->setWordWrap(true);
+    m_watching->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_watching->hide();
+    form->addRow(m_watching);
+    return box;
+}
+
+QString CStationWindow::RecordStoreText() const
+{
+    return m_db->text();
+}
+
+QString CStationWindow::WatchingText() const
+{
+    return m_station->IsRunning() ? m_watching->text() : QString();
+}
+
+StationOptions CStationWindow::OptionsFromFields() const
 {
     StationOptions o = m_defaults;
     o.planPath = m_plan->text().trimmed();
     o.valuesPath = m_values->text().trimmed();
     o.baud = m_baud->currentData().toInt();
+    o.watchGlobs.clear();
+    for (const QString &g : m_watch->text().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!g.trimmed().isEmpty())
+            o.watchGlobs << g.trimmed();
+    o.backup = m_backup->isChecked();
+    o.backupDir = m_backupDir->text().trimmed();
+    o.newOnly = m_newOnly->isChecked();
+    o.max = m_max->value();
+    return o;
+}
+
+void CStationWindow::enableSettings(bool on)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_plan), static_cast<QWidget *>(m_values),
+                       static_cast<QWidget *>(m_baud), static_cast<QWidget *>(m_watch),
+                       static_cast<QWidget *>(m_backup), static_cast<QWidget *>(m_newOnly),
+                       static_cast<QWidget *>(m_max)})
+        w->setEnabled(on);
+    m_backupDir->setEnabled(on && m_backup->isChecked());
+    if (on)
+        m_watching->hide();
+}
+
+void CStationWindow::openBackupFolder()
+{
+    const QString dir = m_backupDir->text().trimmed();
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("The folder %1 does not exist yet: the first backup creates it.").arg(dir));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(dir));
+}
+
+bool CStationWindow::StartStation()
+{
+    const StationOptions o = OptionsFromFields();
     if (o.planPath.isEmpty()) {
         QMessageBox::warning(this, windowTitle(), QStringLiteral("Choose the setting file to write first."));
         return false;
@@ -175,10 +295,21 @@ bool CStationWindow::StartStation()
         return false;
     }
     m_db->setText(m_station->DatabaseDescription());
+    QSettings().setValue(QLatin1String(kWatchKey), o.watchGlobs);
     m_startStop->setText(QStringLiteral("Stop"));
-    m_plan->setEnabled(false);
-    m_values->setEnabled(false);
-    m_baud->setEnabled(false);
+    enableSettings(false);
+    QStringList what;
+    what << (o.watchGlobs.isEmpty()
+                 ? CPortWatcher::DefaultGlobs().join(QStringLiteral(", ")) + QStringLiteral(" and the system's USB serial adapters")
+                 : o.watchGlobs.join(QStringLiteral(", ")));
+    if (o.newOnly)
+        what << QStringLiteral("only trackers plugged in from now on");
+    if (o.max > 0)
+        what << QStringLiteral("stops after %1 tracker(s)").arg(o.max);
+    what << (o.backup ? QStringLiteral("backups in %1").arg(m_station->Options().backupDir) : QStringLiteral("no backups"));
+    what << QStringLiteral("records in %1").arg(m_station->DatabaseDescription());
+    m_watching->setText(QStringLiteral("Watching ") + what.join(QStringLiteral("; ")));
+    m_watching->show();
     updateCounters();
     RefreshRecords();
     return true;
@@ -192,9 +323,7 @@ void CStationWindow::StopStation()
 void CStationWindow::onFinished()
 {
     m_startStop->setText(QStringLiteral("Start"));
-    m_plan->setEnabled(true);
-    m_values->setEnabled(true);
-    m_baud->setEnabled(true);
+    enableSettings(true);
 }
 
 int CStationWindow::rowFor(const QString &port)
@@ -221,6 +350,7 @@ void CStationWindow::onEvent(const CycleEvent &e)
     if (auto *bar = qobject_cast<QProgressBar *>(m_ports->cellWidget(row, ColProgress)))
         bar->setValue(e.percent);
     if (e.step == QLatin1String("open")) {
+        showCycleResult(row, true);
         // A new cycle on a row that showed an earlier one.
         for (int c : {ColImei, ColSn, ColFirmware, ColResult, ColTime})
             m_ports->item(row, c)->setText(QString());
@@ -236,6 +366,27 @@ void CStationWindow::onEvent(const CycleEvent &e)
         m_ports->item(row, ColState)->setToolTip(e.text);
 }
 
+void CStationWindow::showCycleResult(int row, bool pass)
+{
+    auto *bar = qobject_cast<QProgressBar *>(m_ports->cellWidget(row, ColProgress));
+    if (!bar)
+        return;
+    if (pass) {
+        // Running or passed: the style's own bar.
+        bar->setPalette(QPalette());
+        bar->setFormat(QStringLiteral("%p%"));
+        return;
+    }
+    // A failed cycle must not look like a finished one: a red bar that says so.
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Highlight, QColor(0xc0, 0x30, 0x30));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    bar->setPalette(pal);
+    bar->setFormat(QStringLiteral("failed"));
+    bar->setTextVisible(true);
+    bar->setAlignment(Qt::AlignCenter);
+}
+
 void CStationWindow::onRecorded(const StationRecord &r)
 {
     const int row = rowFor(r.port);
@@ -248,6 +399,7 @@ void CStationWindow::onRecorded(const StationRecord &r)
     for (int c = 0; c < PortColumns; ++c)
         if (m_ports->item(row, c))
             m_ports->item(row, c)->setBackground(pass ? kPassColour : kFailColour);
+    showCycleResult(row, pass);
     QApplication::beep();
     updateCounters();
     RefreshRecords();

@@ -8,10 +8,13 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 class CStationWindow : public QWidget
@@ -39,6 +42,23 @@ public:
     QLineEdit *ImeiFilter() const { return m_imeiFilter; }
     QComboBox *ResultFilter() const { return m_resultFilter; }
     QString CountersText() const;
+
+    // The settings a station starts with, as vornctl station takes them:
+    // port patterns (separated by ";"; empty: the usual serial devices and
+    // the system's list), backups and their folder, new-only and the
+    // maximum count (0: no limit). The patterns are remembered in the
+    // application's settings under kWatchKey.
+    static constexpr const char *kWatchKey = "station/watch";
+    QLineEdit *WatchPatterns() const { return m_watch; }
+    QCheckBox *BackupBox() const { return m_backup; }
+    QLineEdit *BackupFolder() const { return m_backupDir; }
+    QCheckBox *NewOnlyBox() const { return m_newOnly; }
+    QSpinBox *MaxCount() const { return m_max; }
+    QString RecordStoreText() const;
+    // What a running station watches ("Watching ..."), empty when stopped.
+    QString WatchingText() const;
+    // The options Start would use.
+    StationOptions OptionsFromFields() const;
     // Refreshes the records view from the store with the filters.
     void RefreshRecords();
     // Writes the records shown as CSV; false with a message box on failure.
@@ -56,6 +76,11 @@ private:
     void choosePlan();
     void chooseValues();
     void chooseExport();
+    // The settings area and the per-port rows.
+    QGroupBox *buildSettings();
+    void enableSettings(bool on);
+    void openBackupFolder();
+    void showCycleResult(int row, bool pass);
 
     StationOptions m_defaults;
     CStation *m_station;
@@ -70,4 +95,10 @@ private:
     QComboBox *m_resultFilter;
     QTableWidget *m_records;
     QList<StationRecord> m_shown;
+    QLineEdit *m_watch = nullptr;
+    QCheckBox *m_backup = nullptr;
+    QLineEdit *m_backupDir = nullptr;
+    QCheckBox *m_newOnly = nullptr;
+    QSpinBox *m_max = nullptr;
+    QLabel *m_watching = nullptr;
 };

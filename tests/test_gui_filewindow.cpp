@@ -19,7 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,6 +214,90 @@ TEST_F(GuiFileWindow, CompareWithSecondFile)
     EXPECT_EQ(w.Differences(), (QStringList{"Main Parameter · SMS Timezone: 8 → 3",
                                             "only in b.txt: Phone Call · Auto Answer Incomming Call: #B74,1"}));
     EXPECT_EQ(w.OtherTree()->topLevelItemCount(), 3);
+}
+
+TEST_F(GuiFileWindow, ComparisonPanesMoveTogetherAndEndWithTheFile)
+{
+    CSettingFileWindow w;
+    w.resize(700, 300);
+    w.show();
+    QByteArray many, other;
+    for (int fence = 1; fence <= 4; ++fence) {
+        many += "#B19," + QByteArray::number(fence) + "\r\n";
+        other += "#B19," + QByteArray::number(fence) + "\r\n";
+    }
+    many += "#B14,8\r\n#B71,2\r\n";
+    other += "#B71,2\r\n#B14,3\r\n";
+    ASSERT_TRUE(w.OpenFile(file("a.txt", many)));
+    w.CompareWithFile(file("b.txt", other));
+    ASSERT_TRUE(w.Comparing());
+    ASSERT_EQ(w.Differences(), QStringList{"Main Parameter · SMS Timezone: 8 → 3"});
+
+    // A click on the difference selects the row of each side.
+    w.DifferenceList()->setCurrentRow(0);
+    ASSERT_TRUE(w.Tree()->currentItem());
+    ASSERT_TRUE(w.OtherTree()->currentItem());
+    EXPECT_EQ(w.Tree()->currentItem()->text(CSettingFileWindow::ColText), "#B14,8");
+    EXPECT_EQ(w.OtherTree()->currentItem()->text(CSettingFileWindow::ColText), "#B14,3");
+    // Selecting a row on one side selects its parameter on the other.
+    w.Tree()->setCurrentItem(w.Tree()->topLevelItem(5));
+    EXPECT_EQ(w.OtherTree()->currentItem()->text(CSettingFileWindow::ColText), "#B71,2");
+
+    // Scrolling one pane scrolls the other.
+    QScrollBar *left = w.Tree()->verticalScrollBar(), *right = w.OtherTree()->verticalScrollBar();
+    if (left->maximum() > 0 && right->maximum() > 0) {
+        left->setValue(1);
+        EXPECT_EQ(right->value(), 1);
+        right->setValue(0);
+        EXPECT_EQ(left->value(), 0);
+    }
+
+    // Another file: the old comparison is gone.
+    ASSERT_TRUE(w.OpenFile(file("c.txt", "#B14,1\r\n")));
+    EXPECT_FALSE(w.Comparing());
+    EXPECT_TRUE(w.Differences().isEmpty());
+    EXPECT_FALSE(w.OtherTree()->isVisibleTo(&w));
+}
+
+TEST_F(GuiFileWindow, ProblemsInAColumnSaveSaysSoAndAddTakesTheFamilyDefaults)
+{
+    CSettingFileWindow w;
+    ASSERT_TRUE(w.OpenFile(file("p.txt", "#B14,13\r\n#B71,2\r\n")));
+    const QString problem = w.Tree()->topLevelItem(0)->text(CSettingFileWindow::ColProblem);
+    EXPECT_TRUE(problem.contains("13")) << problem.toStdString();
+    EXPECT_TRUE(w.Tree()->topLevelItem(1)->text(CSettingFileWindow::ColProblem).isEmpty());
+
+    // A new line of the chosen family with its defaults after the selected
+    // line, not a copy of that line.
+    w.Tree()->setCurrentItem(w.Tree()->topLevelItem(1));
+    const int b19 = w.FamilyList()->findData(QStringLiteral("B19"));
+    ASSERT_GE(b19, 0);
+    w.FamilyList()->setCurrentIndex(b19);
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+        if (b->text() == "Add Line")
+            b->click();
+    ASSERT_EQ(w.Lines().size(), 3);
+    EXPECT_EQ(w.Lines()[2], SampleLine(*FindFamily(QStringLiteral("B19"))));
+    EXPECT_NE(w.Lines()[2], w.Lines()[1]);
+
+    w.SetLine(0, "#B14,5");
+    ASSERT_TRUE(w.SaveFile(dir.filePath("saved.txt")));
+    EXPECT_EQ(w.StatusText(), QStringLiteral("Saved %1 (3 lines)").arg(dir.filePath("saved.txt")));
+}
+
+TEST(FileWindowFamilies, AddListNamesFamiliesInWordsAndMarksGuessedOnes)
+{
+    for (const FamilyDef &f : Families()) {
+        const QString label = CSettingFileWindow::FamilyListLabel(f);
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_FALSE(label.contains("%1"));
+        EXPECT_TRUE(label.contains("(" + f.code + ")"));
+        EXPECT_EQ(label.contains("name guessed; fields:"), f.guessed);
+    }
+    EXPECT_EQ(CSettingFileWindow::FamilyListLabel(*FindFamily("B16")),
+              "Further · SOD (B16) - name guessed; fields: First, Second");
+    EXPECT_EQ(CSettingFileWindow::FamilyListLabel(*FindFamily("B26")), "SMS Header · per Alarm (B26)");
+    EXPECT_EQ(CSettingFileWindow::FamilyListLabel(*FindFamily("B19")), "Geo Fence · Geo #n (B19)");
 }
 
 // The main window: its button opens the window on the imported file, and

@@ -4,6 +4,7 @@
 #include "busy.h"
 #include "ddx.h"
 #include "dlgbuilder.h"
+#include "filewindow.h"
 #include "msgbox.h"
 #include "page.h"
 #include "headlessfeedback.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -253,10 +256,70 @@ TEST_F(MainWindow, MainWindowEndsOnEscAndEnterOutsidePages)
         CvornDlg dlg;
         dlg.show();
         dlg.setResult(-1);
-        QTest::keyClick(dlg.PortList(), c.key);
+        QTest::keyClick(dlg.BaudList(), c.key);
         EXPECT_FALSE(dlg.isVisible()) << c.key;
         EXPECT_EQ(dlg.result(), c.result) << c.key;
     }
+}
+
+TEST_F(MainWindow, EscEnterAndCloseBoxAskForUnsavedSettingFile)
+{
+    // Every way of ending the main window goes through the Setting File
+    // window's own question; Cancel there keeps both windows.
+    const std::function<void(CvornDlg &)> ends[] = {
+        [](CvornDlg &d) { QTest::keyClick(d.BaudList(), Qt::Key_Escape); },
+        [](CvornDlg &d) { QTest::keyClick(d.BaudList(), Qt::Key_Return); },
+        [](CvornDlg &d) { d.close(); },
+    };
+    for (std::size_t i = 0; i < std::size(ends); ++i) {
+        CvornDlg dlg;
+        dlg.show();
+        QPointer<CSettingFileWindow> file = OpenSettingFileWindow(QString(), &dlg);
+        ASSERT_TRUE(file);
+        file->AddLine(QStringLiteral("B14"));
+        boxes.boxes.clear();
+        boxes.answer = false;
+        ends[i](dlg);
+        EXPECT_TRUE(dlg.isVisible()) << i;
+        EXPECT_TRUE(file && file->isVisible()) << i;
+        ASSERT_EQ(boxes.Texts().size(), 1) << i;
+        EXPECT_EQ(boxes.Texts()[0], "Close without saving the changes?");
+
+        boxes.answer = true;
+        ends[i](dlg);
+        EXPECT_FALSE(dlg.isVisible()) << i;
+        EXPECT_TRUE(!file || !file->isVisible()) << i;
+        boxes.answer = true;
+    }
+    // Nothing unsaved: no question.
+    CvornDlg dlg;
+    dlg.show();
+    OpenSettingFileWindow(QString(), &dlg);
+    boxes.boxes.clear();
+    QTest::keyClick(dlg.BaudList(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+TEST_F(MainWindow, EnterInThePortBoxTakesAndOpensTheTypedPort)
+{
+    PtyPeer peer;
+    ASSERT_TRUE(peer.Open());
+    const QString typed = QString::fromStdString(peer.SlavePath());
+    CvornDlg dlg({QStringLiteral("/dev/vorn-first")});
+    dlg.show();
+    QLineEdit *edit = dlg.PortList()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(theProtocol.IsPortOpen(), 1);
+    EXPECT_EQ(dlg.PortToOpen(), typed);
+    EXPECT_EQ(button(&dlg, 1011)->text(), "Close");
+    // Open already: Enter selects, never closes the port or the window.
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(theProtocol.IsPortOpen(), 1);
+    EXPECT_TRUE(dlg.isVisible());
 }
 
 TEST_F(MainWindow, EnterOnAFocusedMainButtonPressesIt)
@@ -529,7 +592,10 @@ TEST(DialogTemplates, DialogUnitsFollowTheFont)
     // The window and a page button are placed in those units.
     CvornDlg dlg;
     const DluMetrics dm = DluMetrics::ForFont(dlg.font());
-    EXPECT_EQ(dlg.Control(1011)->geometry().topLeft(), QPoint(dm.X(142), dm.Y(20)));
+    // Open sits 40 units right of its template place: the port box took
+    // the free strip of the row.
+    EXPECT_EQ(dlg.Control(1011)->geometry().topLeft(), QPoint(dm.X(142) + dm.X(40), dm.Y(20)));
+    EXPECT_EQ(dlg.Control(1004)->width(), dm.X(48) + dm.X(40));
     EXPECT_EQ(dlg.Control(1035)->geometry(), dm.Rect(15, 315, 409, 8));
     EXPECT_EQ(dlg.TabCtrl()->geometry(), dm.Rect(13, 45, 465, 260));
     EXPECT_EQ(dlg.TabCtrl()->objectName(), "1000");

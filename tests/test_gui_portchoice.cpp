@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 class PortChoice : public ::testing::Test
@@ -77,17 +79,53 @@ TEST_F(PortChoice, AFailedOpenSaysWhy)
     holder.kill();
     holder.waitForFinished();
 
-    ASSERT_EQ(boxes.Texts().size(), 2);
+    // Asked first (who holds it), then the open fails on vornctl's lock.
+    ASSERT_EQ(boxes.Texts().size(), 3);
     const QStringList missing = boxes.Texts()[0].split(QLatin1Char('\n'));
     ASSERT_EQ(missing.size(), 2);
     EXPECT_EQ(missing[0], "Failed to open COM port");
     EXPECT_TRUE(missing[1].startsWith("not found: ")) << missing[1].toStdString();
-    const QStringList busy = boxes.Texts()[1].split(QLatin1Char('\n'));
+    EXPECT_TRUE(boxes.boxes[1].question);
+    EXPECT_TRUE(boxes.Texts()[1].contains(QStringLiteral("vornctl (PID %1)").arg(pid))) << boxes.Texts()[1].toStdString();
+    const QStringList busy = boxes.Texts()[2].split(QLatin1Char('\n'));
     ASSERT_EQ(busy.size(), 2);
     EXPECT_EQ(busy[0], "Failed to open COM port");
     EXPECT_TRUE(busy[1].startsWith(QStringLiteral("busy: held by another program: vornctl (PID %1)").arg(pid)))
         << busy[1].toStdString();
     EXPECT_EQ(theProtocol.IsPortOpen(), 0);
+}
+
+TEST_F(PortChoice, APortHeldWithoutALockAsksWhoHoldsIt)
+{
+    // A program that keeps the device open and takes no lock.
+    QProcess holder;
+    holder.setStandardInputFile(device());
+    // Only the device: the simulator's side of the line, inherited, would
+    // make it look like the terminal on the far side.
+    holder.setChildProcessModifier([] {
+        for (int fd = 3; fd < 1024; ++fd)
+            ::close(fd);
+    });
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PortHolders(device()).isEmpty(); }, 5000));
+    const QString expected = QStringLiteral("%1 is in use by another program: sleep (PID %2).\nOpen it anyway?")
+                                 .arg(device())
+                                 .arg(holder.processId());
+    for (bool answer : {false, true}) {
+        CvornDlg dlg;
+        dlg.show();
+        boxes.boxes.clear();
+        boxes.answer = answer;
+        typeAndOpen(dlg, device());
+        ASSERT_EQ(boxes.boxes.size(), 1) << answer;
+        EXPECT_TRUE(boxes.boxes[0].question);
+        EXPECT_EQ(boxes.boxes[0].text, expected);
+        EXPECT_EQ(theProtocol.IsPortOpen(), answer ? 1 : 0) << answer;
+        theProtocol.ClosePort();
+    }
+    holder.kill();
+    holder.waitForFinished();
 }
 
 TEST_F(PortChoice, PreselectionAndTheDroppedList)

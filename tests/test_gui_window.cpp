@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -33,6 +34,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+
+#include <cstdlib>
 
 #ifdef VORN_QPA_INPUT
 #include <qpa/qwindowsysteminterface.h>
@@ -319,14 +322,69 @@ void expectNoClippedText()
 
 TEST(Layout, NoTextIsClipped)
 {
-    // The system font, and a wide one standing in for another platform's.
+    // Fonts loaded from their files (Debian's fonts-dejavu-core,
+    // fonts-noto-mono, fonts-urw-base35, installed by scripts/setup.sh), so
+    // the result does not depend on the fonts a machine happens to have:
+    // proportional ones and wide monospace ones standing in for any other.
+    const char *const files[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+        "/usr/share/fonts/truetype/noto/NotoMono-Regular.ttf",
+        "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf",
+        "/usr/share/fonts/opentype/urw-base35/NimbusMonoPS-Regular.otf",
+    };
     const QFont system = QApplication::font();
-    for (const QFont &f : {system, QFontDatabase::systemFont(QFontDatabase::FixedFont)}) {
-        SCOPED_TRACE(f.family().toStdString());
+    for (const char *file : files) {
+        SCOPED_TRACE(file);
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        ASSERT_NE(id, -1) << "font file missing: run scripts/setup.sh";
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        ASSERT_FALSE(families.isEmpty());
+        QFont f(families.first());
+        f.setPointSize(9);
         QApplication::setFont(f);
+        // fontconfig may add the foundry: "Nimbus Sans [UKWN]".
+        ASSERT_TRUE(QFontInfo(QApplication::font()).family().startsWith(families.first()))
+            << QFontInfo(QApplication::font()).family().toStdString();
         expectNoClippedText();
+        QFontDatabase::removeApplicationFont(id);
     }
     QApplication::setFont(system);
+}
+
+// A static text on the row of an edit or a combo box sits centred on the
+// box it names (the nearest one to its right).
+TEST(Layout, LabelsAreCentredOnTheirBoxes)
+{
+    CvornDlg dlg;
+    dlg.show();
+    int checked = 0;
+    for (int tab = 0; tab < 8; ++tab) {
+        CPage *page = dlg.PageAt(tab);
+        const QList<QWidget *> all = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *w : all) {
+            auto *label = qobject_cast<QLabel *>(w);
+            if (!label || label->text().isEmpty())
+                continue;
+            QWidget *box = nullptr;
+            for (QWidget *b : all) {
+                if (!qobject_cast<QLineEdit *>(b) && !qobject_cast<QComboBox *>(b))
+                    continue;
+                // On the box's row: the text's middle lies on the box.
+                const QRect l = label->geometry(), g = b->geometry();
+                if (g.left() <= l.right() || l.center().y() < g.top() || l.center().y() > g.bottom())
+                    continue;
+                if (!box || g.left() < box->x())
+                    box = b;
+            }
+            if (!box)
+                continue;
+            ++checked;
+            EXPECT_LE(std::abs(label->geometry().center().y() - box->geometry().center().y()), 1)
+                << page->metaObject()->className() << " " << label->text().toStdString();
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 // The window fits the screen it is shown on, however large its template:

@@ -7,6 +7,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QSettings>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -130,4 +134,87 @@ TEST(StationWindowButton, OpensTheStationWindowFromTheMainWindowWithoutMovingACo
     ASSERT_TRUE(dlg.StationWindow());
     EXPECT_TRUE(dlg.StationWindow()->isVisible());
     dlg.StationWindow()->close();
+}
+
+TEST_F(StationFixture, SettingsAreShownEditableRememberedAndSaidAfterStart)
+{
+    write(QStringLiteral("plan.txt"), "#B14,5\r\n");
+    StationOptions o = options();
+    o.backup = false;
+    o.max = 3;
+    o.newOnly = true;
+    {
+        CStationWindow window(o);
+        EXPECT_EQ(window.WatchPatterns()->text(), watched(QStringLiteral("*")));
+        EXPECT_EQ(window.RecordStoreText(), path(QStringLiteral("records.sqlite")));
+        EXPECT_FALSE(window.BackupBox()->isChecked());
+        EXPECT_EQ(window.BackupFolder()->text(), path(QStringLiteral("backups")));
+        EXPECT_FALSE(window.BackupFolder()->isEnabled());
+        EXPECT_TRUE(window.NewOnlyBox()->isChecked());
+        EXPECT_EQ(window.MaxCount()->value(), 3);
+        EXPECT_TRUE(window.findChild<QPushButton *>(QStringLiteral("openBackupFolder")));
+
+        // Edited fields are what Start uses.
+        const QString second = path(QStringLiteral("other/*"));
+        window.WatchPatterns()->setText(watched(QStringLiteral("*")) + QStringLiteral(" ;  ") + second + QStringLiteral(";"));
+        window.BackupBox()->setChecked(true);
+        window.MaxCount()->setValue(0);
+        window.NewOnlyBox()->setChecked(false);
+        const StationOptions used = window.OptionsFromFields();
+        EXPECT_EQ(used.watchGlobs, QStringList({watched(QStringLiteral("*")), second}));
+        EXPECT_TRUE(used.backup);
+        EXPECT_EQ(used.max, 0);
+        EXPECT_FALSE(used.newOnly);
+        EXPECT_EQ(used.backupDir, path(QStringLiteral("backups")));
+
+        EXPECT_TRUE(window.WatchingText().isEmpty());
+        ASSERT_TRUE(window.StartStation());
+        const QString watching = window.WatchingText();
+        EXPECT_TRUE(watching.startsWith(QStringLiteral("Watching ") + watched(QStringLiteral("*")) + QStringLiteral(", ") + second))
+            << watching.toStdString();
+        EXPECT_TRUE(watching.contains(QStringLiteral("backups in ") + path(QStringLiteral("backups")))) << watching.toStdString();
+        EXPECT_TRUE(watching.contains(QStringLiteral("records.sqlite"))) << watching.toStdString();
+        EXPECT_FALSE(window.WatchPatterns()->isEnabled()) << "settings stay as started";
+        window.StopStation();
+        ASSERT_TRUE(QTest::qWaitFor([&]() { return !window.Station().IsRunning(); }, kWaitMs));
+        EXPECT_TRUE(window.WatchPatterns()->isEnabled());
+    }
+    // A window without patterns of its own shows the ones last started with.
+    StationOptions none = options();
+    none.watchGlobs.clear();
+    CStationWindow again(none);
+    EXPECT_EQ(again.WatchPatterns()->text(),
+              watched(QStringLiteral("*")) + QStringLiteral("; ") + path(QStringLiteral("other/*")));
+    QSettings().remove(QLatin1String(CStationWindow::kWatchKey));
+}
+
+TEST_F(StationFixture, RowsShowImeiAndPortWholeAndAFailureOnTheBar)
+{
+    write(QStringLiteral("plan.txt"), "#B14,5\r\n");
+    plug(QStringLiteral("a-rather-long-port-name-0"), "861230000000011");
+    SimOptions silent;
+    silent.silent = true;
+    plug(QStringLiteral("b-rather-long-port-name-1"), "861230000000012", silent);
+    StationOptions o = options();
+    o.backup = false;
+    CStationWindow window(o);
+    window.show();
+    ASSERT_TRUE(window.StartStation());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return window.Station().Passed() + window.Station().Failed() == 2; }, kWaitMs));
+    QTableWidget *ports = window.PortTable();
+    ASSERT_EQ(ports->rowCount(), 2);
+    EXPECT_FALSE(ports->wordWrap());
+    for (int row = 0; row < 2; ++row) {
+        for (int col : {int(CStationWindow::ColPort), int(CStationWindow::ColImei)}) {
+            QTableWidgetItem *it = ports->item(row, col);
+            const int need = ports->fontMetrics().horizontalAdvance(it->text());
+            EXPECT_GE(ports->columnWidth(col), need) << it->text().toStdString();
+        }
+        auto *bar = qobject_cast<QProgressBar *>(ports->cellWidget(row, CStationWindow::ColProgress));
+        ASSERT_TRUE(bar);
+        const bool passed = ports->item(row, CStationWindow::ColResult)->text() == QStringLiteral("pass");
+        EXPECT_EQ(bar->format() == QStringLiteral("failed"), !passed) << row;
+        EXPECT_EQ(bar->isTextVisible() && bar->text() == QStringLiteral("failed"), !passed) << row;
+    }
+    window.StopStation();
 }

@@ -5,6 +5,7 @@
 CAlarm::CAlarm(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
+    SetReadFields(1010, 1011);
     BindButton(1010, &CAlarm::OnRead, 7);
     BindButton(1011, &CAlarm::OnSave, 7);
 }

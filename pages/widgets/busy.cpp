@@ -100,3 +100,17 @@ CBusyScope::~CBusyScope()
     s_depth = 0;
     QApplication::restoreOverrideCursor();
 }
+
+CNormalCursorScope::CNormalCursorScope()
+{
+    if (QApplication::overrideCursor()) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        m_pushed = true;
+    }
+}
+
+CNormalCursorScope::~CNormalCursorScope()
+{
+    if (m_pushed)
+        QApplication::restoreOverrideCursor();
+}

@@ -22,3 +22,17 @@ public:
 private:
     static inline int s_depth = 0;
 };
+
+// While alive, the usual arrow shows even inside a busy scope: over a
+// question or a file dialog nobody waits for the tracker.
+class CNormalCursorScope
+{
+public:
+    CNormalCursorScope();
+    ~CNormalCursorScope();
+    CNormalCursorScope(const CNormalCursorScope &) = delete;
+    CNormalCursorScope &operator=(const CNormalCursorScope &) = delete;
+
+private:
+    bool m_pushed = false;
+};

@@ -75,15 +75,20 @@ QRect roomForText(QRect r, const QWidget *w, const QString &align)
     // Height: the line of text (a style's preferred height is no reason to
     // run into the next row).
     int need_h = qobject_cast<const QGroupBox *>(w) ? 0 : w->fontMetrics().height();
-    if (qobject_cast<const QGroupBox *>(w)) {
-        need_w = w->minimumSizeHint().width();
+    // A text needs itself and at least a character's room on each side,
+    // whatever the font: the style's margins alone are too narrow for a
+    // font with wide characters.
+    if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+        const QFontMetrics fm(g->font());
+        need_w = std::max(w->minimumSizeHint().width(), fm.horizontalAdvance(g->title()) + 2 * fm.averageCharWidth());
     } else if (const auto *b = qobject_cast<const QPushButton *>(w)) {
         // The text and the button's margins; a style's preferred minimum
         // width is no reason to move a button.
         const QStyle *st = b->style();
+        const QFontMetrics fm(b->font());
         const int frame = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        need_w = b->fontMetrics().horizontalAdvance(b->text())
-            + 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame);
+        const int margin = std::max(st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame, fm.averageCharWidth());
+        need_w = fm.horizontalAdvance(b->text()) + 2 * margin;
         need_h += 2 * frame;
     }
     if (need_w > r.width()) {
@@ -283,6 +288,38 @@ void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &gr
 }
 } // namespace
 
+namespace {
+// A static text sharing a template row with an edit or a combo box sits
+// centred on the nearest such box to its right: the templates put texts a
+// little higher than the boxes they name, which shows once the boxes take
+// their natural height.
+void centreLabelsOnBoxes(const std::vector<Placed> &controls)
+{
+    for (const Placed &l : controls) {
+        auto *label = qobject_cast<QLabel *>(l.w);
+        if (!label)
+            continue;
+        const Placed *box = nullptr;
+        for (const Placed &b : controls) {
+            if (!qobject_cast<QLineEdit *>(b.w) && !qobject_cast<QComboBox *>(b.w))
+                continue;
+            // Same row: the text's planned middle lies on the closed box.
+            const QRect g = b.w->geometry();
+            const int middle = l.planned.center().y();
+            if (b.planned.left() < l.planned.right() || middle < g.top() || middle > g.bottom())
+                continue;
+            if (!box || b.planned.left() < box->planned.left())
+                box = &b;
+        }
+        if (!box)
+            continue;
+        const QRect g = box->w->geometry();
+        label->move(label->x(), g.top() + (g.height() - label->height()) / 2);
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    }
+}
+} // namespace
+
 DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
 {
     host->setFont(TemplateFont(t));
@@ -300,6 +337,7 @@ DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
         }
     }
     makeRoom(placedControls, placedGroups);
+    centreLabelsOnBoxes(placedControls);
     // A group box only frames its neighbours; below them it cannot take
     // their clicks.
     for (QWidget *g : groups) {

@@ -5,6 +5,7 @@
 GeoFence::GeoFence(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
+    SetReadFields(1010, 1011);
     BindButton(1010, &GeoFence::OnRead, 4);
     BindButton(1011, &GeoFence::OnSave, 4);
 }

@@ -5,6 +5,8 @@ CGPRSPara::CGPRSPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theP
     SetActionButtons({1019, 1015, 1020, 1021});
     // Requests each handler makes (server Read and Save: a model that takes
     // server settings), for the progress bar.
+    SetReadFields(1019, 1015, {1002, 1005, 1004, 1006, 1007, 1008, 1009});
+    SetReadFields(1020, 1021, {1011, 1014});
     BindButton(1019, &CGPRSPara::OnServerRead, 5);
     BindButton(1015, &CGPRSPara::OnServerSave, 4);
     BindButton(1020, &CGPRSPara::OnTimingRead, 1);

@@ -3,6 +3,7 @@
 MotionPara::MotionPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1077, 1078});
+    SetReadFields(1077, 1078);
     BindButton(1077, &MotionPara::OnRead, 3);
     BindButton(1078, &MotionPara::OnSave, 3);
 }

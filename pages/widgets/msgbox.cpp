@@ -1,5 +1,7 @@
 #include "msgbox.h"
 
+#include "busy.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -12,6 +14,7 @@ MessageBoxHook &hook()
 
 bool show(QWidget *parent, const MessageBoxRecord &box)
 {
+    const CNormalCursorScope cursor;
     if (hook())
         return hook()(box);
     QMessageBox mb(box.question ? QMessageBox::NoIcon : QMessageBox::Warning, box.caption, box.text,

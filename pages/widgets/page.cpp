@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDlg)
@@ -78,6 +79,152 @@ void CPage::Create(QWidget *parent)
     setParent(parent);
     hide();
     UpdateData(false);
+    for (QWidget *w : trackerFields())
+        watchTyping(w);
+    MarkAllNotRead();
+}
+
+QList<QWidget *> CPage::valueControls(const QList<int> &ids) const
+{
+    QList<QWidget *> out;
+    if (!ids.isEmpty()) {
+        for (int id : ids)
+            if (QWidget *w = Control(id))
+                out << w;
+        return out;
+    }
+    for (QWidget *w : findChildren<QWidget *>()) {
+        // An editable combo box's own line edit is part of the box.
+        if (qobject_cast<QComboBox *>(w->parentWidget()))
+            continue;
+        const auto *b = qobject_cast<QAbstractButton *>(w);
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || (b && b->isCheckable()))
+            out << w;
+    }
+    return out;
+}
+
+void CPage::setMarked(QWidget *w, bool marked)
+{
+    static const char kMarkProp[] = "vornNotRead";
+    static const char kTipProp[] = "vornOwnToolTip";
+    if (w->property(kMarkProp).toBool() == marked)
+        return;
+    w->setProperty(kMarkProp, marked);
+    if (marked) {
+        w->setProperty(kTipProp, w->toolTip());
+        QPalette pal = w->palette();
+        const QColor grey = pal.color(QPalette::Disabled, QPalette::Text);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                pal.setColor(group, role, grey);
+        w->setPalette(pal);
+        w->setToolTip(QString::fromLatin1(kNotReadTip));
+    } else {
+        // An empty palette inherits the page's again.
+        w->setPalette(QPalette());
+        w->setToolTip(w->property(kTipProp).toString());
+    }
+}
+
+void CPage::watchTyping(QWidget *w)
+{
+    // Only what the user does: the exchange sets values without these
+    // signals.
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        connect(e, &QLineEdit::textEdited, this, [this, w] { setMarked(w, false); });
+    else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        connect(t, &QPlainTextEdit::textChanged, this, [this, w, t] {
+            if (t->hasFocus())
+                setMarked(w, false);
+        });
+    else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        connect(c, &QComboBox::activated, this, [this, w] { setMarked(w, false); });
+        if (c->lineEdit())
+            connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, w] { setMarked(w, false); });
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        connect(b, &QAbstractButton::clicked, this, [this, w] { setMarked(w, false); });
+}
+
+QList<QWidget *> CPage::trackerFields() const
+{
+    QList<int> ids;
+    for (const ReadGroup &g : m_readGroups) {
+        if (g.fields.isEmpty())
+            return valueControls({});
+        ids += g.fields;
+    }
+    return valueControls(ids);
+}
+
+void CPage::MarkAllNotRead()
+{
+    for (QWidget *w : trackerFields())
+        setMarked(w, true);
+    for (ReadGroup &g : m_readGroups)
+        g.leftUnanswered = false;
+}
+
+void CPage::MarkAllRead()
+{
+    for (QWidget *w : trackerFields())
+        setMarked(w, false);
+    for (ReadGroup &g : m_readGroups)
+        g.leftUnanswered = false;
+}
+
+bool CPage::IsMarkedNotRead(int id) const
+{
+    const QWidget *w = Control(id);
+    return w && w->property("vornNotRead").toBool();
+}
+
+int CPage::MarkedCount() const
+{
+    int n = 0;
+    for (const QWidget *w : trackerFields())
+        n += w->property("vornNotRead").toBool() ? 1 : 0;
+    return n;
+}
+
+void CPage::SetReadFields(int read_id, int save_id, QList<int> fields)
+{
+    m_readGroups.append({read_id, save_id, std::move(fields), false});
+}
+
+const CPage::ReadGroup *CPage::groupOf(int button) const
+{
+    for (const ReadGroup &g : m_readGroups)
+        if (g.read == button || g.save == button)
+            return &g;
+    return nullptr;
+}
+
+bool CPage::confirmSave(int save_id)
+{
+    const ReadGroup *g = groupOf(save_id);
+    if (!g || g->save != save_id || !g->leftUnanswered)
+        return true;
+    int marked = 0;
+    for (const QWidget *w : valueControls(g->fields))
+        marked += w->property("vornNotRead").toBool() ? 1 : 0;
+    if (marked == 0)
+        return true;
+    const QString text = marked == 1 ? QStringLiteral("1 value was not read from the tracker. Save anyway?")
+                                     : QStringLiteral("%1 values were not read from the tracker. Save anyway?").arg(marked);
+    return Question(text, QStringLiteral("Save"));
+}
+
+void CPage::afterRead(int read_id, int unanswered)
+{
+    for (ReadGroup &g : m_readGroups) {
+        if (g.read != read_id)
+            continue;
+        g.leftUnanswered = unanswered > 0;
+        for (QWidget *w : valueControls(g.fields))
+            setMarked(w, unanswered > 0);
+    }
 }
 
 QWidget *CPage::Control(int id) const
@@ -135,12 +282,20 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
     }
     if (requests > 0)
         m_requests.insert(id, requests);
-    connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler), requests] {
+    connect(b, &QAbstractButton::clicked, this, [this, id, handler = std::move(handler), requests] {
         if (CBusyScope::Active())
             return;
+        // Asked before the wait: nothing goes to the tracker yet.
+        if (!confirmSave(id))
+            return;
+        const ReadGroup *group = groupOf(id);
+        const bool isRead = group && group->read == id;
+        const int unansweredBefore = theProtocol.GetStats().unanswered;
         CBusyScope busy;
         if (requests <= 0) {
             handler();
+            if (isRead)
+                afterRead(id, theProtocol.GetStats().unanswered - unansweredBefore);
             return;
         }
         // A Read or Save against a silent tracker lasts many seconds; the bar
@@ -151,6 +306,8 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         theProtocol.SetExchangeObserver([&](int) { progress.Show(++done, requests); });
         handler();
         theProtocol.SetExchangeObserver({});
+        if (isRead)
+            afterRead(id, theProtocol.GetStats().unanswered - unansweredBefore);
     });
     return true;
 }

@@ -101,6 +101,21 @@ public:
     // given).
     int ExpectedRequests(int button) const { return m_requests.value(button); }
 
+    // Values that did not come from the tracker are marked: greyed, with
+    // the tooltip kNotReadTip. Every field is marked when the page is
+    // created and when a port is opened; a Read that gets every answer
+    // clears the marks of the fields it fills, one that leaves a request
+    // unanswered marks them all (the page cannot tell which answer a field
+    // lacks); typing into a field clears its mark.
+    static constexpr const char *kNotReadTip = "not read from the tracker";
+    void MarkAllNotRead();
+    // Clears every mark: the values shown came from the tracker (an export
+    // that read them all).
+    void MarkAllRead();
+    bool IsMarkedNotRead(int id) const;
+    // The value controls (edits, combo boxes, check boxes) with a mark.
+    int MarkedCount() const;
+
 protected:
     virtual void DoDataExchange(CDataExchange &dx) { (void)dx; }
 
@@ -111,6 +126,10 @@ protected:
     // arrives while another handler is running is dropped. With requests > 0
     // the progress bar shows the exchanges made of that many while the
     // handler runs. False when the page has no such button.
+    // A Read button, the Save button that writes what it reads (0: none)
+    // and the controls both cover (empty: every value control of the page).
+    // Give it before BindButton of the two buttons.
+    void SetReadFields(int read_id, int save_id, QList<int> fields = {});
     bool BindButton(int id, std::function<void()> handler, int requests = 0);
     template <class T> bool BindButton(int id, void (T::*handler)(), int requests = 0)
     {
@@ -125,6 +144,23 @@ private:
     QList<QVariant> controlValues() const;
     void setControlValues(const QList<QVariant> &values);
 
+    struct ReadGroup {
+        int read = 0;
+        int save = 0;
+        QList<int> fields;
+        bool leftUnanswered = false;  // the last Read of this group
+    };
+    QList<QWidget *> valueControls(const QList<int> &ids) const;
+    // The controls the Read buttons fill.
+    QList<QWidget *> trackerFields() const;
+    void setMarked(QWidget *w, bool marked);
+    void watchTyping(QWidget *w);
+    const ReadGroup *groupOf(int button) const;
+    // false when a Save is to be left undone (the user said so).
+    bool confirmSave(int save_id);
+    void afterRead(int read_id, int unanswered);
+
+    QList<ReadGroup> m_readGroups;
     int m_templateId;
     QSize m_templateSize;
     QList<int> m_buttons;

@@ -3,6 +3,7 @@
 PhoneCall::PhoneCall(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
+    SetReadFields(1010, 1011);
     BindButton(1010, &PhoneCall::OnRead, 9);
     BindButton(1011, &PhoneCall::OnSave, 9);
 }

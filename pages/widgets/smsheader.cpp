@@ -3,6 +3,7 @@
 SMSHeader::SMSHeader(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1011});
+    SetReadFields(1010, 1011);
     BindButton(1010, &SMSHeader::OnRead, 7);
     BindButton(1011, &SMSHeader::OnSave, 7);
 }

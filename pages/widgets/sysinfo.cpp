@@ -3,6 +3,8 @@
 CSysInfo::CSysInfo(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1010, 1014, 1011});
+    // The two check boxes choose what Clear clears; they are not read.
+    SetReadFields(1010, 0, {1050, 1044, 1045, 1046, 1054});
     BindButton(1010, &CSysInfo::OnRead, 2);
     BindButton(1014, &CSysInfo::OnClear, 1);
     BindButton(1011, &CSysInfo::OnFactoryDefault, 1);

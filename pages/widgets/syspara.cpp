@@ -3,6 +3,7 @@
 CSysPara::CSysPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
 {
     SetActionButtons({1034, 1033});
+    SetReadFields(1034, 1033);
     BindButton(1034, &CSysPara::OnRead, 5);
     BindButton(1033, &CSysPara::OnSave, 5);
 }
