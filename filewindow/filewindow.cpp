@@ -162,7 +162,8 @@ CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     layout->addWidget(split, 1);
 
     m_diffList = new QListWidget(this);
-    m_diffList->setMaximumHeight(120);
+    // A few lines, so the panes keep the room on a small screen.
+    m_diffList->setMaximumHeight(5 * m_diffList->fontMetrics().height() + 8);
     m_diffList->hide();
     layout->addWidget(m_diffList);
 
