@@ -72,4 +72,12 @@ QString DefaultSettingFolder();
 // Whether the system gives pseudo-terminals (the simulated tracker's line).
 bool HasPseudoTerminals();
 
+// The folder of vorn's own files (record store, backups): the application
+// data folder (QStandardPaths::AppDataLocation) of vorn, shared by vorn and
+// vornctl. Same on every system (datafolder.cpp).
+QString DataFolder();
+// A file or folder in it; where DataFolder() has none of that name but the
+// generic data folder's vorn/ has, that one (kept from earlier versions).
+QString DataFile(const QString &name);
+
 } // namespace Platform

@@ -1,5 +1,7 @@
 #include "recordstore.h"
 
+#include "platform.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -8,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 
@@ -125,8 +126,7 @@ CRecordStore::~CRecordStore()
 
 QString CRecordStore::DefaultDatabasePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/vorn/records.sqlite");
+    return Platform::DataFile(QStringLiteral("records.sqlite"));
 }
 
 bool CRecordStore::IsOpen() const

@@ -1,13 +1,13 @@
 #include "station.h"
 
 #include "plan.h"
+#include "platform.h"
 #include "portwatcher.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QStandardPaths>
 #include <QThread>
 
 CStation::CStation(QObject *parent) : QObject(parent) {}
@@ -28,7 +28,7 @@ CStation::~CStation()
 
 QString CStation::DefaultBackupDir()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vorn/backups");
+    return Platform::DataFile(QStringLiteral("backups"));
 }
 
 QString CStation::LoginName()
