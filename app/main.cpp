@@ -3,7 +3,7 @@
 // --port and --baud preselect the port and the rate.
 #include "filewindow.h"
 #include "protocol.h"
-#include "trackersim.h"
+#include "demotracker.h"
 #include "stationwindow.h"
 #include "vorndlg.h"
 
@@ -67,11 +67,11 @@ int main(int argc, char **argv)
     }
 
     QStringList extra_ports;
-    std::unique_ptr<TrackerSim> sim;
+    std::unique_ptr<CDemoTracker> sim;
     if (parser.isSet(demoOpt)) {
-        sim = std::make_unique<TrackerSim>();
+        sim = std::make_unique<CDemoTracker>();
         if (sim->Start())
-            extra_ports << QString::fromStdString(sim->DevicePath());
+            extra_ports << sim->PortName();
         else
             qWarning("vorn: the tracker simulator could not start");
     }

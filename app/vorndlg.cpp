@@ -7,6 +7,7 @@
 #include "filecheck.h"
 #include "dlgbuilder.h"
 #include "msgbox.h"
+#include "platform.h"
 #include "portinfo.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
@@ -256,11 +257,7 @@ int CvornDlg::BaudRateForIndex(int index)
 
 QString CvornDlg::SettingFileFolder()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:\\comdata");
-#else
-    return QDir::homePath();
-#endif
+    return Platform::DefaultSettingFolder();
 }
 
 QStringList CvornDlg::SystemPorts()
@@ -270,15 +267,7 @@ QStringList CvornDlg::SystemPorts()
         ports << p.PreferredName();
     if (!ports.isEmpty())
         return ports;
-#ifdef Q_OS_WIN
-    for (int i = 1; i <= 50; ++i)
-        ports << QStringLiteral("COM%1").arg(i);
-#else
-    // The on-board UARTs; USB adapters are listed by the system when present.
-    for (int i = 0; i < 4; ++i)
-        ports << QStringLiteral("/dev/ttyS%1").arg(i);
-#endif
-    return ports;
+    return Platform::FallbackPortNames();
 }
 
 void CvornDlg::RefreshPorts()

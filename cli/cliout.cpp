@@ -5,15 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#define VORN_ISATTY(fd) _isatty(fd)
-#define VORN_FILENO(f) _fileno(f)
-#else
-#include <unistd.h>
-#define VORN_ISATTY(fd) isatty(fd)
-#define VORN_FILENO(f) fileno(f)
-#endif
+#include "platform.h"
 
 namespace {
 thread_local QString t_port;
@@ -26,7 +18,7 @@ CCliOut &CCliOut::Instance()
     return out;
 }
 
-CCliOut::CCliOut() : m_stderrTty(VORN_ISATTY(VORN_FILENO(stderr)) != 0) {}
+CCliOut::CCliOut() : m_stderrTty(Platform::IsTerminal(stderr)) {}
 
 void CCliOut::SetProgressSlots(const QStringList &labels)
 {

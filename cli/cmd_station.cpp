@@ -1,6 +1,7 @@
 #include "cmd_station.h"
 
 #include "cliout.h"
+#include "platform.h"
 #include "portrun.h"
 #include "recordjournal.h"
 #include "recordstore.h"
@@ -14,24 +15,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QSocketNotifier>
 
 #include <algorithm>
-#include <csignal>
 #include <cstring>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
-
-int g_signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    // Only async-signal-safe work here; the event loop does the rest.
-    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
-}
 
 int usage(const QString &command, const QString &text)
 {
@@ -210,29 +198,21 @@ int runStation(const QStringList &args)
                      [&](const QString &text) { line(QStringLiteral("-"), {}, QStringLiteral("store"), text); });
     QObject::connect(&station, &CStation::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
-        out.Error(QStringLiteral("vornctl station: cannot set up the signal handling"), false);
-        return kExitError;
-    }
-    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [&]() {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
+    // Ctrl-C lets the running cycles finish the line on the wire.
+    const bool stopHandler = Platform::InstallStopHandler([&]() {
         if (station.IsRunning()) {
             line(QStringLiteral("-"), {}, QStringLiteral("stop"), QStringLiteral("finishing the running cycles"));
             station.RequestStop();
         }
-    });
-    struct sigaction sa;
-    std::memset(&sa, 0, sizeof sa);
-    sa.sa_handler = onSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    }, &station);
+    if (!stopHandler) {
+        out.Error(QStringLiteral("vornctl station: cannot set up the signal handling"), false);
+        return kExitError;
+    }
 
     QString why;
     if (!station.Start(o, &why)) {
+        Platform::RemoveStopHandler();
         out.Error(QStringLiteral("vornctl station: ") + why + QStringLiteral(" - no tracker touched"), false);
         return kExitError;
     }
@@ -245,8 +225,7 @@ int runStation(const QStringList &args)
         out.Error(QStringLiteral("vornctl station: --once, and no port was present at start"), false);
         noTracker = true;
     }
-    signal(SIGINT, SIG_DFL);
-    signal(SIGTERM, SIG_DFL);
+    Platform::RemoveStopHandler();
     line(QStringLiteral("-"), {}, QStringLiteral("end"),
          QStringLiteral("%1 passed, %2 failed").arg(station.Passed()).arg(station.Failed()));
     if (const int waiting = station.Waiting(); waiting > 0)

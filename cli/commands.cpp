@@ -49,7 +49,9 @@ int CmdPorts(const CliContext &ctx)
                                     {QStringLiteral("serial_number"), p.serialNumber},
                                     {QStringLiteral("manufacturer"), p.manufacturer},
                                     {QStringLiteral("description"), p.description},
-                                    {QStringLiteral("busy"), !p.holders.isEmpty()},
+                                    // null: the system does not say who holds a port
+                                    {QStringLiteral("busy"), p.holdersKnown ? QJsonValue(!p.holders.isEmpty())
+                                                                            : QJsonValue()},
                                     {QStringLiteral("holders"), holders}});
         }
         out.Json({{QStringLiteral("ports"), list}});
@@ -64,8 +66,9 @@ int CmdPorts(const CliContext &ctx)
         out.Data(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                      .arg(p.device, field(p.stableName), field(p.vidPid), field(p.serialNumber),
                           field(p.manufacturer), field(p.description),
-                          p.holders.isEmpty() ? QStringLiteral("free")
-                                              : QStringLiteral("busy: ") + HoldersText(p.holders)));
+                          !p.holdersKnown       ? QStringLiteral("unknown")
+                          : p.holders.isEmpty() ? QStringLiteral("free")
+                                                : QStringLiteral("busy: ") + HoldersText(p.holders)));
     return kExitDone;
 }
 

@@ -2,11 +2,11 @@
 // and batch code of the GUI, with one protocol object per port.
 #include "cliout.h"
 #include "cmd_station.h"
+#include "platform.h"
 #include "vornctl.h"
 
 #include <QCoreApplication>
 
-#include <csignal>
 #include <cstring>
 
 namespace {
@@ -21,16 +21,9 @@ void traceHandler(QtMsgType, const QMessageLogContext &context, const QString &m
 
 int main(int argc, char **argv)
 {
-#ifdef SIGPIPE
     // A reader that closes the pipe early (export - | head) is a write
     // error to report with a status, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-#ifdef SIGXFSZ
-    // A file-size limit makes the write fail with a reason to report; the
-    // default action would kill the process and leave its port lock behind.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    Platform::IgnoreBrokenPipe();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));

@@ -3,9 +3,9 @@
 #include "cliout.h"
 #include "cmd_files.h"
 #include "commands.h"
+#include "demotracker.h"
 #include "portinfo.h"
 #include "portrun.h"
-#include "trackersim.h"
 #include "vornctl.h"
 
 #include <QCommandLineParser>
@@ -204,19 +204,17 @@ int RunVornctl(const QStringList &arguments, bool parseOnly)
     if (parser.isSet(traceOpt))
         QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
 
-    std::unique_ptr<TrackerSim> sim;
+    std::unique_ptr<CDemoTracker> sim;
     if (needsPort) {
         if (parser.isSet(demoOpt)) {
             if (!ctx.ports.isEmpty())
                 return usageError(QStringLiteral("--demo and --port exclude each other"));
-            sim = std::make_unique<TrackerSim>();
+            sim = std::make_unique<CDemoTracker>();
             if (!sim->Start()) {
-                CCliOut::Instance().Error(QStringLiteral("vornctl: the simulated tracker could not start (no "
-                                                         "pseudo-terminal)"),
-                                          false);
+                CCliOut::Instance().Error(QStringLiteral("vornctl: the simulated tracker could not start"), false);
                 return kExitError;
             }
-            ctx.ports << QString::fromStdString(sim->DevicePath());
+            ctx.ports << sim->PortName();
         }
         if (ctx.ports.isEmpty())
             return usageError(QStringLiteral("%1 needs a tracker: give --port PORT ('vornctl ports' lists them) "

@@ -7,10 +7,7 @@
 #include <QList>
 #include <QString>
 
-struct PortHolder {
-    qint64 pid = 0;
-    QString name;  // the process's command name
-};
+#include "platform.h"  // PortHolder
 
 struct PortEntry {
     QString device;        // the device node: /dev/ttyUSB0
@@ -21,6 +18,7 @@ struct PortEntry {
     QString manufacturer;
     QString description;
     QList<PortHolder> holders;  // other processes with the device open (those we may see)
+    bool holdersKnown = true;   // false: the system does not show them; holders is empty
 
     // What to open: the stable name where there is one, else the node.
     QString PreferredName() const { return stableName.isEmpty() ? device : stableName; }

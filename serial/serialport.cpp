@@ -1,5 +1,8 @@
 #include "serialport.h"
 
+#include "namedlines.h"
+#include "platform.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -104,6 +107,8 @@ int CSerialPort::Open(const char *port_name, int baud_rate, int byte_size, int /
         m_lastError = QStringLiteral("no port name");
         return 0;
     }
+    if (auto line = OpenNamedLine(QString::fromLocal8Bit(port_name)))
+        return Attach(std::move(line));
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(QString::fromLocal8Bit(port_name));
     if (!port->open(QIODevice::ReadWrite)) {
@@ -138,11 +143,7 @@ int CSerialPort::Attach(std::unique_ptr<CSerialBackend> line)
 
 int CSerialPort::OpenByNumber(int port_nr, int baud_rate, int byte_size, int parity, int stop_bits)
 {
-#ifdef Q_OS_WIN
-    const QByteArray name = "COM" + QByteArray::number(port_nr);
-#else
-    const QByteArray name = "ttyS" + QByteArray::number(port_nr - 1);
-#endif
+    const QByteArray name = Platform::NumberedPortName(port_nr).toLocal8Bit();
     return Open(name.constData(), baud_rate, byte_size, parity, stop_bits);
 }
 

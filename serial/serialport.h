@@ -15,8 +15,8 @@ public:
     CSerialPort(const CSerialPort &) = delete;
     CSerialPort &operator=(const CSerialPort &) = delete;
 
-    // Name as QSerialPortInfo lists it (ttyUSB0, COM3) or a device path
-    // (/dev/ttyUSB0, /dev/pts/4). Parity and stop bits are accepted and not
+    // Name as QSerialPortInfo lists it (ttyUSB0, COM3), a device path
+    // (/dev/ttyUSB0, /dev/pts/4) or a line of this process (namedlines.h). Parity and stop bits are accepted and not
     // applied: the line is always 8N1. Returns 1 when opened, 0 otherwise.
     int Open(const char *port_name, int baud_rate, int byte_size, int parity, int stop_bits);
     // "COM%d" on Windows; elsewhere the platform's numbered name (ttyS%d, the

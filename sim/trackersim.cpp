@@ -6,8 +6,6 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -152,51 +150,61 @@ std::string key(const std::string &code, const std::string &index)
 
 } // namespace
 
-TrackerSim::TrackerSim(SimOptions options) : m_options(std::move(options)), m_frameAnswerer(MakeBinaryAnswerer(*this)) {}
-
-TrackerSim::~TrackerSim()
+void TrackerSim::StartInMemory()
 {
-    Stop();
+    m_inMemory = true;
 }
 
-bool TrackerSim::Start()
+std::string TrackerSim::Exchange(const std::string &written)
 {
-    if (!m_peer.Open())
-        return false;
-    m_peer.SetRawInterceptor([this](const std::string &pending, std::string &reply) {
-        return interceptFrame(pending, reply);
-    });
-    m_peer.Serve([this](const std::string &line) { return handleLine(line); });
-    return true;
-}
-
-void TrackerSim::Stop()
-{
-    m_peer.Stop();
-    if (!m_link.empty()) {
-        struct stat st {};
-        if (::lstat(m_link.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            ::unlink(m_link.c_str());
-        m_link.clear();
+    std::lock_guard exchange(m_memMutex);
+    {
+        std::lock_guard lock(m_mutex);
+        m_memReceived += written;
     }
-}
-
-bool TrackerSim::Link(const std::string &path)
-{
-    if (path.empty() || DevicePath().empty())
-        return false;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) {
-        if (!S_ISLNK(st.st_mode)) {
-            errno = EEXIST;  // never replace a real file
-            return false;
+    // Cut into lines and frames as the pseudo-terminal's reader does.
+    std::string &pending = m_memPending;
+    pending += written;
+    while (!pending.empty()) {
+        std::string unused;  // a frame's answer goes out through send()
+        const std::size_t taken = interceptFrame(pending, unused);
+        if (taken == kNeedMore)
+            break;
+        if (taken > 0) {
+            pending.erase(0, std::min(taken, pending.size()));
+            continue;
         }
-        ::unlink(path.c_str());
+        const std::size_t end = pending.find('\n');
+        if (end == std::string::npos) {
+            if (pending.size() > 4096)  // a runaway line is not a command
+                pending.clear();
+            break;
+        }
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.pop_back();
+        handleLine(line);
     }
-    if (::symlink(DevicePath().c_str(), path.c_str()) != 0)
-        return false;
-    m_link = path;
-    return true;
+    std::string out;
+    out.swap(m_memOut);
+    return out;
+}
+
+std::string TrackerSim::Received() const
+{
+    if (!m_inMemory)
+        return peerReceived();
+    std::lock_guard lock(m_mutex);
+    return m_memReceived;
+}
+
+void TrackerSim::ClearReceived()
+{
+    if (!m_inMemory)
+        return peerClearReceived();
+    std::lock_guard lock(m_mutex);
+    m_memReceived.clear();
 }
 
 SimOptions TrackerSim::Options() const
@@ -479,13 +487,15 @@ void TrackerSim::send(std::string answer, bool isText)
         if (o.trickleBaud > 0)
             byteDelayUs = int(std::min<long long>(10'000'000LL / o.trickleBaud, INT_MAX));
     }
-    if (!answer.empty())
-        m_peer.Write(answer, byteDelayUs);
-    if (hangUp) {
-        // A line drops after the bytes on it have arrived.
-        m_peer.WaitDrained(1000);
-        m_peer.HangUp();
+    if (m_inMemory) {
+        // Called inside Exchange, which holds m_memMutex.
+        m_memOut += answer;
+        return;
     }
+    if (!answer.empty())
+        peerWrite(answer, byteDelayUs);
+    if (hangUp)
+        peerHangUp();
 }
 
 std::size_t TrackerSim::interceptFrame(const std::string &pending, std::string &)
@@ -494,17 +504,17 @@ std::size_t TrackerSim::interceptFrame(const std::string &pending, std::string &
     if (byte(0) != 0x55)
         return 0;
     if (pending.size() < 2)
-        return PtyPeer::kNeedMore;
+        return kNeedMore;
     if (byte(1) != 0xAA)
         return 0;
     if (pending.size() < 5)
-        return PtyPeer::kNeedMore;
+        return kNeedMore;
     const std::size_t length = (std::size_t(byte(2)) << 8) | byte(3);
     if (length > 2048)
         return 2;  // no frame of ours is this long: drop the marker, go on with the rest
     const std::size_t total = length + 6;
     if (pending.size() < total)
-        return PtyPeer::kNeedMore;
+        return kNeedMore;
     FrameAnswerer answerer;
     {
         std::lock_guard lock(m_mutex);

@@ -1,15 +1,16 @@
-// A simulated tracker on a real pseudo-terminal: it keeps a value for every
+// A simulated tracker on a real pseudo-terminal (or, where the system has
+// none, on an in-memory line: StartInMemory and Exchange): it keeps a value for every
 // command family, echoes set commands, answers read requests in the form the
 // tool parses, and can misbehave on purpose (silence, noise, cut answers, a
 // slow line, a dropped line) so the tool's handling of a bad peer can be
 // exercised. Plain C++; the GUI's demo mode and the tests both use it.
 #pragma once
 
-#include "ptypeer.h"
-
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -38,6 +39,8 @@ struct SimOptions {
     std::string charging = "Charging";  // empty: the battery answer has no third field
 };
 
+class PtyPeer;
+
 class TrackerSim
 {
 public:
@@ -49,9 +52,14 @@ public:
     // Opens the pseudo-terminal and starts answering. False when the system
     // gives no pseudo-terminal.
     bool Start();
+    // Answers without a pseudo-terminal: Exchange() takes what the tool
+    // writes and returns at once what the tracker sends back (unpaced; a
+    // hang-up only ends the answers). Instead of Start, never with it.
+    void StartInMemory();
+    std::string Exchange(const std::string &written);
     void Stop();
-    // The device the tool opens as its serial port.
-    const std::string &DevicePath() const { return m_peer.SlavePath(); }
+    // The device the tool opens as its serial port (empty in memory).
+    const std::string &DevicePath() const;
     // Makes path a symbolic link to the device (an existing link there is
     // replaced; any other file is left alone and false returned). Stop()
     // removes it again.
@@ -82,8 +90,8 @@ public:
     // (a replayed line arrives with an extra CR LF) are left out; the raw
     // bytes are in Received().
     std::vector<std::string> Lines() const;
-    std::string Received() const { return m_peer.Received(); }
-    void ClearReceived() { m_peer.ClearReceived(); }
+    std::string Received() const;
+    void ClearReceived();
     // Blocks (no spinning) until Lines() holds at least n lines, or ms
     // passed; returns the number of lines. A line is listed once it has been
     // acted on (a set value is stored), just before its answer goes out.
@@ -112,9 +120,25 @@ private:
     void send(std::string answer, bool isText);
     bool store(const std::string &setCode, const std::string &payload);
     std::string valueLocked(const std::string &code, const std::string &index) const;
+    // The pseudo-terminal's side (trackersim_pty.cpp; a system without
+    // pseudo-terminals has none of it).
+    void peerWrite(const std::string &bytes, int byteDelayUs);
+    void peerHangUp();
+    std::string peerReceived() const;
+    void peerClearReceived();
 
-    PtyPeer m_peer;
+    // What interceptFrame returns for a frame still arriving.
+    static constexpr std::size_t kNeedMore = static_cast<std::size_t>(-1);
+
+    std::unique_ptr<PtyPeer> m_peer;
     std::string m_link;
+
+    // The in-memory line: Exchange is one call at a time.
+    std::atomic<bool> m_inMemory{false};
+    std::mutex m_memMutex;     // the two below
+    std::string m_memPending;  // received, not yet a whole line
+    std::string m_memOut;      // the answers to the bytes of this Exchange
+    std::string m_memReceived; // under m_mutex
 
     mutable std::mutex m_mutex;  // everything below
     mutable std::condition_variable m_cv;

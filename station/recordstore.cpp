@@ -1,5 +1,6 @@
 #include "recordstore.h"
 
+#include "platform.h"
 #include "textfiles.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 
@@ -183,8 +183,7 @@ CRecordStore::~CRecordStore()
 
 QString CRecordStore::DefaultDatabasePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/vorn/records.sqlite");
+    return Platform::DataFile(QStringLiteral("records.sqlite"));
 }
 
 bool CRecordStore::IsOpen() const

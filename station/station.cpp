@@ -1,6 +1,7 @@
 #include "station.h"
 
 #include "plan.h"
+#include "platform.h"
 #include "portwatcher.h"
 #include "textfiles.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ CStation::~CStation()
 
 QString CStation::DefaultBackupDir()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vorn/backups");
+    return Platform::DataFile(QStringLiteral("backups"));
 }
 
 QString CStation::LoginName()

@@ -10,9 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include "platform.h"
 
 const char *const kExportStatusTexts[kExportPageCount] = {
     "Reading GPRS and Timing Setting...", "Reading Main Parameters Setting...", "Reading Phone Call Setting...",
@@ -279,13 +277,12 @@ bool WriteSettingFile(const QString &path, const QByteArray &bytes, QString *err
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-#ifdef Q_OS_UNIX
     // The file carries the APN and SMS passwords.
-    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+    QString why;
+    if (!Platform::RestrictToOwner(file, &why)) {
         file.cancelWriting();
-        return fail(QString::fromLocal8Bit(strerror(errno)));
+        return fail(why);
     }
-#endif
     // A short write (full disk, size limit) is not always reported by the
     // write or the commit: check what actually reached the file.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {

@@ -1,0 +1,83 @@
+// What differs between the systems vorn runs on, behind one small
+// interface. Each function has one implementation per system family:
+// platform_posix.cpp (Linux, macOS), platform_win.cpp (Windows), and the
+// holders of a port in holders_linux.cpp (a /proc scan) or holders_other.cpp.
+// The rest of the code carries no system #ifdefs.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+
+class QFileDevice;
+class QObject;
+
+// Another process that has a serial device open.
+struct PortHolder {
+    qint64 pid = 0;
+    QString name;  // the process's command name
+};
+
+namespace Platform {
+
+// Calls onStop in context's thread (through its event loop) when the user
+// asks the program to stop: Ctrl-C or SIGTERM, Ctrl-C, Ctrl-Break or a
+// closed console window on Windows. One handler at a time. False when it
+// cannot be set up.
+bool InstallStopHandler(std::function<void()> onStop, QObject *context);
+// Restores the system's default: a second Ctrl-C ends the process.
+void RemoveStopHandler();
+
+// A reader that closes a pipe early, or a file-size limit, makes a write
+// fail (to be reported) instead of ending the process.
+void IgnoreBrokenPipe();
+bool IsTerminal(std::FILE *stream);
+
+// Whether PortHolders can see other processes' devices here. Where it
+// cannot, an empty list means "unknown", not "free".
+bool CanSeePortHolders();
+// Who holds each of the device nodes; nodes nobody holds are left out.
+QHash<QString, QList<PortHolder>> PortHolders(const QStringList &nodes);
+
+// Whether this user may read and write a device, where the system decides
+// that by owner group and mode.
+struct DeviceAccess {
+    bool known = false;    // false: the system has no such notion (or no such device)
+    bool allowed = true;
+    QString group;         // the device's group
+    QString mode;          // "0660"
+    bool member = false;   // the user is in that group
+};
+DeviceAccess CheckDeviceAccess(const QString &node);
+
+// The login name of the user running the program.
+QString LoginName();
+
+// Makes a file being written readable and writable by its owner only (it
+// may carry passwords). False with the reason in error.
+bool RestrictToOwner(QFileDevice &file, QString *error);
+
+// The platform's numbered serial port: COM<n>, or ttyS<n-1> (counted from
+// 1 as on Windows).
+QString NumberedPortName(int number);
+// Ports to offer when the system lists none.
+QStringList FallbackPortNames();
+// Where the setting-file dialogs start.
+QString DefaultSettingFolder();
+
+// Whether the system gives pseudo-terminals (the simulated tracker's line).
+bool HasPseudoTerminals();
+
+// The folder of vorn's own files (record store, backups): the application
+// data folder (QStandardPaths::AppDataLocation) of vorn, shared by vorn and
+// vornctl. Same on every system (datafolder.cpp).
+QString DataFolder();
+// A file or folder in it; where DataFolder() has none of that name but the
+// generic data folder's vorn/ has, that one (kept from earlier versions).
+QString DataFile(const QString &name);
+
+} // namespace Platform

@@ -1,0 +1,150 @@
+#include "platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QPointer>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A signal handler may do next to nothing: it writes one byte into a socket
+// pair, and a notifier in the event loop does the rest.
+int g_signalPipe[2] = {-1, -1};
+QPointer<QSocketNotifier> g_notifier;
+
+void onSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+namespace Platform {
+
+bool InstallStopHandler(std::function<void()> onStop, QObject *context)
+{
+    RemoveStopHandler();
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
+        g_signalPipe[0] = g_signalPipe[1] = -1;
+        return false;
+    }
+    g_notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(g_notifier.data(), &QSocketNotifier::activated, context, [onStop = std::move(onStop)]() {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &byte, 1);
+        if (onStop)
+            onStop();
+    });
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    return true;
+}
+
+void RemoveStopHandler()
+{
+    if (g_signalPipe[0] < 0)
+        return;
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    delete g_notifier.data();
+    for (int &fd : g_signalPipe) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+void IgnoreBrokenPipe()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit makes the write fail with a reason to report; the
+    // default action would kill the process and leave its port lock behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool IsTerminal(std::FILE *stream)
+{
+    return stream && ::isatty(::fileno(stream)) != 0;
+}
+
+DeviceAccess CheckDeviceAccess(const QString &node)
+{
+    DeviceAccess a;
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(node);
+    if (node.isEmpty() || ::stat(path.constData(), &st) != 0)
+        return a;
+    a.known = true;
+    a.group = QString::number(st.st_gid);
+    if (const group *g = ::getgrgid(st.st_gid))
+        a.group = QString::fromLocal8Bit(g->gr_name);
+    a.mode = QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    a.allowed = !(::access(path.constData(), R_OK | W_OK) != 0 && errno == EACCES);
+    a.member = ::getegid() == st.st_gid;
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(std::size_t(std::max(n, 0)));
+    if (n > 0 && ::getgroups(n, groups.data()) == n)
+        a.member = a.member || std::find(groups.begin(), groups.end(), st.st_gid) != groups.end();
+    return a;
+}
+
+QString LoginName()
+{
+    if (const passwd *pw = ::getpwuid(::geteuid()))
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+bool RestrictToOwner(QFileDevice &file, QString *error)
+{
+    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) == 0)
+        return true;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+QString NumberedPortName(int number)
+{
+    return QStringLiteral("ttyS%1").arg(number - 1);
+}
+
+QStringList FallbackPortNames()
+{
+    // The on-board UARTs; USB adapters are listed by the system when present.
+    QStringList ports;
+    for (int i = 0; i < 4; ++i)
+        ports << QStringLiteral("/dev/ttyS%1").arg(i);
+    return ports;
+}
+
+QString DefaultSettingFolder()
+{
+    return QDir::homePath();
+}
+
+bool HasPseudoTerminals()
+{
+    return true;
+}
+
+} // namespace Platform

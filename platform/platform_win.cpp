@@ -1,0 +1,110 @@
+#include "platform.h"
+
+#include <QFileDevice>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <io.h>
+#include <mutex>
+#include <windows.h>
+
+namespace {
+
+// The console calls its control handler on a thread of its own; the stop
+// request is handed to the event loop from there.
+std::mutex g_mutex;
+std::function<void()> g_onStop;
+QPointer<QObject> g_context;
+
+BOOL WINAPI onConsoleControl(DWORD type)
+{
+    switch (type) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT: {
+        std::lock_guard lock(g_mutex);
+        if (!g_context || !g_onStop)
+            return FALSE;
+        QMetaObject::invokeMethod(g_context.data(), g_onStop, Qt::QueuedConnection);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+namespace Platform {
+
+bool InstallStopHandler(std::function<void()> onStop, QObject *context)
+{
+    RemoveStopHandler();
+    {
+        std::lock_guard lock(g_mutex);
+        g_onStop = std::move(onStop);
+        g_context = context;
+    }
+    return SetConsoleCtrlHandler(onConsoleControl, TRUE) != 0;
+}
+
+void RemoveStopHandler()
+{
+    SetConsoleCtrlHandler(onConsoleControl, FALSE);
+    std::lock_guard lock(g_mutex);
+    g_onStop = nullptr;
+    g_context = nullptr;
+}
+
+void IgnoreBrokenPipe()
+{
+    // A closed pipe already makes the write fail here.
+}
+
+bool IsTerminal(std::FILE *stream)
+{
+    return stream && _isatty(_fileno(stream)) != 0;
+}
+
+DeviceAccess CheckDeviceAccess(const QString &)
+{
+    // Access to a COM port is not a matter of groups and modes here.
+    return {};
+}
+
+QString LoginName()
+{
+    return qEnvironmentVariable("USERNAME");
+}
+
+bool RestrictToOwner(QFileDevice &, QString *)
+{
+    // Files under the user's profile inherit its owner-only access list;
+    // there are no mode bits to set.
+    return true;
+}
+
+QString NumberedPortName(int number)
+{
+    return QStringLiteral("COM%1").arg(number);
+}
+
+QStringList FallbackPortNames()
+{
+    QStringList ports;
+    for (int i = 1; i <= 50; ++i)
+        ports << QStringLiteral("COM%1").arg(i);
+    return ports;
+}
+
+QString DefaultSettingFolder()
+{
+    return QStringLiteral("c:\\comdata");
+}
+
+bool HasPseudoTerminals()
+{
+    return false;
+}
+
+} // namespace Platform
