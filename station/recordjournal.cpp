@@ -1,5 +1,7 @@
 #include "recordjournal.h"
 
+#include "platform.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -71,8 +73,7 @@ CRecordJournal::~CRecordJournal()
 
 QString CRecordJournal::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/vorn/record-journal.sqlite");
+    return Platform::DataFile(QStringLiteral("record-journal.sqlite"));
 }
 
 void CRecordJournal::Close()
