@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include "platform.h"
+
 #include "cmd_files.h"
 
 #include "cliout.h"
@@ -24,9 +26,6 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 QString Printable(const QByteArray &bytes)
 {
@@ -224,11 +223,7 @@ namespace {
 // the permission bits alone.
 bool folderWritable(const QString &folder)
 {
-#ifdef Q_OS_UNIX
-    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
-#else
-    return QFileInfo(folder).isWritable();
-#endif
+    return Platform::FolderWritable(folder);
 }
 
 // An export target must be a regular file or a new name in a writable

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 
+class QFile;
 class QFileDevice;
 class QObject;
 
@@ -68,6 +69,18 @@ QString NumberedPortName(int number);
 QStringList FallbackPortNames();
 // Where the setting-file dialogs start.
 QString DefaultSettingFolder();
+
+// Opens path for reading into file, refusing what is no regular file (a
+// folder, device or socket: reading those would block or never end). A FIFO
+// or pipe is taken without blocking on a missing writer; isPipe tells so.
+// False with the reason in error.
+bool OpenFileForReading(const QString &path, QFile &file, bool *isPipe, QString *error);
+// Forces what was written to file onto the disk. True where the system
+// offers no such call.
+bool SyncToDisk(QFileDevice &file);
+// Whether this user may create files in folder, as the system decides
+// (read-only mounts and access lists included).
+bool FolderWritable(const QString &folder);
 
 // Whether the system gives pseudo-terminals (the simulated tracker's line).
 bool HasPseudoTerminals();

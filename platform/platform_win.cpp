@@ -1,6 +1,8 @@
 #include "platform.h"
 
+#include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -105,6 +107,37 @@ QString DefaultSettingFolder()
 bool HasPseudoTerminals()
 {
     return false;
+}
+
+bool OpenFileForReading(const QString &path, QFile &file, bool *isPipe, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return fail(info.isDir() ? QStringLiteral("it is a folder, not a file") : QStringLiteral("it is not a file"));
+    if (isPipe)
+        *isPipe = false;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    return true;
+}
+
+bool SyncToDisk(QFileDevice &file)
+{
+    if (!file.flush())
+        return false;
+    const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return h != INVALID_HANDLE_VALUE && FlushFileBuffers(h) != 0;
+}
+
+bool FolderWritable(const QString &folder)
+{
+    return QFileInfo(folder).isWritable();
 }
 
 } // namespace Platform

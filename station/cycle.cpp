@@ -1,5 +1,7 @@
 #include "cycle.h"
 
+#include "platform.h"
+
 #include "batch.h"
 #include "compare.h"
 #include "headlessfeedback.h"
@@ -15,9 +17,6 @@
 
 #include <cerrno>
 #include <cstring>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -368,12 +367,9 @@ QString WriteBackupFile(const QString &dir, const QString &imei, const QDateTime
             why = f.errorString();
             break;
         }
-        bool ok = f.write(bytes) == bytes.size() && f.flush();
-#ifdef Q_OS_UNIX
         // The backup is what restores the tracker: on the disk before the
         // tracker is written.
-        ok = ok && ::fsync(f.handle()) == 0;
-#endif
+        bool ok = f.write(bytes) == bytes.size() && Platform::SyncToDisk(f);
         if (ok) {
             f.close();
             ok = f.error() == QFileDevice::NoError;
