@@ -47,6 +47,14 @@ const QStringList kMigrations[] = {
         QStringLiteral("CREATE INDEX records_imei ON records (imei)"),
         QStringLiteral("CREATE INDEX records_started ON records (started)"),
     },
+    {
+        // The filters of the records list walk an index in the list's
+        // order (newest first), so the first row comes without a sort of
+        // every match; the (imei, started) index serves IMEI lookups too.
+        QStringLiteral("CREATE INDEX records_imei_started ON records (imei, started)"),
+        QStringLiteral("CREATE INDEX records_result_started ON records (result, started)"),
+        QStringLiteral("DROP INDEX records_imei"),
+    },
 };
 constexpr int kMigrationCount = int(sizeof kMigrations / sizeof kMigrations[0]);
 static_assert(kMigrationCount == CRecordStore::kSchemaVersion);
@@ -320,77 +328,131 @@ bool CRecordStore::Add(StationRecord &r, QString *error)
     return true;
 }
 
-QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *error) const
+QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
 {
-    QList<StationRecord> out;
-    if (!IsOpen()) {
-        if (error)
-            *error = QStringLiteral("the record database is not open");
-        return out;
-    }
-    QString sql = QStringLiteral(
-        "SELECT id, started, ended, host, operator, port, imei, sn, firmware, hardware, battery, plan_name, "
-        "plan_sha256, values_sha256, result, reason, unanswered, differences, backup_path FROM records");
+    QString sql = QStringLiteral("SELECT ") + RecordColumns().join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM records");
     QStringList where;
-    QVariantList binds;
+    QVariantList values;
     if (!filter.imei.isEmpty()) {
         where << QStringLiteral("imei = ?");
-        binds << filter.imei;
+        values << filter.imei;
     }
     if (filter.since.isValid()) {
         where << QStringLiteral("started >= ?");
-        binds << RecordTimeText(filter.since);
+        values << RecordTimeText(filter.since);
     }
     if (!filter.result.isEmpty()) {
         where << QStringLiteral("result = ?");
-        binds << filter.result;
+        values << filter.result;
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY started DESC, id DESC");
     if (filter.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(filter.limit);
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (binds)
+        *binds = values;
+    return sql;
+}
+
+CRecordCursor::CRecordCursor() = default;
+CRecordCursor::~CRecordCursor() = default;
+
+bool CRecordCursor::step()
+{
+    if (m_done)
+        return false;
+    if (m_query->next())
+        return true;
+    m_done = true;
+    if (m_query->lastError().isValid())
+        m_error = sqlError(QStringLiteral("cannot read the records"), m_query->lastError());
+    // Lets the database go on (an SQLite reader holds its snapshot open).
+    m_query->finish();
+    return false;
+}
+
+bool CRecordCursor::NextValues(QStringList &values)
+{
+    if (!step())
+        return false;
+    static const int kColumns = int(RecordColumns().size());
+    values.resize(kColumns);
+    for (int c = 0; c < kColumns; ++c)
+        values[c] = m_query->value(c).toString();
+    return true;
+}
+
+bool CRecordCursor::Next(StationRecord &r)
+{
+    if (!step())
+        return false;
+    const QSqlQuery &q = *m_query;
+    int c = 0;
+    r.id = q.value(c++).toLongLong();
+    r.started = ParseRecordTime(q.value(c++).toString());
+    r.ended = ParseRecordTime(q.value(c++).toString());
+    r.host = q.value(c++).toString();
+    r.operatorName = q.value(c++).toString();
+    r.port = q.value(c++).toString();
+    r.imei = q.value(c++).toString();
+    r.sn = q.value(c++).toString();
+    r.firmware = q.value(c++).toString();
+    r.hardware = q.value(c++).toString();
+    r.battery = q.value(c++).toString();
+    r.planName = q.value(c++).toString();
+    r.planSha256 = q.value(c++).toString();
+    r.valuesSha256 = q.value(c++).toString();
+    r.result = q.value(c++).toString();
+    r.reason = q.value(c++).toString();
+    r.unanswered = q.value(c++).toInt();
+    const QString diffs = q.value(c++).toString();
+    r.differences = diffs.isEmpty() ? QStringList() : diffs.split(QLatin1Char('\n'));
+    r.backupPath = q.value(c++).toString();
+    return true;
+}
+
+std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, QString *error) const
+{
+    if (!IsOpen()) {
+        if (error)
+            *error = QStringLiteral("the record database is not open");
+        return nullptr;
+    }
+    std::unique_ptr<CRecordCursor> cursor(new CRecordCursor);
+    cursor->m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+    QSqlQuery &q = *cursor->m_query;
+    // Forward only: the driver hands rows over as it reads them instead of
+    // caching the whole result first.
     q.setForwardOnly(true);
-    q.prepare(sql);
+    QVariantList binds;
+    q.prepare(RecordQuerySql(filter, &binds));
     for (const QVariant &b : binds)
         q.addBindValue(b);
     if (!q.exec()) {
         if (error)
             *error = sqlError(QStringLiteral("cannot read the records"), q.lastError());
+        return nullptr;
+    }
+    return cursor;
+}
+
+QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *error) const
+{
+    QList<StationRecord> out;
+    std::unique_ptr<CRecordCursor> cursor = Cursor(filter, error);
+    if (!cursor)
         return out;
-    }
-    while (q.next()) {
-        StationRecord r;
-        int c = 0;
-        r.id = q.value(c++).toLongLong();
-        r.started = ParseRecordTime(q.value(c++).toString());
-        r.ended = ParseRecordTime(q.value(c++).toString());
-        r.host = q.value(c++).toString();
-        r.operatorName = q.value(c++).toString();
-        r.port = q.value(c++).toString();
-        r.imei = q.value(c++).toString();
-        r.sn = q.value(c++).toString();
-        r.firmware = q.value(c++).toString();
-        r.hardware = q.value(c++).toString();
-        r.battery = q.value(c++).toString();
-        r.planName = q.value(c++).toString();
-        r.planSha256 = q.value(c++).toString();
-        r.valuesSha256 = q.value(c++).toString();
-        r.result = q.value(c++).toString();
-        r.reason = q.value(c++).toString();
-        r.unanswered = q.value(c++).toInt();
-        const QString diffs = q.value(c++).toString();
-        r.differences = diffs.isEmpty() ? QStringList() : diffs.split(QLatin1Char('\n'));
-        r.backupPath = q.value(c++).toString();
+    StationRecord r;
+    while (cursor->Next(r))
         out << r;
-    }
+    if (!cursor->Error().isEmpty() && error)
+        *error = cursor->Error();
     return out;
 }
 
-namespace {
-
-QStringList recordColumns()
+QStringList RecordColumns()
 {
     return {QStringLiteral("id"), QStringLiteral("started"), QStringLiteral("ended"), QStringLiteral("host"),
             QStringLiteral("operator"), QStringLiteral("port"), QStringLiteral("imei"), QStringLiteral("sn"),
@@ -400,6 +462,8 @@ QStringList recordColumns()
             QStringLiteral("differences"), QStringLiteral("backup_path")};
 }
 
+namespace {
+
 QStringList recordValues(const StationRecord &r)
 {
     return {QString::number(r.id), RecordTimeText(r.started), RecordTimeText(r.ended), r.host, r.operatorName,
@@ -408,37 +472,56 @@ QStringList recordValues(const StationRecord &r)
             r.backupPath};
 }
 
-QString csvField(const QString &s)
+void appendCsvField(QByteArray &out, const QString &s)
 {
     // A leading formula character is defused so a spreadsheet shows the
     // text instead of running it.
-    QString v = s;
-    if (!v.isEmpty() && QStringLiteral("=+-@").contains(v[0]) && v != QLatin1String("-"))
-        v.prepend(QLatin1Char('\''));
-    if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\n')) ||
-        v.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + v.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return v;
+    const bool defuse = !s.isEmpty() && QStringLiteral("=+-@").contains(s[0]) && s != QLatin1String("-");
+    bool quote = false;
+    for (const QChar ch : s)
+        if (ch == QLatin1Char(',') || ch == QLatin1Char('"') || ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
+            quote = true;
+            break;
+        }
+    if (!quote && !defuse) {
+        out += s.toUtf8();
+        return;
+    }
+    QString v = defuse ? QLatin1Char('\'') + s : s;
+    if (quote)
+        v = QLatin1Char('"') + v.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    out += v.toUtf8();
 }
 
 } // namespace
 
+QByteArray RecordsCsvHeader()
+{
+    return RecordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+void AppendRecordCsvLine(QByteArray &out, const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendCsvField(out, values[i]);
+    }
+    out += "\r\n";
+}
+
 QByteArray RecordsCsv(const QList<StationRecord> &records)
 {
-    QByteArray out = recordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n";
-    for (const StationRecord &r : records) {
-        QStringList fields;
-        for (const QString &v : recordValues(r))
-            fields << csvField(v);
-        out += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
-    }
+    QByteArray out = RecordsCsvHeader();
+    for (const StationRecord &r : records)
+        AppendRecordCsvLine(out, recordValues(r));
     return out;
 }
 
 QJsonObject RecordJson(const StationRecord &r)
 {
     QJsonObject o;
-    const QStringList columns = recordColumns();
+    const QStringList columns = RecordColumns();
     const QStringList values = recordValues(r);
     for (int i = 0; i < columns.size(); ++i)
         o.insert(columns[i], values[i]);
