@@ -4,6 +4,7 @@
 // only shows it.
 #pragma once
 
+#include "recordspane.h"
 #include "station.h"
 
 #include <QWidget>
@@ -12,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 
 class CStationWindow : public QWidget
@@ -35,13 +37,14 @@ public:
 
     CStation &Station() { return *m_station; }
     QTableWidget *PortTable() const { return m_ports; }
-    QTableWidget *RecordsTable() const { return m_records; }
-    QLineEdit *ImeiFilter() const { return m_imeiFilter; }
-    QComboBox *ResultFilter() const { return m_resultFilter; }
+    CRecordsPane *RecordsPane() const { return m_recordsPane; }
+    QTableView *RecordsTable() const { return m_recordsPane->Table(); }
+    QLineEdit *ImeiFilter() const { return m_recordsPane->ImeiFilter(); }
+    QComboBox *ResultFilter() const { return m_recordsPane->ResultFilter(); }
     QString CountersText() const;
     // Refreshes the records view from the store with the filters.
     void RefreshRecords();
-    // Writes the records shown as CSV; false with a message box on failure.
+    // Writes the records of the filters as CSV; false with a message box on failure.
     bool ExportRecords(const QString &path);
 
 protected:
@@ -55,7 +58,6 @@ private:
     void updateCounters();
     void choosePlan();
     void chooseValues();
-    void chooseExport();
 
     StationOptions m_defaults;
     CStation *m_station;
@@ -66,8 +68,5 @@ private:
     QLabel *m_counters;
     QLabel *m_db;
     QTableWidget *m_ports;
-    QLineEdit *m_imeiFilter;
-    QComboBox *m_resultFilter;
-    QTableWidget *m_records;
-    QList<StationRecord> m_shown;
+    CRecordsPane *m_recordsPane;
 };
