@@ -306,12 +306,9 @@ int runRecords(const QStringList &args)
     RecordSink sink;
     bool written = true;
     if (format == QLatin1String("csv")) {
-        QStringList values;
         sink.Add(RecordsCsvHeader());
-        while (written && cursor->NextValues(values)) {
-            AppendRecordCsvLine(sink.Buffer(), values);
+        while (written && cursor->NextCsvLine(sink.Buffer()))
             written = sink.RowDone();
-        }
     } else if (format == QLatin1String("json")) {
         // The array of the whole result, written element by element.
         StationRecord r;

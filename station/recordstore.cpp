@@ -6,13 +6,17 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -357,20 +361,44 @@ QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
 }
 
 CRecordCursor::CRecordCursor() = default;
-CRecordCursor::~CRecordCursor() = default;
+
+CRecordCursor::~CRecordCursor()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+}
 
 bool CRecordCursor::step()
 {
     if (m_done)
         return false;
+    if (m_stmt) {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        m_done = true;
+        if (rc != SQLITE_DONE)
+            m_error = QStringLiteral("cannot read the records: %1")
+                          .arg(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt))));
+        // Lets the database go on (a reader holds its snapshot open).
+        sqlite3_reset(m_stmt);
+        return false;
+    }
     if (m_query->next())
         return true;
     m_done = true;
     if (m_query->lastError().isValid())
         m_error = sqlError(QStringLiteral("cannot read the records"), m_query->lastError());
-    // Lets the database go on (an SQLite reader holds its snapshot open).
     m_query->finish();
     return false;
+}
+
+QString CRecordCursor::text(int column) const
+{
+    if (!m_stmt)
+        return m_query->value(column).toString();
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column)) : QString();
 }
 
 bool CRecordCursor::NextValues(QStringList &values)
@@ -380,7 +408,53 @@ bool CRecordCursor::NextValues(QStringList &values)
     static const int kColumns = int(RecordColumns().size());
     values.resize(kColumns);
     for (int c = 0; c < kColumns; ++c)
-        values[c] = m_query->value(c).toString();
+        values[c] = text(c);
+    return true;
+}
+
+bool CRecordCursor::NextCsvLine(QByteArray &out)
+{
+    if (!m_stmt) {
+        QStringList values;
+        if (!NextValues(values))
+            return false;
+        AppendRecordCsvLine(out, values);
+        return true;
+    }
+    if (!step())
+        return false;
+    // The bytes as stored, quoted and defused by the same rules as
+    // AppendRecordCsvLine (every character they look at is ASCII).
+    static const int kColumns = int(RecordColumns().size());
+    for (int c = 0; c < kColumns; ++c) {
+        if (c > 0)
+            out += ',';
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
+        const int n = bytes ? sqlite3_column_bytes(m_stmt, c) : 0;
+        const QByteArrayView v(bytes, n);
+        const bool defuse = n > 0 && std::strchr("=+-@", v[0]) && !(n == 1 && v[0] == '-');
+        bool quote = false;
+        for (const char ch : v)
+            if (ch == ',' || ch == '"' || ch == '\n' || ch == '\r') {
+                quote = true;
+                break;
+            }
+        if (quote)
+            out += '"';
+        if (defuse)
+            out += '\'';
+        if (!quote) {
+            out += v;
+            continue;
+        }
+        for (const char ch : v) {
+            if (ch == '"')
+                out += '"';
+            out += ch;
+        }
+        out += '"';
+    }
+    out += "\r\n";
     return true;
 }
 
@@ -388,28 +462,27 @@ bool CRecordCursor::Next(StationRecord &r)
 {
     if (!step())
         return false;
-    const QSqlQuery &q = *m_query;
     int c = 0;
-    r.id = q.value(c++).toLongLong();
-    r.started = ParseRecordTime(q.value(c++).toString());
-    r.ended = ParseRecordTime(q.value(c++).toString());
-    r.host = q.value(c++).toString();
-    r.operatorName = q.value(c++).toString();
-    r.port = q.value(c++).toString();
-    r.imei = q.value(c++).toString();
-    r.sn = q.value(c++).toString();
-    r.firmware = q.value(c++).toString();
-    r.hardware = q.value(c++).toString();
-    r.battery = q.value(c++).toString();
-    r.planName = q.value(c++).toString();
-    r.planSha256 = q.value(c++).toString();
-    r.valuesSha256 = q.value(c++).toString();
-    r.result = q.value(c++).toString();
-    r.reason = q.value(c++).toString();
-    r.unanswered = q.value(c++).toInt();
-    const QString diffs = q.value(c++).toString();
+    r.id = text(c++).toLongLong();
+    r.started = ParseRecordTime(text(c++));
+    r.ended = ParseRecordTime(text(c++));
+    r.host = text(c++);
+    r.operatorName = text(c++);
+    r.port = text(c++);
+    r.imei = text(c++);
+    r.sn = text(c++);
+    r.firmware = text(c++);
+    r.hardware = text(c++);
+    r.battery = text(c++);
+    r.planName = text(c++);
+    r.planSha256 = text(c++);
+    r.valuesSha256 = text(c++);
+    r.result = text(c++);
+    r.reason = text(c++);
+    r.unanswered = text(c++).toInt();
+    const QString diffs = text(c++);
     r.differences = diffs.isEmpty() ? QStringList() : diffs.split(QLatin1Char('\n'));
-    r.backupPath = q.value(c++).toString();
+    r.backupPath = text(c++);
     return true;
 }
 
@@ -421,13 +494,31 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
         return nullptr;
     }
     std::unique_ptr<CRecordCursor> cursor(new CRecordCursor);
-    cursor->m_query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QVariantList binds;
+    const QString sql = RecordQuerySql(filter, &binds);
+    const QVariant handle = db.driver()->handle();
+    if (!m_postgres && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData());
+        const QByteArray utf8 = sql.toUtf8();
+        if (!native || sqlite3_prepare_v2(native, utf8.constData(), int(utf8.size()), &cursor->m_stmt, nullptr) != SQLITE_OK) {
+            if (error)
+                *error = QStringLiteral("cannot read the records: %1")
+                             .arg(native ? QString::fromUtf8(sqlite3_errmsg(native)) : QStringLiteral("no database"));
+            return nullptr;
+        }
+        for (int i = 0; i < binds.size(); ++i) {
+            const QByteArray value = binds[i].toString().toUtf8();
+            sqlite3_bind_text(cursor->m_stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+        }
+        return cursor;
+    }
+    cursor->m_query = std::make_unique<QSqlQuery>(db);
     QSqlQuery &q = *cursor->m_query;
     // Forward only: the driver hands rows over as it reads them instead of
     // caching the whole result first.
     q.setForwardOnly(true);
-    QVariantList binds;
-    q.prepare(RecordQuerySql(filter, &binds));
+    q.prepare(sql);
     for (const QVariant &b : binds)
         q.addBindValue(b);
     if (!q.exec()) {

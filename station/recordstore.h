@@ -13,6 +13,7 @@
 
 class QSqlQuery;
 class CRecordCursor;
+struct sqlite3_stmt;
 
 struct StationRecord {
     qint64 id = 0;
@@ -98,6 +99,8 @@ public:
     // The next row's columns as stored, in RecordColumns() order (times as
     // RecordTimeText wrote them, differences joined by line ends).
     bool NextValues(QStringList &values);
+    // The next row appended to out as a line of RecordsCsv's file.
+    bool NextCsvLine(QByteArray &out);
     // Empty unless the walk ended on a database error.
     QString Error() const { return m_error; }
 
@@ -105,7 +108,11 @@ private:
     friend class CRecordStore;
     CRecordCursor();
     bool step();
+    QString text(int column) const;
 
+    // An SQLite store is read by the library directly (text as stored, no
+    // conversion per column); any other through Qt SQL.
+    sqlite3_stmt *m_stmt = nullptr;
     std::unique_ptr<QSqlQuery> m_query;
     QString m_error;
     bool m_done = false;

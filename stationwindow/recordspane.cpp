@@ -301,9 +301,7 @@ bool CRecordsPane::ExportCsv(const QString &path)
     ok = cursor && file.open(QIODevice::WriteOnly);
     if (ok) {
         QByteArray chunk = RecordsCsvHeader();
-        QStringList values;
-        while (ok && cursor->NextValues(values)) {
-            AppendRecordCsvLine(chunk, values);
+        while (ok && cursor->NextCsvLine(chunk)) {
             if (chunk.size() >= 64 * 1024) {
                 ok = file.write(chunk) == chunk.size();
                 chunk.clear();
