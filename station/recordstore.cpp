@@ -432,7 +432,7 @@ bool CRecordCursor::NextCsvLine(QByteArray &out)
         const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
         const int n = bytes ? sqlite3_column_bytes(m_stmt, c) : 0;
         const QByteArrayView v(bytes, n);
-        const bool defuse = n > 0 && std::strchr("=+-@", v[0]) && !(n == 1 && v[0] == '-');
+        const bool defuse = n > 0 && std::memchr("=+-@", v[0], 4) && !(n == 1 && v[0] == '-');
         bool quote = false;
         for (const char ch : v)
             if (ch == ',' || ch == '"' || ch == '\n' || ch == '\r') {
