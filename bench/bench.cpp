@@ -42,8 +42,11 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QDirIterator>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -52,6 +55,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -407,6 +411,142 @@ bool benchRecords(const QString &dir)
     return ok;
 }
 
+QString serverBinary(const QString &name)
+{
+    const QString inPath = QStandardPaths::findExecutable(name);
+    if (!inPath.isEmpty())
+        return inPath;
+    QDirIterator it(QStringLiteral("/usr/lib/postgresql"), {name}, QDir::Files | QDir::Executable,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+// A throwaway PostgreSQL server in a temporary folder, reached by its socket
+// there (as the store's tests start one); as root it runs as postgres.
+class PgServer
+{
+public:
+    bool Start(QString *why)
+    {
+        const QString initdb = serverBinary(QStringLiteral("initdb"));
+        m_pgctl = serverBinary(QStringLiteral("pg_ctl"));
+        if (initdb.isEmpty() || m_pgctl.isEmpty() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+            *why = QStringLiteral("no PostgreSQL server binaries or no QPSQL driver");
+            return false;
+        }
+        if (::geteuid() == 0) {
+            const passwd *pw = ::getpwnam("postgres");
+            m_runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
+            if (!pw || m_runuser.isEmpty() || ::chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+                *why = QStringLiteral("cannot run the server as postgres");
+                return false;
+            }
+        }
+        if (!run(initdb, {QStringLiteral("-D"), data(), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
+                          QStringLiteral("postgres"), QStringLiteral("--no-sync")},
+                 why))
+            return false;
+        m_started = run(m_pgctl,
+                        {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"),
+                         m_dir.filePath(QStringLiteral("log")), QStringLiteral("-o"),
+                         QStringLiteral("-k %1 -c listen_addresses= -p 5434 -c fsync=off").arg(m_dir.path()),
+                         QStringLiteral("start")},
+                        why);
+        return m_started;
+    }
+    ~PgServer()
+    {
+        QString why;
+        if (m_started)
+            run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"),
+                          QStringLiteral("stop")},
+                &why);
+    }
+    QString Url() const
+    {
+        return QStringLiteral("postgresql://postgres@%1:5434/postgres")
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())));
+    }
+
+    QString SocketDir() const { return m_dir.path(); }
+
+private:
+    QString data() const { return m_dir.filePath(QStringLiteral("data")); }
+    bool run(const QString &program, const QStringList &args, QString *why) const
+    {
+        QProcess p;
+        if (m_runuser.isEmpty())
+            p.start(program, args);
+        else
+            p.start(m_runuser, QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + args);
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            *why = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dir{QStringLiteral("/tmp/vornbenchpg-XXXXXX")};
+    QString m_pgctl;
+    QString m_runuser;
+    bool m_started = false;
+};
+
+// 5b. The first line of records at a million rows on PostgreSQL; skipped
+// when no server can be started here.
+bool benchRecordsPostgres()
+{
+    constexpr long long kRows = 1000000;
+    PgServer server;
+    QString why;
+    if (!server.Start(&why)) {
+        std::printf("records on PostgreSQL: skipped (%s)\n", qPrintable(why.left(200)));
+        return true;
+    }
+    {
+        CRecordStore store;
+        QString error;
+        bool filled = store.Open(server.Url(), &error);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-pg"));
+            raw.setHostName(server.SocketDir());
+            raw.setPort(5434);
+            raw.setUserName(QStringLiteral("postgres"));
+            raw.setDatabaseName(QStringLiteral("postgres"));
+            filled = filled && raw.open() && FillRecords(raw, kRows, true, &error);
+            if (filled)
+                QSqlQuery(raw).exec(QStringLiteral("ANALYZE records"));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-pg"));
+        if (!filled) {
+            std::fprintf(stderr, "cannot fill the PostgreSQL store: %s\n", qPrintable(error));
+            return false;
+        }
+    }
+    bool ok = true;
+    const QStringList records = {QStringLiteral("records"), QStringLiteral("--db"), server.Url()};
+    const struct {
+        const char *name;
+        QStringList args;
+    } firsts[] = {
+        {"all", {}},
+        {"--imei", {QStringLiteral("--imei"), QStringLiteral("861000000000123")}},
+        {"--result fail", {QStringLiteral("--result"), QStringLiteral("fail")}},
+    };
+    for (const auto &f : firsts) {
+        const double ms = fastest([&] { return firstLineMs(g_vornctl, records + f.args); });
+        ok = ok && ms > 0 && ms < 100;
+        std::printf("records at %lld rows (PostgreSQL), %-14s first line: %6.1f ms (target < 100 ms)\n", kRows, f.name,
+                    ms);
+    }
+    const double csv = fastest([&] {
+        return wholeOutputMs(g_vornctl, records + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    });
+    std::printf("records whole CSV (PostgreSQL): %7.0f ms\n", csv);
+    return ok;
+}
+
 // CPU time of a process so far (s), from /proc.
 double processCpuSeconds(qint64 pid)
 {
@@ -492,8 +632,10 @@ int main(int argc, char **argv)
         return 2;
     const QString file = dir.filePath(QStringLiteral("bench.txt"));
     bool ok = true;
-    if (recordsOnly)
-        return benchRecords(dir.path()) ? 0 : 1;
+    if (recordsOnly) {
+        const bool sqlite = benchRecords(dir.path());
+        return benchRecordsPostgres() && sqlite ? 0 : 1;
+    }
 
     // 1. Export against its floor.
     const ExportShape shape = measureShape();
@@ -597,6 +739,7 @@ int main(int argc, char **argv)
     }
     // 5. Records at size.
     ok = benchRecords(dir.path()) && ok;
+    ok = benchRecordsPostgres() && ok;
     std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
     return ok ? 0 : 1;
 }
