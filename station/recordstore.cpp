@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -362,10 +363,19 @@ QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
 
 CRecordCursor::CRecordCursor() = default;
 
+namespace {
+const char kPgCursor[] = "vorn_records";
+constexpr int kPgBatch = 500;
+} // namespace
+
 CRecordCursor::~CRecordCursor()
 {
     if (m_stmt)
         sqlite3_finalize(m_stmt);
+    if (!m_batchedConnection.isEmpty() && !m_done && QSqlDatabase::contains(m_batchedConnection)) {
+        m_query.reset();
+        QSqlDatabase::database(m_batchedConnection, false).rollback();
+    }
 }
 
 bool CRecordCursor::step()
@@ -384,12 +394,23 @@ bool CRecordCursor::step()
         sqlite3_reset(m_stmt);
         return false;
     }
-    if (m_query->next())
-        return true;
+    for (;;) {
+        if (m_query->next()) {
+            ++m_rowsInBatch;
+            return true;
+        }
+        if (m_query->lastError().isValid() || m_batchedConnection.isEmpty() || m_rowsInBatch == 0)
+            break;
+        m_rowsInBatch = 0;
+        if (!m_query->exec(QStringLiteral("FETCH %1 FROM %2").arg(kPgBatch).arg(QLatin1String(kPgCursor))))
+            break;
+    }
     m_done = true;
     if (m_query->lastError().isValid())
         m_error = sqlError(QStringLiteral("cannot read the records"), m_query->lastError());
     m_query->finish();
+    if (!m_batchedConnection.isEmpty())
+        QSqlDatabase::database(m_batchedConnection, false).rollback();
     return false;
 }
 
@@ -511,6 +532,40 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
             const QByteArray value = binds[i].toString().toUtf8();
             sqlite3_bind_text(cursor->m_stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
         }
+        return cursor;
+    }
+    if (m_postgres) {
+        // A server-side cursor read a batch at a time: the server sends the
+        // first rows at once instead of the whole result. A cursor cannot be
+        // declared with parameters, so the values go in as literals quoted
+        // by the driver.
+        QString literal;
+        int next = 0;
+        for (const QChar ch : sql) {
+            if (ch == QLatin1Char('?') && next < binds.size()) {
+                QSqlField field(QString(), QMetaType(QMetaType::QString));
+                field.setValue(binds[next++].toString());
+                literal += db.driver()->formatValue(field);
+            } else {
+                literal += ch;
+            }
+        }
+        cursor->m_query = std::make_unique<QSqlQuery>(db);
+        cursor->m_query->setForwardOnly(true);
+        if (!db.transaction() ||
+            !cursor->m_query->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(QLatin1String(kPgCursor)) +
+                                   literal) ||
+            !cursor->m_query->exec(QStringLiteral("FETCH %1 FROM %2").arg(kPgBatch).arg(QLatin1String(kPgCursor)))) {
+            if (error)
+                *error = sqlError(QStringLiteral("cannot read the records"), cursor->m_query->lastError().isValid()
+                                                                                 ? cursor->m_query->lastError()
+                                                                                 : db.lastError());
+            cursor->m_query.reset();
+            db.rollback();
+            return nullptr;
+        }
+        cursor->m_batchedConnection = m_connection;
+        cursor->m_rowsInBatch = 0;
         return cursor;
     }
     cursor->m_query = std::make_unique<QSqlQuery>(db);

@@ -114,6 +114,9 @@ private:
     // conversion per column); any other through Qt SQL.
     sqlite3_stmt *m_stmt = nullptr;
     std::unique_ptr<QSqlQuery> m_query;
+    // PostgreSQL: the connection of a server-side cursor read in batches.
+    QString m_batchedConnection;
+    int m_rowsInBatch = 0;
     QString m_error;
     bool m_done = false;
 };
