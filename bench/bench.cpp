@@ -21,22 +21,39 @@
 //     plan's pauses and echoes + the floor of reading back only the plan's
 //     entries), and the one-line cycle / one full read (an export).
 //
+//  5. records at a million rows (SQLite): vornctl records' first line from
+//     its start; the whole CSV / the sqlite3 shell's CSV of the same query;
+//     the Station window opened on the store until its Records pane shows
+//     the newest page, and each further page as the view scrolls.
+//  6. many ports: 64 and 128 trackers plugged at once / one; vornctl station
+//     watching 128 present ports (--new-only): CPU time / wall time.
+//
 // Timed runs are repeated (--runs, 3 by default) and the fastest counts: the
 // other programs on a shared machine only ever add time.
 //
-// Usage: vorn-bench [--runs N] [--vornctl PATH] [--vorn-sim PATH]
+// Usage: vorn-bench [--runs N] [--vornctl PATH] [--vorn-sim PATH] [--records-only]
 #include "batch.h"
 #include "compare.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
 #include "readback.h"
+#include "recordfill.h"
+#include "recordstore.h"
+#include "stationwindow.h"
 #include "trackersim.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTableView>
+#include <QSqlDatabase>
+#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
+#include <QDirIterator>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -45,6 +62,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -332,12 +352,349 @@ bool benchSmallPlanCycles(const ExportShape &shape, const QString &dir)
     return ok;
 }
 
+// 128 trackers are 128 simulator processes and as many ports in vornctl:
+// more descriptors than the usual soft limit of 1024 allows.
+void raiseFileLimit()
+{
+    rlimit rl{};
+    if (getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur < rl.rlim_max) {
+        rl.rlim_cur = rl.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &rl);
+    }
+}
+
+// The time from starting program until its first line of output (ms); the
+// program is stopped there.
+double firstLineMs(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    QElapsedTimer wall;
+    wall.start();
+    p.start(program, args);
+    if (!p.waitForStarted(5000))
+        return -1;
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(30000))
+            return -1;
+    const double ms = double(wall.nsecsElapsed()) / 1e6;
+    p.kill();
+    p.waitForFinished(5000);
+    return ms;
+}
+
+// The wall time of program writing its whole output to /dev/null (ms).
+double wholeOutputMs(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer wall;
+    wall.start();
+    p.start(program, args);
+    if (!p.waitForStarted(5000) || !p.waitForFinished(600000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), p.readAllStandardError().constData());
+        return -1;
+    }
+    return double(wall.nsecsElapsed()) / 1e6;
+}
+
+// 5. Records at a million rows.
+bool benchRecords(const QString &dir)
+{
+    constexpr long long kRows = 1000000;
+    const QString db = dir + QStringLiteral("/records-1m.sqlite");
+    {
+        CRecordStore store;
+        QString error;
+        bool filled = store.Open(db, &error);
+        store.Close();
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fill"));
+            raw.setDatabaseName(db);
+            filled = filled && raw.open() && FillRecords(raw, kRows, false, &error);
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+        if (!filled) {
+            std::fprintf(stderr, "cannot fill the record store: %s\n", qPrintable(error));
+            return false;
+        }
+    }
+    bool ok = true;
+    const QStringList records = {QStringLiteral("records"), QStringLiteral("--db"), db};
+    const struct {
+        const char *name;
+        QStringList args;
+    } firsts[] = {
+        {"all", {}},
+        {"--imei", {QStringLiteral("--imei"), QStringLiteral("861000000000123")}},
+        {"--result fail", {QStringLiteral("--result"), QStringLiteral("fail")}},
+        {"--since --result pass", {QStringLiteral("--since"), QStringLiteral("2026-06-01"), QStringLiteral("--result"),
+                                   QStringLiteral("pass")}},
+    };
+    for (const auto &f : firsts) {
+        const double ms = fastest([&] { return firstLineMs(g_vornctl, records + f.args); });
+        ok = ok && ms > 0 && ms < 100;
+        std::printf("records at %lld rows (SQLite), %-22s first line: %6.1f ms (target < 100 ms)\n", kRows, f.name,
+                    ms);
+    }
+    const double csv = fastest([&] {
+        return wholeOutputMs(g_vornctl, records + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    });
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty()) {
+        std::printf("records whole CSV: %7.0f ms; the sqlite3 shell is not installed, no ratio\n", csv);
+    } else {
+        const double shellMs = fastest([&] {
+            return wholeOutputMs(shell, {QStringLiteral("-csv"), QStringLiteral("-header"), db,
+                                         RecordQuerySql({}, nullptr)});
+        });
+        const double ratio = csv / shellMs;
+        ok = ok && csv > 0 && shellMs > 0 && ratio <= 1.5;
+        std::printf("records whole CSV: %7.0f ms, sqlite3 shell: %7.0f ms, ratio %.3f (target <= 1.5)\n", csv,
+                    shellMs, ratio);
+    }
+    // The Station window on the store: open until the newest page shows.
+    double scrollMs = -1;
+    const double openMs = fastest([&] {
+        QElapsedTimer wall;
+        wall.start();
+        StationOptions o;
+        o.db = db;
+        CStationWindow window(o);
+        window.show();
+        QApplication::processEvents();
+        if (window.RecordsTable()->model()->rowCount() == 0)
+            return -1.0;
+        const double ms = double(wall.nsecsElapsed()) / 1e6;
+        // Scrolling: each page the view asks for as it reaches the end.
+        constexpr int kPages = 20;
+        QElapsedTimer scroll;
+        scroll.start();
+        for (int i = 0; i < kPages; ++i) {
+            window.RecordsTable()->scrollToBottom();
+            QApplication::processEvents();
+        }
+        const double perPage = double(scroll.nsecsElapsed()) / 1e6 / kPages;
+        if (window.RecordsTable()->model()->rowCount() <= kPages * CRecordsModel::kPageRows / 2)
+            return -1.0;
+        scrollMs = scrollMs < 0 ? perPage : std::min(scrollMs, perPage);
+        return ms;
+    });
+    ok = ok && openMs > 0 && openMs < 1000 && scrollMs >= 0 && scrollMs < 100;
+    std::printf("Station window on %lld records: Records pane shown in %6.1f ms (target < 1000 ms), "
+                "%.1f ms per page scrolled (target < 100 ms)\n",
+                kRows, openMs, scrollMs);
+    return ok;
+}
+
+QString serverBinary(const QString &name)
+{
+    const QString inPath = QStandardPaths::findExecutable(name);
+    if (!inPath.isEmpty())
+        return inPath;
+    QDirIterator it(QStringLiteral("/usr/lib/postgresql"), {name}, QDir::Files | QDir::Executable,
+                    QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+// A throwaway PostgreSQL server in a temporary folder, reached by its socket
+// there (as the store's tests start one); as root it runs as postgres.
+class PgServer
+{
+public:
+    bool Start(QString *why)
+    {
+        const QString initdb = serverBinary(QStringLiteral("initdb"));
+        m_pgctl = serverBinary(QStringLiteral("pg_ctl"));
+        if (initdb.isEmpty() || m_pgctl.isEmpty() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+            *why = QStringLiteral("no PostgreSQL server binaries or no QPSQL driver");
+            return false;
+        }
+        if (::geteuid() == 0) {
+            const passwd *pw = ::getpwnam("postgres");
+            m_runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
+            if (!pw || m_runuser.isEmpty() || ::chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
+                *why = QStringLiteral("cannot run the server as postgres");
+                return false;
+            }
+        }
+        if (!run(initdb, {QStringLiteral("-D"), data(), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
+                          QStringLiteral("postgres"), QStringLiteral("--no-sync")},
+                 why))
+            return false;
+        m_started = run(m_pgctl,
+                        {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"),
+                         m_dir.filePath(QStringLiteral("log")), QStringLiteral("-o"),
+                         QStringLiteral("-k %1 -c listen_addresses= -p 5434 -c fsync=off").arg(m_dir.path()),
+                         QStringLiteral("start")},
+                        why);
+        return m_started;
+    }
+    ~PgServer()
+    {
+        QString why;
+        if (m_started)
+            run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"),
+                          QStringLiteral("stop")},
+                &why);
+    }
+    QString Url() const
+    {
+        return QStringLiteral("postgresql://postgres@%1:5434/postgres")
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())));
+    }
+
+    QString SocketDir() const { return m_dir.path(); }
+
+private:
+    QString data() const { return m_dir.filePath(QStringLiteral("data")); }
+    bool run(const QString &program, const QStringList &args, QString *why) const
+    {
+        QProcess p;
+        if (m_runuser.isEmpty())
+            p.start(program, args);
+        else
+            p.start(m_runuser, QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + args);
+        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            *why = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
+            return false;
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dir{QStringLiteral("/tmp/vornbenchpg-XXXXXX")};
+    QString m_pgctl;
+    QString m_runuser;
+    bool m_started = false;
+};
+
+// 5b. The first line of records at a million rows on PostgreSQL; skipped
+// when no server can be started here.
+bool benchRecordsPostgres()
+{
+    constexpr long long kRows = 1000000;
+    PgServer server;
+    QString why;
+    if (!server.Start(&why)) {
+        std::printf("records on PostgreSQL: skipped (%s)\n", qPrintable(why.left(200)));
+        return true;
+    }
+    {
+        CRecordStore store;
+        QString error;
+        bool filled = store.Open(server.Url(), &error);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-pg"));
+            raw.setHostName(server.SocketDir());
+            raw.setPort(5434);
+            raw.setUserName(QStringLiteral("postgres"));
+            raw.setDatabaseName(QStringLiteral("postgres"));
+            filled = filled && raw.open() && FillRecords(raw, kRows, true, &error);
+            if (filled)
+                QSqlQuery(raw).exec(QStringLiteral("ANALYZE records"));
+            raw.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bench-pg"));
+        if (!filled) {
+            std::fprintf(stderr, "cannot fill the PostgreSQL store: %s\n", qPrintable(error));
+            return false;
+        }
+    }
+    bool ok = true;
+    const QStringList records = {QStringLiteral("records"), QStringLiteral("--db"), server.Url()};
+    const struct {
+        const char *name;
+        QStringList args;
+    } firsts[] = {
+        {"all", {}},
+        {"--imei", {QStringLiteral("--imei"), QStringLiteral("861000000000123")}},
+        {"--result fail", {QStringLiteral("--result"), QStringLiteral("fail")}},
+    };
+    for (const auto &f : firsts) {
+        const double ms = fastest([&] { return firstLineMs(g_vornctl, records + f.args); });
+        ok = ok && ms > 0 && ms < 100;
+        std::printf("records at %lld rows (PostgreSQL), %-14s first line: %6.1f ms (target < 100 ms)\n", kRows, f.name,
+                    ms);
+    }
+    const double csv = fastest([&] {
+        return wholeOutputMs(g_vornctl, records + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+    });
+    std::printf("records whole CSV (PostgreSQL): %7.0f ms\n", csv);
+    return ok;
+}
+
+// CPU time of a process so far (s), from /proc.
+double processCpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // Fields after the command name (which may hold spaces) in brackets.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = double(fields[11].toLongLong() + fields[12].toLongLong());
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// 6. Many ports: 64 and 128 trackers at once against one; then the
+// station watching the 128 ports it leaves alone (--new-only).
+bool benchManyPorts(const QString &file, double one)
+{
+    bool ok = true;
+    for (int many : {64, 128}) {
+        QTemporaryDir d;
+        std::vector<std::unique_ptr<SimProcess>> sims;
+        if (!d.isValid() || !plugSims(sims, d.path(), 9600, many)) {
+            std::fprintf(stderr, "cannot start %d simulators\n", many);
+            return false;
+        }
+        const double ms = fastest([&] { return runStation(file, d.path(), 9600, many); });
+        const double ratio = ms / one;
+        ok = ok && ms > 0 && one > 0 && ratio <= 1.5;
+        std::printf("station, %3d trackers plugged at once: %7.0f ms, one: %7.0f ms, ratio %.3f (target <= 1.50)\n",
+                    many, ms, one, ratio);
+        if (many != 128)
+            continue;
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(g_vornctl, {QStringLiteral("station"), file, QStringLiteral("--watch"), d.path() + QStringLiteral("/rig/*"),
+                            QStringLiteral("--new-only"), QStringLiteral("--db"), d.path() + QStringLiteral("/idle.sqlite"),
+                            QStringLiteral("--no-backup")});
+        if (!p.waitForStarted(5000))
+            return false;
+        // Past the start-up, then a stretch of watching only.
+        QThread::msleep(2000);
+        const double cpu0 = processCpuSeconds(p.processId());
+        QElapsedTimer wall;
+        wall.start();
+        QThread::msleep(10000);
+        const double cpu = processCpuSeconds(p.processId()) - cpu0;
+        const double wallS = double(wall.nsecsElapsed()) / 1e9;
+        p.terminate();
+        if (!p.waitForFinished(10000))
+            p.kill();
+        const double share = cpu / wallS;
+        ok = ok && cpu0 >= 0 && share < 0.01;
+        std::printf("station watching %d present ports: %5.2f s wall, %.3f s CPU, %.2f %% (target < 1 %%)\n", many,
+                    wallS, cpu, share * 100);
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    raiseFileLimit();
+    // The Station window is measured offscreen unless a platform is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
+    // --records-only: the records figures alone (section 5).
+    const bool recordsOnly = args.contains(QStringLiteral("--records-only"));
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--vornctl"))
             g_vornctl = args[++i];
@@ -351,6 +708,10 @@ int main(int argc, char **argv)
         return 2;
     const QString file = dir.filePath(QStringLiteral("bench.txt"));
     bool ok = true;
+    if (recordsOnly) {
+        const bool sqlite = benchRecords(dir.path());
+        return benchRecordsPostgres() && sqlite ? 0 : 1;
+    }
 
     // 1. Export against its floor.
     const ExportShape shape = measureShape();
@@ -449,9 +810,13 @@ int main(int argc, char **argv)
             std::printf("station, %2d trackers plugged at once: %7.0f ms, one: %7.0f ms, ratio %.3f (target <= %.2f)\n",
                         many, ms, oneAt9600, ratio, target);
         }
+        ok = benchManyPorts(file, oneAt9600) && ok;
     }
     // 5. Station cycles with small plans.
     ok = benchSmallPlanCycles(shape, dir.path()) && ok;
+    // 6. Records at size.
+    ok = benchRecords(dir.path()) && ok;
+    ok = benchRecordsPostgres() && ok;
     std::printf("%s\n", ok ? "all targets met" : "TARGET MISSED");
     return ok ? 0 : 1;
 }

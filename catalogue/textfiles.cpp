@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 bool ReadRegularFile(const QString &path, QByteArray *bytes, QString *error)
 {
     auto fail = [error](const QString &why) {
@@ -31,15 +33,39 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes, QString *error)
     return true;
 }
 
+void AppendCsvField(QByteArray &out, QByteArrayView utf8)
+{
+    // Every character the rules look at is ASCII, so the bytes of any UTF-8
+    // text can be looked at directly (the records stream writes millions).
+    const qsizetype n = utf8.size();
+    const bool defuse = n > 0 && std::memchr("=+-@\t\r", utf8[0], 6) && !(n == 1 && utf8[0] == '-');
+    bool quote = false;
+    for (const char ch : utf8)
+        if (ch == ',' || ch == '"' || ch == '\n' || ch == '\r') {
+            quote = true;
+            break;
+        }
+    if (quote)
+        out += '"';
+    if (defuse)
+        out += '\'';
+    if (!quote) {
+        out += utf8;
+        return;
+    }
+    for (const char ch : utf8) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+
 QString CsvField(const QString &text)
 {
-    QString v = text;
-    if (!v.isEmpty() && QStringLiteral("=+-@\t\r").contains(v[0]) && v != QLatin1String("-"))
-        v.prepend(QLatin1Char('\''));
-    if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\n')) ||
-        v.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + v.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return v;
+    QByteArray out;
+    AppendCsvField(out, text.toUtf8());
+    return QString::fromUtf8(out);
 }
 
 QString CsvLine(const QStringList &fields)

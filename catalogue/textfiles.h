@@ -23,5 +23,7 @@ bool ReadRegularFile(const QString &path, QByteArray *bytes, QString *error);
 // or CR) gets a leading ' so a spreadsheet shows the text instead of running
 // it as a formula; a lone "-" stays as it is.
 QString CsvField(const QString &text);
+// The same, appended to out, for a text given as UTF-8 bytes.
+void AppendCsvField(QByteArray &out, QByteArrayView utf8);
 // A whole CSV line of fields, without its line end.
 QString CsvLine(const QStringList &fields);

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,6 +18,8 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -237,6 +240,44 @@ int runStation(const QStringList &args)
     return noTracker ? std::max(station.ExitStatus(), int(kExitUnanswered)) : station.ExitStatus();
 }
 
+// Standard output for a stream of rows: bytes gather in a buffer that
+// goes out when it is full or when it has waited a moment, so the first
+// rows show at once and a million rows cost few writes.
+class RecordSink
+{
+public:
+    RecordSink() { m_sinceFlush.start(); }
+    QByteArray &Buffer() { return m_buffer; }
+    void Add(const QByteArray &bytes) { m_buffer += bytes; }
+    // After each row: false once standard output has failed.
+    bool RowDone()
+    {
+        if (m_first || m_buffer.size() >= kChunk || m_sinceFlush.elapsed() >= kLatencyMs) {
+            m_first = false;
+            return Flush();
+        }
+        return true;
+    }
+    bool Flush()
+    {
+        errno = 0;
+        const bool ok = CCliOut::Instance().Raw(m_buffer);
+        m_errno = ok ? 0 : (errno != 0 ? errno : EIO);
+        m_buffer.clear();
+        m_sinceFlush.restart();
+        return ok;
+    }
+    int Errno() const { return m_errno; }
+
+private:
+    static constexpr qsizetype kChunk = 64 * 1024;
+    static constexpr qint64 kLatencyMs = 50;
+    QByteArray m_buffer;
+    QElapsedTimer m_sinceFlush;
+    bool m_first = true;
+    int m_errno = 0;
+};
+
 int runRecords(const QStringList &args)
 {
     QCommandLineParser p;
@@ -303,24 +344,55 @@ int runRecords(const QStringList &args)
         out.Error(QStringLiteral("vornctl records: ") + safe(why), false);
         return kExitError;
     }
-    const QList<StationRecord> records = store.Query(f, &why);
-    if (!why.isEmpty()) {
+    std::unique_ptr<CRecordCursor> cursor = store.Cursor(f, &why);
+    if (!cursor) {
         out.Error(QStringLiteral("vornctl records: ") + why, false);
         return kExitError;
     }
+    RecordSink sink;
+    bool written = true;
     if (format == QLatin1String("csv")) {
-        out.Raw(RecordsCsv(records));
+        sink.Add(RecordsCsvHeader());
+        while (written && cursor->NextCsvLine(sink.Buffer()))
+            written = sink.RowDone();
     } else if (format == QLatin1String("json")) {
-        QJsonArray array;
-        for (const StationRecord &r : records)
-            array.append(RecordJson(r));
-        out.Raw(QJsonDocument(array).toJson(QJsonDocument::Indented));
+        // The array of the whole result, written element by element.
+        StationRecord r;
+        sink.Add("[");
+        bool first = true;
+        while (written && cursor->Next(r)) {
+            const QByteArray object = QJsonDocument(RecordJson(r)).toJson(QJsonDocument::Indented).trimmed();
+            sink.Add(first ? "\n    " : ",\n    ");
+            sink.Add(QByteArray(object).replace("\n", "\n    "));
+            first = false;
+            written = sink.RowDone();
+        }
+        if (written)
+            sink.Add("\n]\n");
     } else {
-        for (const StationRecord &r : records)
-            out.Data(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8")
+        StationRecord r;
+        while (written && cursor->Next(r)) {
+            sink.Add(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
                          .arg(r.id)
                          .arg(RecordTimeText(r.started), safe(r.port), safe(r.imei), safe(r.sn), safe(r.firmware),
-                              r.result, safe(r.reason)));
+                              r.result, safe(r.reason))
+                         .toLocal8Bit());
+            written = sink.RowDone();
+        }
+    }
+    written = written && sink.Flush();
+    if (!written) {
+        // A reader that stopped reading (records | head) ends the walk at
+        // once; anything else is worth a word.
+        if (sink.Errno() != EPIPE)
+            out.Error(QStringLiteral("vornctl records: cannot write to standard output: %1")
+                          .arg(QString::fromLocal8Bit(std::strerror(sink.Errno()))),
+                      false);
+        return kExitError;
+    }
+    if (!cursor->Error().isEmpty()) {
+        out.Error(QStringLiteral("vornctl records: ") + cursor->Error(), false);
+        return kExitError;
     }
     return kExitDone;
 }

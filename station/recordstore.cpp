@@ -9,12 +9,17 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -48,6 +53,14 @@ const QStringList kMigrations[] = {
                        " backup_path TEXT NOT NULL)"),
         QStringLiteral("CREATE INDEX records_imei ON records (imei)"),
         QStringLiteral("CREATE INDEX records_started ON records (started)"),
+    },
+    {
+        // The filters of the records list walk an index in the list's
+        // order (newest first), so the first row comes without a sort of
+        // every match; the (imei, started) index serves IMEI lookups too.
+        QStringLiteral("CREATE INDEX records_imei_started ON records (imei, started)"),
+        QStringLiteral("CREATE INDEX records_result_started ON records (result, started)"),
+        QStringLiteral("DROP INDEX records_imei"),
     },
 };
 constexpr int kMigrationCount = int(sizeof kMigrations / sizeof kMigrations[0]);
@@ -463,39 +476,229 @@ bool CRecordStore::Add(StationRecord &r, QString *error)
     return true;
 }
 
-QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *error) const
+QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
 {
-    QList<StationRecord> out;
-    if (!IsOpen()) {
-        if (error)
-            *error = QStringLiteral("the record database is not open");
-        return out;
-    }
-    if (m_noRecordsTable)
-        return out;
-    QString sql = QStringLiteral(
-        "SELECT id, started, ended, host, operator, port, imei, sn, firmware, hardware, battery, plan_name, "
-        "plan_sha256, values_sha256, result, reason, unanswered, differences, backup_path FROM records");
+    QString sql = QStringLiteral("SELECT ") + RecordColumns().join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM records");
     QStringList where;
-    QVariantList binds;
+    QVariantList values;
     if (!filter.imei.isEmpty()) {
         where << QStringLiteral("imei = ?");
-        binds << filter.imei;
+        values << filter.imei;
     }
     if (filter.since.isValid()) {
         where << QStringLiteral("started >= ?");
-        binds << RecordTimeText(filter.since);
+        values << RecordTimeText(filter.since);
     }
     if (!filter.result.isEmpty()) {
         where << QStringLiteral("result = ?");
-        binds << filter.result;
+        values << filter.result;
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY started DESC, id DESC");
     if (filter.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(filter.limit);
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (binds)
+        *binds = values;
+    return sql;
+}
+
+CRecordCursor::CRecordCursor() = default;
+
+namespace {
+const char kPgCursor[] = "vorn_records";
+constexpr int kPgBatch = 500;
+} // namespace
+
+CRecordCursor::~CRecordCursor()
+{
+    if (m_stmt)
+        sqlite3_finalize(m_stmt);
+    if (!m_batchedConnection.isEmpty() && !m_done && QSqlDatabase::contains(m_batchedConnection)) {
+        m_query.reset();
+        QSqlDatabase::database(m_batchedConnection, false).rollback();
+    }
+}
+
+bool CRecordCursor::step()
+{
+    if (m_done)
+        return false;
+    if (m_stmt) {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        m_done = true;
+        if (rc != SQLITE_DONE)
+            m_error = QStringLiteral("cannot read the records: %1")
+                          .arg(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_stmt))));
+        // Lets the database go on (a reader holds its snapshot open).
+        sqlite3_reset(m_stmt);
+        return false;
+    }
+    for (;;) {
+        if (m_query->next()) {
+            ++m_rowsInBatch;
+            return true;
+        }
+        if (m_query->lastError().isValid() || m_batchedConnection.isEmpty() || m_rowsInBatch == 0)
+            break;
+        m_rowsInBatch = 0;
+        if (!m_query->exec(QStringLiteral("FETCH %1 FROM %2").arg(kPgBatch).arg(QLatin1String(kPgCursor))))
+            break;
+    }
+    m_done = true;
+    if (m_query->lastError().isValid())
+        m_error = sqlError(QStringLiteral("cannot read the records"), m_query->lastError());
+    m_query->finish();
+    if (!m_batchedConnection.isEmpty())
+        QSqlDatabase::database(m_batchedConnection, false).rollback();
+    return false;
+}
+
+QString CRecordCursor::text(int column) const
+{
+    if (!m_stmt)
+        return m_query->value(column).toString();
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column)) : QString();
+}
+
+bool CRecordCursor::NextValues(QStringList &values)
+{
+    if (!step())
+        return false;
+    static const int kColumns = int(RecordColumns().size());
+    values.resize(kColumns);
+    for (int c = 0; c < kColumns; ++c)
+        values[c] = text(c);
+    return true;
+}
+
+bool CRecordCursor::NextCsvLine(QByteArray &out)
+{
+    if (!m_stmt) {
+        QStringList values;
+        if (!NextValues(values))
+            return false;
+        AppendRecordCsvLine(out, values);
+        return true;
+    }
+    if (!step())
+        return false;
+    // The bytes as stored, quoted and defused by the same rules as
+    // AppendRecordCsvLine (every character they look at is ASCII).
+    static const int kColumns = int(RecordColumns().size());
+    for (int c = 0; c < kColumns; ++c) {
+        if (c > 0)
+            out += ',';
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
+        const int n = bytes ? sqlite3_column_bytes(m_stmt, c) : 0;
+        AppendCsvField(out, QByteArrayView(bytes, n));
+    }
+    out += "\r\n";
+    return true;
+}
+
+bool CRecordCursor::Next(StationRecord &r)
+{
+    if (!step())
+        return false;
+    int c = 0;
+    r.id = text(c++).toLongLong();
+    r.started = ParseRecordTime(text(c++));
+    r.ended = ParseRecordTime(text(c++));
+    r.host = text(c++);
+    r.operatorName = text(c++);
+    r.port = text(c++);
+    r.imei = text(c++);
+    r.sn = text(c++);
+    r.firmware = text(c++);
+    r.hardware = text(c++);
+    r.battery = text(c++);
+    r.planName = text(c++);
+    r.planSha256 = text(c++);
+    r.valuesSha256 = text(c++);
+    r.result = text(c++);
+    r.reason = text(c++);
+    r.unanswered = text(c++).toInt();
+    const QString diffs = text(c++);
+    r.differences = diffs.isEmpty() ? QStringList() : diffs.split(QLatin1Char('\n'));
+    r.backupPath = text(c++);
+    return true;
+}
+
+std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, QString *error) const
+{
+    if (!IsOpen()) {
+        if (error)
+            *error = QStringLiteral("the record database is not open");
+        return nullptr;
+    }
+    std::unique_ptr<CRecordCursor> cursor(new CRecordCursor);
+    if (m_noRecordsTable) {
+        // Opened for reading a file that holds no records yet.
+        cursor->m_done = true;
+        return cursor;
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QVariantList binds;
+    const QString sql = RecordQuerySql(filter, &binds);
+    const QVariant handle = db.driver()->handle();
+    if (!m_postgres && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData());
+        const QByteArray utf8 = sql.toUtf8();
+        if (!native || sqlite3_prepare_v2(native, utf8.constData(), int(utf8.size()), &cursor->m_stmt, nullptr) != SQLITE_OK) {
+            if (error)
+                *error = QStringLiteral("cannot read the records: %1")
+                             .arg(native ? QString::fromUtf8(sqlite3_errmsg(native)) : QStringLiteral("no database"));
+            return nullptr;
+        }
+        for (int i = 0; i < binds.size(); ++i) {
+            const QByteArray value = binds[i].toString().toUtf8();
+            sqlite3_bind_text(cursor->m_stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+        }
+        return cursor;
+    }
+    if (m_postgres) {
+        // A server-side cursor read a batch at a time: the server sends the
+        // first rows at once instead of the whole result. A cursor cannot be
+        // declared with parameters, so the values go in as literals quoted
+        // by the driver.
+        QString literal;
+        int next = 0;
+        for (const QChar ch : sql) {
+            if (ch == QLatin1Char('?') && next < binds.size()) {
+                QSqlField field(QString(), QMetaType(QMetaType::QString));
+                field.setValue(binds[next++].toString());
+                literal += db.driver()->formatValue(field);
+            } else {
+                literal += ch;
+            }
+        }
+        cursor->m_query = std::make_unique<QSqlQuery>(db);
+        cursor->m_query->setForwardOnly(true);
+        if (!db.transaction() ||
+            !cursor->m_query->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(QLatin1String(kPgCursor)) +
+                                   literal) ||
+            !cursor->m_query->exec(QStringLiteral("FETCH %1 FROM %2").arg(kPgBatch).arg(QLatin1String(kPgCursor)))) {
+            if (error)
+                *error = sqlError(QStringLiteral("cannot read the records"), cursor->m_query->lastError().isValid()
+                                                                                 ? cursor->m_query->lastError()
+                                                                                 : db.lastError());
+            cursor->m_query.reset();
+            db.rollback();
+            return nullptr;
+        }
+        cursor->m_batchedConnection = m_connection;
+        cursor->m_rowsInBatch = 0;
+        return cursor;
+    }
+    cursor->m_query = std::make_unique<QSqlQuery>(db);
+    QSqlQuery &q = *cursor->m_query;
+    // Forward only: the driver hands rows over as it reads them instead of
+    // caching the whole result first.
     q.setForwardOnly(true);
     q.prepare(sql);
     for (const QVariant &b : binds)
@@ -503,39 +706,26 @@ QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *er
     if (!q.exec()) {
         if (error)
             *error = sqlError(QStringLiteral("cannot read the records"), q.lastError());
+        return nullptr;
+    }
+    return cursor;
+}
+
+QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *error) const
+{
+    QList<StationRecord> out;
+    std::unique_ptr<CRecordCursor> cursor = Cursor(filter, error);
+    if (!cursor)
         return out;
-    }
-    while (q.next()) {
-        StationRecord r;
-        int c = 0;
-        r.id = q.value(c++).toLongLong();
-        r.started = ParseRecordTime(q.value(c++).toString());
-        r.ended = ParseRecordTime(q.value(c++).toString());
-        r.host = q.value(c++).toString();
-        r.operatorName = q.value(c++).toString();
-        r.port = q.value(c++).toString();
-        r.imei = q.value(c++).toString();
-        r.sn = q.value(c++).toString();
-        r.firmware = q.value(c++).toString();
-        r.hardware = q.value(c++).toString();
-        r.battery = q.value(c++).toString();
-        r.planName = q.value(c++).toString();
-        r.planSha256 = q.value(c++).toString();
-        r.valuesSha256 = q.value(c++).toString();
-        r.result = q.value(c++).toString();
-        r.reason = q.value(c++).toString();
-        r.unanswered = q.value(c++).toInt();
-        const QString diffs = q.value(c++).toString();
-        r.differences = diffs.isEmpty() ? QStringList() : diffs.split(QLatin1Char('\n'));
-        r.backupPath = q.value(c++).toString();
+    StationRecord r;
+    while (cursor->Next(r))
         out << r;
-    }
+    if (!cursor->Error().isEmpty() && error)
+        *error = cursor->Error();
     return out;
 }
 
-namespace {
-
-QStringList recordColumns()
+QStringList RecordColumns()
 {
     return {QStringLiteral("id"), QStringLiteral("started"), QStringLiteral("ended"), QStringLiteral("host"),
             QStringLiteral("operator"), QStringLiteral("port"), QStringLiteral("imei"), QStringLiteral("sn"),
@@ -544,6 +734,8 @@ QStringList recordColumns()
             QStringLiteral("result"), QStringLiteral("reason"), QStringLiteral("unanswered"),
             QStringLiteral("differences"), QStringLiteral("backup_path")};
 }
+
+namespace {
 
 QStringList recordValues(const StationRecord &r)
 {
@@ -555,19 +747,33 @@ QStringList recordValues(const StationRecord &r)
 
 } // namespace
 
+QByteArray RecordsCsvHeader()
+{
+    return RecordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n";
+}
+
+void AppendRecordCsvLine(QByteArray &out, const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendCsvField(out, values[i].toUtf8());
+    }
+    out += "\r\n";
+}
+
 QByteArray RecordsCsv(const QList<StationRecord> &records)
 {
-    QByteArray out = recordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n";
-    for (const StationRecord &r : records) {
-        out += CsvLine(recordValues(r)).toUtf8() + "\r\n";
-    }
+    QByteArray out = RecordsCsvHeader();
+    for (const StationRecord &r : records)
+        AppendRecordCsvLine(out, recordValues(r));
     return out;
 }
 
 QJsonObject RecordJson(const StationRecord &r)
 {
     QJsonObject o;
-    const QStringList columns = recordColumns();
+    const QStringList columns = RecordColumns();
     const QStringList values = recordValues(r);
     for (int i = 0; i < columns.size(); ++i)
         o.insert(columns[i], values[i]);

@@ -7,6 +7,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+class QSqlQuery;
+class CRecordCursor;
+struct sqlite3_stmt;
 
 struct StationRecord {
     qint64 id = 0;
@@ -40,7 +47,7 @@ struct RecordFilter {
 class CRecordStore
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     CRecordStore();
     ~CRecordStore();
@@ -67,6 +74,10 @@ public:
     bool Add(StationRecord &r, QString *error);
     // Newest first.
     QList<StationRecord> Query(const RecordFilter &filter, QString *error) const;
+    // The same rows, newest first, as the database yields them (see
+    // CRecordCursor). Null with *error set when the query cannot run. The
+    // cursor must go before the store is closed.
+    std::unique_ptr<CRecordCursor> Cursor(const RecordFilter &filter, QString *error) const;
 
     static QString DefaultDatabasePath();
     // The store a target names, the same for every spelling and without a
@@ -89,6 +100,48 @@ private:
     bool m_noRecordsTable = false;  // read-only and no schema yet: nothing to list
 };
 
+// A forward-only walk over the records of a filter: each row comes as the
+// database yields it and none is kept, so a million records cost what one
+// does and the first arrives before the last is read.
+class CRecordCursor
+{
+public:
+    ~CRecordCursor();
+    CRecordCursor(const CRecordCursor &) = delete;
+    CRecordCursor &operator=(const CRecordCursor &) = delete;
+
+    // The next record; false at the end or on an error (see Error()).
+    bool Next(StationRecord &r);
+    // The next row's columns as stored, in RecordColumns() order (times as
+    // RecordTimeText wrote them, differences joined by line ends).
+    bool NextValues(QStringList &values);
+    // The next row appended to out as a line of RecordsCsv's file.
+    bool NextCsvLine(QByteArray &out);
+    // Empty unless the walk ended on a database error.
+    QString Error() const { return m_error; }
+
+private:
+    friend class CRecordStore;
+    CRecordCursor();
+    bool step();
+    QString text(int column) const;
+
+    // An SQLite store is read by the library directly (text as stored, no
+    // conversion per column); any other through Qt SQL.
+    sqlite3_stmt *m_stmt = nullptr;
+    std::unique_ptr<QSqlQuery> m_query;
+    // PostgreSQL: the connection of a server-side cursor read in batches.
+    QString m_batchedConnection;
+    int m_rowsInBatch = 0;
+    QString m_error;
+    bool m_done = false;
+};
+
+// The select of a filter (newest first) and the values to bind to it.
+QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds);
+// The column names of a record, as the CSV header and JSON keys use them.
+QStringList RecordColumns();
+
 // Record times as stored and printed: ISO 8601 UTC with milliseconds.
 QString RecordTimeText(const QDateTime &t);
 // "2026-12-15", "2026-12-15T10:00", "2026-12-15T10:00:00Z": a moment in UTC
@@ -98,6 +151,10 @@ QDateTime ParseRecordTime(const QString &text);
 // The records as a CSV file (header line, every column, RFC 4180 quoting);
 // vornctl records and the Station window's export write the same bytes.
 QByteArray RecordsCsv(const QList<StationRecord> &records);
+// The pieces of that file, for writing it as the rows come: the header line
+// and one record's line (columns as NextValues gives them), CR LF ended.
+QByteArray RecordsCsvHeader();
+void AppendRecordCsvLine(QByteArray &out, const QStringList &values);
 // One record as a JSON object with the column names as keys.
 class QJsonObject;
 QJsonObject RecordJson(const StationRecord &r);

@@ -20,9 +20,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -33,6 +33,20 @@ namespace {
 
 const QColor kPassColour(0xc8, 0xf0, 0xc8);
 const QColor kFailColour(0xf6, 0xc8, 0xc8);
+
+// The ports above, the records below, the user moves the line between:
+// the records get as much room as the ports at first.
+QSplitter *recordsSplitter(QWidget *ports, QWidget *records)
+{
+    auto *split = new QSplitter(Qt::Vertical);
+    split->setObjectName(QStringLiteral("stationSplitter"));
+    split->addWidget(ports);
+    split->addWidget(records);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    return split;
+}
 
 QTableWidgetItem *item(const QString &text)
 {
@@ -96,34 +110,13 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
 
     auto *recordsBox = new QGroupBox(QStringLiteral("Records"), this);
     auto *recordsLayout = new QVBoxLayout(recordsBox);
-    auto *filters = new QHBoxLayout;
-    m_imeiFilter = new QLineEdit(this);
-    m_imeiFilter->setPlaceholderText(QStringLiteral("IMEI"));
-    m_resultFilter = new QComboBox(this);
-    m_resultFilter->addItem(QStringLiteral("All results"), QString());
-    for (const char *r : {"pass", "fail", "interrupted"})
-        m_resultFilter->addItem(QString::fromLatin1(r), QString::fromLatin1(r));
-    auto *refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    auto *exportCsv = new QPushButton(QStringLiteral("Export CSV..."), this);
-    filters->addWidget(m_imeiFilter);
-    filters->addWidget(m_resultFilter);
-    filters->addWidget(refresh);
-    filters->addStretch();
-    filters->addWidget(exportCsv);
-    recordsLayout->addLayout(filters);
-    m_records = new QTableWidget(0, 8, this);
-    m_records->setHorizontalHeaderLabels({QStringLiteral("Started"), QStringLiteral("Port"), QStringLiteral("IMEI"),
-                                          QStringLiteral("SN"), QStringLiteral("Firmware"), QStringLiteral("Result"),
-                                          QStringLiteral("Reason"), QStringLiteral("Operator")});
-    m_records->horizontalHeader()->setSectionResizeMode(6, QHeaderView::Stretch);
-    m_records->verticalHeader()->hide();
-    recordsLayout->addWidget(m_records);
+    m_recordsPane = new CRecordsPane(recordsBox);
+    recordsLayout->addWidget(m_recordsPane);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(files);
     layout->addWidget(settings);
-    layout->addWidget(m_ports, 2);
-    layout->addWidget(recordsBox, 1);
+    layout->addWidget(recordsSplitter(m_ports, recordsBox), 1);
     FitWindowToScreen(this, 0.75, 0.75);
 
     connect(m_startStop, &QPushButton::clicked, this, [this]() {
@@ -132,10 +125,6 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
         else
             StartStation();
     });
-    connect(refresh, &QPushButton::clicked, this, &CStationWindow::RefreshRecords);
-    connect(m_imeiFilter, &QLineEdit::editingFinished, this, &CStationWindow::RefreshRecords);
-    connect(m_resultFilter, &QComboBox::currentIndexChanged, this, &CStationWindow::RefreshRecords);
-    connect(exportCsv, &QPushButton::clicked, this, &CStationWindow::chooseExport);
     connect(m_station, &CStation::cycleEvent, this, &CStationWindow::onEvent);
     connect(m_station, &CStation::cycleRecorded, this, &CStationWindow::onRecorded);
     connect(m_station, &CStation::finished, this, &CStationWindow::onFinished);
@@ -151,6 +140,11 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
         QMessageBox::warning(this, windowTitle(), text);
     });
     updateCounters();
+    // The records of an existing store show at once; a store that is not
+    // there yet is created by the first Start, not by looking.
+    const QString db = defaults.db.isEmpty() ? CRecordStore::DefaultDatabasePath() : defaults.db;
+    if (db.startsWith(QLatin1String("postgres")) || QFileInfo::exists(db))
+        RefreshRecords();
 }
 
 CStationWindow::~CStationWindow() = default;
@@ -407,42 +401,12 @@ void CStationWindow::onRecorded(const StationRecord &r)
 
 void CStationWindow::RefreshRecords()
 {
-    CRecordStore store;
-    QString why;
-    const QString db = m_defaults.db;
-    m_records->setRowCount(0);
-    m_shown.clear();
-    if (!store.Open(db, &why)) {
-        m_records->setToolTip(why);
-        return;
-    }
-    RecordFilter f;
-    f.imei = m_imeiFilter->text().trimmed();
-    f.result = m_resultFilter->currentData().toString();
-    f.limit = 1000;
-    m_shown = store.Query(f, &why);
-    m_records->setToolTip(why);
-    m_records->setRowCount(int(m_shown.size()));
-    for (int i = 0; i < m_shown.size(); ++i) {
-        const StationRecord &r = m_shown[i];
-        const QStringList cells = {r.started.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                   r.port, r.imei, r.sn, r.firmware, r.result, r.reason, r.operatorName};
-        for (int c = 0; c < cells.size(); ++c) {
-            QTableWidgetItem *it = item(cells[c]);
-            it->setBackground(r.result == QLatin1String("pass") ? kPassColour : kFailColour);
-            m_records->setItem(i, c, it);
-        }
-    }
+    m_recordsPane->Refresh(m_defaults.db);
 }
 
 bool CStationWindow::ExportRecords(const QString &path)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(RecordsCsv(m_shown)) < 0 || !f.commit()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Cannot write %1: %2").arg(path, f.errorString()));
-        return false;
-    }
-    return true;
+    return m_recordsPane->ExportCsv(path);
 }
 
 void CStationWindow::choosePlan()
@@ -459,14 +423,6 @@ void CStationWindow::chooseValues()
                                                       QStringLiteral("Values(*.csv);;All File(*.*)"));
     if (!path.isEmpty())
         m_values->setText(path);
-}
-
-void CStationWindow::chooseExport()
-{
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the records"), QString(),
-                                                      QStringLiteral("CSV(*.csv)"));
-    if (!path.isEmpty())
-        ExportRecords(path);
 }
 
 void CStationWindow::closeEvent(QCloseEvent *event)

@@ -4,6 +4,7 @@
 // only shows it.
 #pragma once
 
+#include "recordspane.h"
 #include "station.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTableView;
 class QTableWidget;
 
 class CStationWindow : public QWidget
@@ -38,9 +40,10 @@ public:
 
     CStation &Station() { return *m_station; }
     QTableWidget *PortTable() const { return m_ports; }
-    QTableWidget *RecordsTable() const { return m_records; }
-    QLineEdit *ImeiFilter() const { return m_imeiFilter; }
-    QComboBox *ResultFilter() const { return m_resultFilter; }
+    CRecordsPane *RecordsPane() const { return m_recordsPane; }
+    QTableView *RecordsTable() const { return m_recordsPane->Table(); }
+    QLineEdit *ImeiFilter() const { return m_recordsPane->ImeiFilter(); }
+    QComboBox *ResultFilter() const { return m_recordsPane->ResultFilter(); }
     QString CountersText() const;
 
     // The settings a station starts with, as vornctl station takes them:
@@ -61,7 +64,7 @@ public:
     StationOptions OptionsFromFields() const;
     // Refreshes the records view from the store with the filters.
     void RefreshRecords();
-    // Writes the records shown as CSV; false with a message box on failure.
+    // Writes the records of the filters as CSV; false with a message box on failure.
     bool ExportRecords(const QString &path);
 
 protected:
@@ -75,7 +78,6 @@ private:
     void updateCounters();
     void choosePlan();
     void chooseValues();
-    void chooseExport();
     // The settings area and the per-port rows.
     QGroupBox *buildSettings();
     void enableSettings(bool on);
@@ -91,10 +93,7 @@ private:
     QLabel *m_counters;
     QLabel *m_db;
     QTableWidget *m_ports;
-    QLineEdit *m_imeiFilter;
-    QComboBox *m_resultFilter;
-    QTableWidget *m_records;
-    QList<StationRecord> m_shown;
+    CRecordsPane *m_recordsPane;
     QLineEdit *m_watch = nullptr;
     QCheckBox *m_backup = nullptr;
     QLineEdit *m_backupDir = nullptr;

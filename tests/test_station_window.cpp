@@ -1,6 +1,7 @@
 // The Station window offscreen with simulated trackers on real
 // pseudo-terminals: rows per port, colours, counters, the records view, and
 // the question before closing while trackers are written.
+#include "recordfill.h"
 #include "stationfixture.h"
 #include "stationwindow.h"
 #include "vorndlg.h"
@@ -16,6 +17,9 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -62,7 +66,7 @@ TEST_F(StationFixture, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
     }
     const QColor passColour = ports->item(0, CStationWindow::ColResult)->background().color();
     EXPECT_EQ(window.CountersText(), QStringLiteral("Passed: 2   Failed: 0"));
-    EXPECT_EQ(window.RecordsTable()->rowCount(), 2);
+    EXPECT_EQ(window.RecordsTable()->model()->rowCount(), 2);
 
     // A silent tracker plugged in: a red row and the failed counter.
     SimOptions silent;
@@ -75,13 +79,14 @@ TEST_F(StationFixture, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
     EXPECT_EQ(window.CountersText(), QStringLiteral("Passed: 2   Failed: 1"));
 
     // Records: newest first, filtered by IMEI and by result, exported.
-    QTableWidget *records = window.RecordsTable();
+    QAbstractItemModel *records = window.RecordsTable()->model();
+    auto text = [records](int row, int column) { return records->index(row, column).data().toString(); };
     ASSERT_EQ(records->rowCount(), 3);
-    EXPECT_EQ(records->item(0, 5)->text(), QStringLiteral("fail"));
+    EXPECT_EQ(text(0, CRecordsModel::ColResult), QStringLiteral("fail"));
     window.ImeiFilter()->setText(QStringLiteral("861000000000032"));
     window.RefreshRecords();
     ASSERT_EQ(records->rowCount(), 1);
-    EXPECT_EQ(records->item(0, 2)->text(), QStringLiteral("861000000000032"));
+    EXPECT_EQ(text(0, CRecordsModel::ColImei), QStringLiteral("861000000000032"));
     window.ImeiFilter()->clear();
     window.ResultFilter()->setCurrentIndex(window.ResultFilter()->findData(QStringLiteral("pass")));
     EXPECT_EQ(records->rowCount(), 2);
@@ -217,4 +222,106 @@ TEST_F(StationFixture, RowsShowImeiAndPortWholeAndAFailureOnTheBar)
         EXPECT_EQ(bar->isTextVisible() && bar->text() == QStringLiteral("failed"), !passed) << row;
     }
     window.StopStation();
+}
+
+// A store of many records: the pane shows the newest page at once, fetches
+// more as the view scrolls to the end (no cap), filters as `vornctl records`
+// does, shows a reason whole on hover and the selected record below.
+TEST_F(StationFixture, RecordsPaneFetchesPagesAsItScrollsAndFilters)
+{
+    constexpr int kRecords = 1000;
+    {
+        CRecordStore store;
+        QString error;
+        ASSERT_TRUE(store.Open(path(QStringLiteral("records.sqlite")), &error)) << error.toStdString();
+        store.Close();
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        raw.setDatabaseName(path(QStringLiteral("records.sqlite")));
+        ASSERT_TRUE(raw.open());
+        ASSERT_TRUE(FillRecords(raw, kRecords, false, &error)) << error.toStdString();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+
+    CStationWindow window(options());
+    window.resize(1000, 700);
+    window.show();
+    CRecordsPane *pane = window.RecordsPane();
+    CRecordsModel *model = pane->Model();
+    QTableView *table = window.RecordsTable();
+    // Opened with the window, newest first, one page.
+    ASSERT_EQ(model->rowCount(), CRecordsModel::kPageRows);
+    EXPECT_EQ(model->Record(0).sn, QStringLiteral("ZN%1").arg(kRecords, 10, 10, QLatin1Char('0')));
+    EXPECT_TRUE(model->canFetchMore({}));
+    // The pane has room: the splitter gives it a share of the window.
+    auto *split = window.findChild<QSplitter *>(QStringLiteral("stationSplitter"));
+    ASSERT_NE(split, nullptr);
+    EXPECT_GT(table->viewport()->height(), 5 * table->rowHeight(0));
+
+    // Scrolling to the end fetches the next pages until every record is there.
+    for (int i = 0; i < 20 && model->canFetchMore({}); ++i) {
+        table->scrollToBottom();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(model->rowCount(), kRecords);
+    EXPECT_FALSE(model->canFetchMore({}));
+    EXPECT_EQ(model->Record(kRecords - 1).sn, QStringLiteral("ZN0000000001"));
+
+    // Filters: IMEI, result, since - the rows of the same query as records.
+    struct {
+        QString imei, result, since;
+        int expected;
+    } const cases[] = {
+        {QStringLiteral("861000000000007"), {}, {}, 2},
+        {{}, QStringLiteral("fail"), {}, kRecords / 10},
+        {{}, QStringLiteral("pass"), QStringLiteral("2026-01-01T08:00"), 36},
+        {QStringLiteral("nobody"), {}, {}, 0},
+    };
+    for (const auto &c : cases) {
+        pane->ImeiFilter()->setText(c.imei);
+        pane->SinceFilter()->setText(c.since);
+        pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(c.result));
+        window.RefreshRecords();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        RecordFilter f;
+        ASSERT_TRUE(pane->Filter(f));
+        EXPECT_EQ(model->rowCount(), c.expected) << c.imei.toStdString() << c.result.toStdString();
+        EXPECT_EQ(model->rowCount(), records(f).size());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (!c.imei.isEmpty()) {
+                EXPECT_EQ(model->Record(row).imei, c.imei);
+            }
+            if (!c.result.isEmpty()) {
+                EXPECT_EQ(model->Record(row).result, c.result);
+            }
+        }
+    }
+    // An unreadable date says so and leaves the rows alone.
+    pane->SinceFilter()->setText(QStringLiteral("yesterday"));
+    RecordFilter unread;
+    EXPECT_FALSE(pane->Filter(unread));
+
+    // A failed record: the full reason and its differences on hover, the
+    // whole record in the detail view when selected.
+    pane->SinceFilter()->clear();
+    pane->ImeiFilter()->clear();
+    pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(QStringLiteral("fail")));
+    window.RefreshRecords();
+    ASSERT_GT(model->rowCount(), 0);
+    const QString tip = model->index(0, CRecordsModel::ColReason).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("read-back values differ: Main Parameter · SMS Timezone, GPRS · Server")))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QStringLiteral("GPRS · Server: IP: a.example → b.example"))) << tip.toStdString();
+    table->selectRow(0);
+    const QString detail = pane->Detail()->toPlainText();
+    EXPECT_TRUE(detail.contains(model->Record(0).reason)) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("  Main Parameter · SMS Timezone: 8 → -5"))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(model->Record(0).backupPath));
+
+    // Export writes every record of the filter, also those not yet fetched.
+    ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("fails.csv"))));
+    QFile csv(path(QStringLiteral("fails.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), RecordsCsv(records({{}, {}, QStringLiteral("fail"), 0})));
 }

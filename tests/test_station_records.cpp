@@ -1,0 +1,221 @@
+// The record store at size: every filter of the records list walks an
+// index in the list's order (the SQLite query plan says so), an older
+// database gains those indexes when opened, and `vornctl records` streams
+// the same bytes the whole list would make, in every format, and stops at
+// once when its reader goes.
+#include "clirun.h"
+#include "recordfill.h"
+#include "recordstore.h"
+
+#include <QJsonArray>
+#include <QSqlError>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A raw connection to an SQLite file beside the store's own, closed and
+// removed on scope exit.
+class RawDb
+{
+public:
+    explicit RawDb(const QString &file) : m_name(QStringLiteral("raw-%1").arg(quintptr(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        EXPECT_TRUE(db.open());
+    }
+    ~RawDb()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+private:
+    QString m_name;
+};
+
+class RecordsAtSize : public ::testing::Test
+{
+protected:
+    QTemporaryDir tmp;
+    QString db;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        db = tmp.filePath(QStringLiteral("records.sqlite"));
+    }
+    void fill(long long count)
+    {
+        CRecordStore store;
+        QString error;
+        ASSERT_TRUE(store.Open(db, &error)) << error.toStdString();
+        store.Close();
+        RawDb raw(db);
+        ASSERT_TRUE(FillRecords(raw.db(), count, false, &error)) << error.toStdString();
+    }
+    QList<StationRecord> all(const RecordFilter &f = {}) const
+    {
+        CRecordStore store;
+        QString error;
+        EXPECT_TRUE(store.Open(db, &error));
+        return store.Query(f, &error);
+    }
+};
+
+// The plan's lines for the list's select of a filter.
+QStringList queryPlan(QSqlDatabase db, const RecordFilter &f)
+{
+    QVariantList binds;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + RecordQuerySql(f, &binds));
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    QStringList lines;
+    if (!q.exec())
+        return {QStringLiteral("error: ") + q.lastError().text()};
+    while (q.next())
+        lines << q.value(3).toString();
+    return lines;
+}
+
+} // namespace
+
+TEST_F(RecordsAtSize, EveryFilterWalksAnIndexInTheListsOrder)
+{
+    fill(2000);
+    RawDb raw(db);
+    QSqlQuery(raw.db()).exec(QStringLiteral("ANALYZE"));
+    const QDateTime since = ParseRecordTime(QStringLiteral("2026-01-01T12:00"));
+    const struct {
+        const char *name;
+        RecordFilter filter;
+    } cases[] = {
+        {"none", {}},
+        {"imei", {QStringLiteral("861000000000007"), {}, {}, 0}},
+        {"since", {{}, since, {}, 0}},
+        {"result", {{}, {}, QStringLiteral("fail"), 0}},
+        {"imei+since", {QStringLiteral("861000000000007"), since, {}, 0}},
+        {"result+since", {{}, since, QStringLiteral("pass"), 0}},
+        {"imei+result", {QStringLiteral("861000000000007"), {}, QStringLiteral("pass"), 0}},
+    };
+    for (const auto &c : cases) {
+        const QString plan = queryPlan(raw.db(), c.filter).join(QStringLiteral(" | "));
+        EXPECT_TRUE(plan.contains(QLatin1String("USING INDEX")) || plan.contains(QLatin1String("USING COVERING INDEX")))
+            << c.name << ": " << plan.toStdString();
+        // Walked in order: no sort of every match before the first row.
+        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << c.name << ": " << plan.toStdString();
+        if (c.filter.imei.size() || c.filter.result.size()) {
+            EXPECT_FALSE(plan.contains(QLatin1String("records_started "))) << c.name << ": " << plan.toStdString();
+        }
+    }
+}
+
+TEST_F(RecordsAtSize, AnOlderDatabaseGainsTheIndexesAndKeepsItsRecords)
+{
+    {
+        // The first schema as an earlier vorn left it, with one record.
+        RawDb raw(db);
+        QSqlQuery q(raw.db());
+        for (const char *sql :
+             {"CREATE TABLE records (id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT NOT NULL, ended TEXT NOT NULL,"
+              " host TEXT NOT NULL, operator TEXT NOT NULL, port TEXT NOT NULL, imei TEXT NOT NULL, sn TEXT NOT NULL,"
+              " firmware TEXT NOT NULL, hardware TEXT NOT NULL, battery TEXT NOT NULL, plan_name TEXT NOT NULL,"
+              " plan_sha256 TEXT NOT NULL, values_sha256 TEXT NOT NULL, result TEXT NOT NULL, reason TEXT NOT NULL,"
+              " unanswered INTEGER NOT NULL, differences TEXT NOT NULL, backup_path TEXT NOT NULL)",
+              "CREATE INDEX records_imei ON records (imei)", "CREATE INDEX records_started ON records (started)",
+              "CREATE TABLE schema_version (version INTEGER NOT NULL)", "INSERT INTO schema_version VALUES (1)",
+              "INSERT INTO records VALUES (NULL, '2026-03-01T10:00:00.000Z', '2026-03-01T10:00:09.000Z', 'h', 'o',"
+              " 'p', '861000000000001', 'sn', 'fw', 'hw', 'b', 'plan', 'x', '', 'pass', '', 0, '', '')"})
+            ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+    }
+    CRecordStore store;
+    QString error;
+    ASSERT_TRUE(store.Open(db, &error)) << error.toStdString();
+    EXPECT_EQ(store.SchemaVersion(), CRecordStore::kSchemaVersion);
+    const QList<StationRecord> list = store.Query({}, &error);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].imei, QStringLiteral("861000000000001"));
+    store.Close();
+    RawDb raw(db);
+    QSqlQuery q(raw.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'records' "
+                                      "ORDER BY name")));
+    QStringList indexes;
+    while (q.next())
+        indexes << q.value(0).toString();
+    EXPECT_EQ(indexes, QStringList({QStringLiteral("records_imei_started"), QStringLiteral("records_result_started"),
+                                    QStringLiteral("records_started")}));
+}
+
+TEST_F(RecordsAtSize, TheStreamIsTheWholeListInEveryFormatAndFilter)
+{
+    fill(1500);
+    const QString sinceText = QStringLiteral("2026-01-01T06:00");
+    const struct {
+        QStringList args;
+        RecordFilter filter;
+    } cases[] = {
+        {{}, {}},
+        {{QStringLiteral("--imei"), QStringLiteral("861000000000010")}, {QStringLiteral("861000000000010"), {}, {}, 0}},
+        {{QStringLiteral("--result"), QStringLiteral("fail")}, {{}, {}, QStringLiteral("fail"), 0}},
+        {{QStringLiteral("--since"), sinceText, QStringLiteral("--result"), QStringLiteral("pass")},
+         {{}, ParseRecordTime(sinceText), QStringLiteral("pass"), 0}},
+        {{QStringLiteral("--imei"), QStringLiteral("no such")}, {QStringLiteral("no such"), {}, {}, 0}},
+    };
+    for (const auto &c : cases) {
+        const QList<StationRecord> expected = all(c.filter);
+        const QString name = c.args.join(QLatin1Char(' '));
+        const QStringList base = QStringList{QStringLiteral("records"), QStringLiteral("--db"), db} + c.args;
+
+        const Result csv = vornctl(base + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
+        EXPECT_EQ(csv.status, 0) << name.toStdString() << csv.err.toStdString();
+        EXPECT_EQ(csv.rawOut, RecordsCsv(expected)) << name.toStdString();
+
+        const Result json = vornctl(base + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+        EXPECT_EQ(json.status, 0) << name.toStdString();
+        QJsonArray expectedJson;
+        for (const StationRecord &r : expected)
+            expectedJson.append(RecordJson(r));
+        QJsonParseError parse{};
+        const QJsonDocument doc = QJsonDocument::fromJson(json.rawOut, &parse);
+        EXPECT_EQ(parse.error, QJsonParseError::NoError) << name.toStdString() << json.rawOut.left(200).constData();
+        EXPECT_EQ(doc.array(), expectedJson) << name.toStdString();
+        // Byte for byte what the whole document would be.
+        EXPECT_EQ(json.rawOut, QJsonDocument(expectedJson).toJson(QJsonDocument::Indented)) << name.toStdString();
+
+        const Result table = vornctl(base);
+        EXPECT_EQ(table.status, 0);
+        EXPECT_EQ(table.rawOut.count('\n'), expected.size()) << name.toStdString();
+        if (!expected.isEmpty()) {
+            EXPECT_TRUE(table.rawOut.startsWith(QByteArray::number(expected[0].id) + '\t')) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(RecordsAtSize, AReaderThatGoesEndsTheStreamAtOnce)
+{
+    fill(20000);
+    for (const char *format : {"table", "csv", "json"}) {
+        // head takes one line and leaves; vornctl meets the closed pipe.
+        const Result r = vornctl(
+            {QStringLiteral("-c"),
+             QStringLiteral("\"$0\" records --db \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
+             QStringLiteral(VORNCTL_PATH), db, QString::fromLatin1(format)},
+            {}, {}, {}, false, QStringLiteral("/bin/bash"));
+        EXPECT_EQ(r.status, 2) << format;
+        EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << format;
+        // A reader that stopped is no error to report.
+        EXPECT_EQ(r.err, QString()) << format;
+    }
+    // Standard output closed before the first byte.
+    const Result closed = vornctl({QStringLiteral("records"), QStringLiteral("--db"), db}, {}, {}, {}, true);
+    EXPECT_EQ(closed.status, 2);
+}
