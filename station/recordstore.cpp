@@ -16,7 +16,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#ifdef VORN_NATIVE_SQLITE
 #include <sqlite3.h>
+#endif
 
 #include <atomic>
 #include <cstring>
@@ -513,8 +515,10 @@ constexpr int kPgBatch = 500;
 
 CRecordCursor::~CRecordCursor()
 {
+#ifdef VORN_NATIVE_SQLITE
     if (m_stmt)
         sqlite3_finalize(m_stmt);
+#endif
     if (!m_batchedConnection.isEmpty() && !m_done && QSqlDatabase::contains(m_batchedConnection)) {
         m_query.reset();
         QSqlDatabase::database(m_batchedConnection, false).rollback();
@@ -525,6 +529,7 @@ bool CRecordCursor::step()
 {
     if (m_done)
         return false;
+#ifdef VORN_NATIVE_SQLITE
     if (m_stmt) {
         const int rc = sqlite3_step(m_stmt);
         if (rc == SQLITE_ROW)
@@ -537,6 +542,7 @@ bool CRecordCursor::step()
         sqlite3_reset(m_stmt);
         return false;
     }
+#endif
     for (;;) {
         if (m_query->next()) {
             ++m_rowsInBatch;
@@ -559,10 +565,13 @@ bool CRecordCursor::step()
 
 QString CRecordCursor::text(int column) const
 {
-    if (!m_stmt)
-        return m_query->value(column).toString();
-    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-    return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column)) : QString();
+#ifdef VORN_NATIVE_SQLITE
+    if (m_stmt) {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column)) : QString();
+    }
+#endif
+    return m_query->value(column).toString();
 }
 
 bool CRecordCursor::NextValues(QStringList &values)
@@ -585,10 +594,10 @@ bool CRecordCursor::NextCsvLine(QByteArray &out)
         AppendRecordCsvLine(out, values);
         return true;
     }
+#ifdef VORN_NATIVE_SQLITE
     if (!step())
         return false;
-    // The bytes as stored, quoted and defused by the same rules as
-    // AppendRecordCsvLine (every character they look at is ASCII).
+    // The bytes as stored, through the project's one CSV writer.
     static const int kColumns = int(RecordColumns().size());
     for (int c = 0; c < kColumns; ++c) {
         if (c > 0)
@@ -599,6 +608,9 @@ bool CRecordCursor::NextCsvLine(QByteArray &out)
     }
     out += "\r\n";
     return true;
+#else
+    return false;
+#endif
 }
 
 bool CRecordCursor::Next(StationRecord &r)
@@ -645,6 +657,7 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QVariantList binds;
     const QString sql = RecordQuerySql(filter, &binds);
+#ifdef VORN_NATIVE_SQLITE
     const QVariant handle = db.driver()->handle();
     if (!m_postgres && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData());
@@ -661,6 +674,7 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
         }
         return cursor;
     }
+#endif
     if (m_postgres) {
         // A server-side cursor read a batch at a time: the server sends the
         // first rows at once instead of the whole result. A cursor cannot be

@@ -43,7 +43,7 @@ QSplitter *recordsSplitter(QWidget *ports, QWidget *records)
     split->addWidget(ports);
     split->addWidget(records);
     split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(1, 2);  // the records list is the longer one
     split->setChildrenCollapsible(false);
     return split;
 }

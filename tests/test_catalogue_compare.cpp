@@ -44,7 +44,7 @@ TEST(CompareAsRead, PlanAgainstWhatAReadReturns)
         {"index with zero", "#B31,01,1,0,1\r\n#B23,02,1011,110,001\r\n#B19,003,3,200,52.5,13.4\r\n",
          "#B31,1,1,0,1\r\n#B23,2,1011,110,001\r\n#B19,3,3,200,52.5,13.4\r\n", {}, "", ""},
         {"index with zero, other value", "#B31,02,1,0,1\r\n", "#B31,2,1,1,1\r\n", {},
-         "Phone Call · SOS #02 · Monitor Answer: off → on", ""},
+         "Phone Call · SOS #2 · Monitor Answer: off → on", ""},
         // What this model, or any read, does not return.
         {"model without server", "#B02,UDP\r\n#B00,1,tracker.example.org,5050\r\n#B14,3\r\n", "#B14,3\r\n",
          {QStringLiteral("B00"), QStringLiteral("B02")}, "", "#B02,UDP | #B00,1,tracker.example.org,5050"},

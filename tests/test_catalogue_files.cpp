@@ -381,7 +381,7 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
                           "  3  Further · SLP (meaning guessed)  SLP 1 (meaning guessed): 1; SLP 2 (meaning guessed): 5\n"
                           "  4  Alarm Action · #B23              #B23\n");
     r = vornctl({"show", warned, "--format", "csv"});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("2,Further,Cog,-5,,,yes\n"))) << str(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("2,Further,Cog,'-5,,,yes\n"))) << str(r.out);
     r = vornctl({"show", warned, "--format", "json"});
     EXPECT_TRUE(r.out.contains(QStringLiteral("\"guessed\": true"))) << str(r.out);
     r = vornctl({"diff", warned, file("warned2.txt", "#B07,5\r\n")});

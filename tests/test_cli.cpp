@@ -264,8 +264,9 @@ TEST_F(Cli, ExportWithUnansweredRequests)
 
 TEST_F(Cli, ExportThatDoesNotFitSaysSoOnce)
 {
-    // An APN too long for its command line.
-    sim.SetValue("B01", "", std::string(90, 'a') + ",user,pw");
+    // An APN that the read takes (the answer line is 99 bytes) but that
+    // makes the set command one byte too long for its line.
+    sim.SetValue("B01", "", std::string(85, 'a') + ",user,pw");
     for (const char *target : {"big.txt", "-"}) {
         const Result r = vornctl({QStringLiteral("export"), target[0] == '-' ? QString::fromLatin1(target) : path(target),
                                   QStringLiteral("-p"), port()});

@@ -295,7 +295,7 @@ TEST(FileWindowFamilies, AddListNamesFamiliesInWordsAndMarksGuessedOnes)
         EXPECT_EQ(label.contains("name guessed; fields:"), f.guessed);
     }
     EXPECT_EQ(CSettingFileWindow::FamilyListLabel(*FindFamily("B16")),
-              "Further · SOD (B16) - name guessed; fields: First, Second");
+              "Further · SOD (B16) - name guessed; fields: SOD 1, SOD 2");
     EXPECT_EQ(CSettingFileWindow::FamilyListLabel(*FindFamily("B26")), "SMS Header · per Alarm (B26)");
     EXPECT_EQ(CSettingFileWindow::FamilyListLabel(*FindFamily("B19")), "Geo Fence · Geo #n (B19)");
 }
