@@ -684,7 +684,7 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
         int next = 0;
         for (const QChar ch : sql) {
             if (ch == QLatin1Char('?') && next < binds.size()) {
-                QSqlField field(QString(), QMetaType(QMetaType::QString));
+                QSqlField field{QString(), QMetaType(QMetaType::QString)};
                 field.setValue(binds[next++].toString());
                 literal += db.driver()->formatValue(field);
             } else {
