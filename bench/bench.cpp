@@ -37,6 +37,8 @@
 #include "headlessfeedback.h"
 #include "protocol.h"
 #include "readback.h"
+#include "pgserver.h"
+#include "proccpu.h"
 #include "recordfill.h"
 #include "recordstore.h"
 #include "stationwindow.h"
@@ -487,95 +489,16 @@ bool benchRecords(const QString &dir)
     return ok;
 }
 
-QString serverBinary(const QString &name)
-{
-    const QString inPath = QStandardPaths::findExecutable(name);
-    if (!inPath.isEmpty())
-        return inPath;
-    QDirIterator it(QStringLiteral("/usr/lib/postgresql"), {name}, QDir::Files | QDir::Executable,
-                    QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
-
-// A throwaway PostgreSQL server in a temporary folder, reached by its socket
-// there (as the store's tests start one); as root it runs as postgres.
-class PgServer
-{
-public:
-    bool Start(QString *why)
-    {
-        const QString initdb = serverBinary(QStringLiteral("initdb"));
-        m_pgctl = serverBinary(QStringLiteral("pg_ctl"));
-        if (initdb.isEmpty() || m_pgctl.isEmpty() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-            *why = QStringLiteral("no PostgreSQL server binaries or no QPSQL driver");
-            return false;
-        }
-        if (::geteuid() == 0) {
-            const passwd *pw = ::getpwnam("postgres");
-            m_runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
-            if (!pw || m_runuser.isEmpty() || ::chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
-                *why = QStringLiteral("cannot run the server as postgres");
-                return false;
-            }
-        }
-        if (!run(initdb, {QStringLiteral("-D"), data(), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
-                          QStringLiteral("postgres"), QStringLiteral("--no-sync")},
-                 why))
-            return false;
-        m_started = run(m_pgctl,
-                        {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"),
-                         m_dir.filePath(QStringLiteral("log")), QStringLiteral("-o"),
-                         QStringLiteral("-k %1 -c listen_addresses= -p 5434 -c fsync=off").arg(m_dir.path()),
-                         QStringLiteral("start")},
-                        why);
-        return m_started;
-    }
-    ~PgServer()
-    {
-        QString why;
-        if (m_started)
-            run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"),
-                          QStringLiteral("stop")},
-                &why);
-    }
-    QString Url() const
-    {
-        return QStringLiteral("postgresql://postgres@%1:5434/postgres")
-            .arg(QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())));
-    }
-
-    QString SocketDir() const { return m_dir.path(); }
-
-private:
-    QString data() const { return m_dir.filePath(QStringLiteral("data")); }
-    bool run(const QString &program, const QStringList &args, QString *why) const
-    {
-        QProcess p;
-        if (m_runuser.isEmpty())
-            p.start(program, args);
-        else
-            p.start(m_runuser, QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + args);
-        if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            *why = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
-            return false;
-        }
-        return true;
-    }
-
-    QTemporaryDir m_dir{QStringLiteral("/tmp/vornbenchpg-XXXXXX")};
-    QString m_pgctl;
-    QString m_runuser;
-    bool m_started = false;
-};
-
 // 5b. The first line of records at a million rows on PostgreSQL; skipped
 // when no server can be started here.
 bool benchRecordsPostgres()
 {
     constexpr long long kRows = 1000000;
-    PgServer server;
+    ThrowawayServer server;
     QString why;
-    if (!server.Start(&why)) {
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        why = QStringLiteral("no QPSQL driver");
+    if (!why.isEmpty() || !server.Start(&why)) {
         std::printf("records on PostgreSQL: skipped (%s)\n", qPrintable(why.left(200)));
         return true;
     }
@@ -623,21 +546,6 @@ bool benchRecordsPostgres()
     return ok;
 }
 
-// CPU time of a process so far (s), from /proc.
-double processCpuSeconds(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = f.readAll();
-    // Fields after the command name (which may hold spaces) in brackets.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const double ticks = double(fields[11].toLongLong() + fields[12].toLongLong());
-    return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
 // 6. Many ports: 64 and 128 trackers at once against one; then the
 // station watching the 128 ports it leaves alone (--new-only).
 bool benchManyPorts(const QString &file, double one)
@@ -666,11 +574,11 @@ bool benchManyPorts(const QString &file, double one)
             return false;
         // Past the start-up, then a stretch of watching only.
         QThread::msleep(2000);
-        const double cpu0 = processCpuSeconds(p.processId());
+        const double cpu0 = ProcessCpuSeconds(p.processId());
         QElapsedTimer wall;
         wall.start();
         QThread::msleep(10000);
-        const double cpu = processCpuSeconds(p.processId()) - cpu0;
+        const double cpu = ProcessCpuSeconds(p.processId()) - cpu0;
         const double wallS = double(wall.nsecsElapsed()) / 1e9;
         p.terminate();
         if (!p.waitForFinished(10000))

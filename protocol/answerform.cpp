@@ -15,6 +15,18 @@ int skipPadding(const char *p, int i, int end)
     return i;
 }
 
+// Leading blanks and a sign; returns where the number's digits start.
+int skipSpaceAndSign(const char *p, int end, bool *negative)
+{
+    int i = 0;
+    while (i < end && isSpace(p[i]))
+        ++i;
+    *negative = false;
+    if (i < end && (p[i] == '+' || p[i] == '-'))
+        *negative = p[i++] == '-';
+    return i;
+}
+
 // Digits from i on into *value, held at the int range; returns where they end.
 int readDigits(const char *p, int i, int end, long long *value)
 {
@@ -104,12 +116,8 @@ bool ParseNumberField(AnswerSpan field, int *value)
 {
     const char *p = field.data;
     const int end = p ? field.length : 0;
-    int i = 0;
-    while (i < end && isSpace(p[i]))
-        ++i;
     bool negative = false;
-    if (i < end && (p[i] == '+' || p[i] == '-'))
-        negative = p[i++] == '-';
+    int i = skipSpaceAndSign(p, end, &negative);
     if (i >= end || !isDigit(p[i]))
         return false;
     long long v = 0;
@@ -125,12 +133,8 @@ bool ParseFixedField(AnswerSpan field, int decimals, int *value)
 {
     const char *p = field.data;
     const int end = p ? field.length : 0;
-    int i = 0;
-    while (i < end && isSpace(p[i]))
-        ++i;
     bool negative = false;
-    if (i < end && (p[i] == '+' || p[i] == '-'))
-        negative = p[i++] == '-';
+    int i = skipSpaceAndSign(p, end, &negative);
     long long v = 0;
     const int intStart = i;
     i = readDigits(p, i, end, &v);

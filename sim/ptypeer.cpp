@@ -1,5 +1,7 @@
 #include "ptypeer.h"
 
+#include "linecutter.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -105,43 +107,32 @@ void PtyPeer::run()
             m_received.append(buf, std::size_t(n));
         }
         pending.append(buf, std::size_t(n));
-        while (!pending.empty()) {
-            RawInterceptor intercept;
-            {
-                std::lock_guard lock(m_interceptorMutex);
-                intercept = m_interceptor;
-            }
-            if (intercept) {
-                std::string reply;
-                const std::size_t taken = intercept(pending, reply);
-                if (taken == kNeedMore)
-                    break;
-                if (taken > 0) {
-                    pending.erase(0, std::min(taken, pending.size()));
-                    if (!reply.empty())
-                        Write(reply);
-                    continue;
+        sim::CutLines(
+            pending,
+            [this](const std::string &p) -> std::size_t {
+                RawInterceptor intercept;
+                {
+                    std::lock_guard lock(m_interceptorMutex);
+                    intercept = m_interceptor;
                 }
-            }
-            const std::size_t end = pending.find('\n');
-            if (end == std::string::npos) {
-                if (pending.size() > 4096)  // a runaway line is not a command
-                    pending.clear();
-                break;
-            }
-            std::string line = pending.substr(0, end);
-            pending.erase(0, end + 1);
-            while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-                line.pop_back();
-            std::string reply = m_handler ? m_handler(line) : std::string();
-            if (!reply.empty())
-                Write(reply);
-            {
-                std::lock_guard lock(m_mutex);
-                ++m_lines;
-            }
-            m_cv.notify_all();
-        }
+                if (!intercept)
+                    return 0;
+                std::string reply;
+                const std::size_t taken = intercept(p, reply);
+                if (taken != kNeedMore && taken > 0 && !reply.empty())
+                    Write(reply);
+                return taken;
+            },
+            [this](const std::string &line) {
+                const std::string reply = m_handler ? m_handler(line) : std::string();
+                if (!reply.empty())
+                    Write(reply);
+                {
+                    std::lock_guard lock(m_mutex);
+                    ++m_lines;
+                }
+                m_cv.notify_all();
+            });
     }
 }
 

@@ -5,6 +5,8 @@
 // peers.
 #pragma once
 
+#include "linecutter.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -24,7 +26,7 @@ public:
     // 0 to leave them to the line path, or kNeedMore to hold them until more
     // bytes arrive.
     using RawInterceptor = std::function<std::size_t(const std::string &pending, std::string &reply)>;
-    static constexpr std::size_t kNeedMore = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNeedMore = sim::kFrameNeedsMore;
 
     PtyPeer();
     ~PtyPeer();

@@ -1,4 +1,6 @@
 #include "trackersim.h"
+
+#include "linecutter.h"
 #include "simbinary.h"
 
 #include <algorithm>
@@ -165,27 +167,13 @@ std::string TrackerSim::Exchange(const std::string &written)
     // Cut into lines and frames as the pseudo-terminal's reader does.
     std::string &pending = m_memPending;
     pending += written;
-    while (!pending.empty()) {
-        std::string unused;  // a frame's answer goes out through send()
-        const std::size_t taken = interceptFrame(pending, unused);
-        if (taken == kNeedMore)
-            break;
-        if (taken > 0) {
-            pending.erase(0, std::min(taken, pending.size()));
-            continue;
-        }
-        const std::size_t end = pending.find('\n');
-        if (end == std::string::npos) {
-            if (pending.size() > 4096)  // a runaway line is not a command
-                pending.clear();
-            break;
-        }
-        std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-            line.pop_back();
-        handleLine(line);
-    }
+    sim::CutLines(
+        pending,
+        [this](const std::string &p) {
+            std::string unused;  // a frame's answer goes out through send()
+            return interceptFrame(p, unused);
+        },
+        [this](const std::string &line) { handleLine(line); });
     std::string out;
     out.swap(m_memOut);
     return out;

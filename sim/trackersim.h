@@ -6,6 +6,8 @@
 // exercised. Plain C++; the GUI's demo mode and the tests both use it.
 #pragma once
 
+#include "linecutter.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -128,7 +130,7 @@ private:
     void peerClearReceived();
 
     // What interceptFrame returns for a frame still arriving.
-    static constexpr std::size_t kNeedMore = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNeedMore = sim::kFrameNeedsMore;
 
     std::unique_ptr<PtyPeer> m_peer;
     std::string m_link;

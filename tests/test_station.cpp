@@ -2,6 +2,7 @@
 // plugged into and unplugged from a watched folder while the station runs;
 // what each tracker received, the backups, the records and the reasons.
 #include "portwatcher.h"
+#include "proccpu.h"
 #include "stationfixture.h"
 
 #include <QCryptographicHash>
@@ -394,21 +395,6 @@ TEST_F(StationFixture, VornctlStationFollowsPlugsAndStopsCleanlyOnCtrlC)
 
 namespace {
 
-// CPU time (user + system) of a process so far, in seconds.
-double cpuSeconds(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = f.readAll();
-    // Fields after the command name, which may hold spaces: state is field 3,
-    // utime 14, stime 15.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
-
 } // namespace
 
 // Watching with the defaults (the system's list and the device globs) while
@@ -428,10 +414,10 @@ TEST_F(StationFixture, IdleStationCostsUnderOnePercentOfACore)
         return out.contains(" start ");
     }, 10000));
     QTest::qWait(500);
-    const double before = cpuSeconds(station.processId());
+    const double before = ProcessCpuSeconds(station.processId());
     constexpr double kSeconds = 3.0;
     QTest::qWait(int(kSeconds * 1000));
-    const double used = cpuSeconds(station.processId()) - before;
+    const double used = ProcessCpuSeconds(station.processId()) - before;
     ASSERT_GE(before, 0);
 #ifdef VORN_SANITIZED
     const double limit = 0.03;  // every instrumented poll costs several times more

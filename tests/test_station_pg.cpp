@@ -1,6 +1,7 @@
 // The record store on a PostgreSQL server shared by several stations: a
 // throwaway server started for the test (its own folder and socket, no TCP),
 // stations writing at the same time, nothing lost.
+#include "pgserver.h"
 #include "stationfixture.h"
 
 #include <QDirIterator>
@@ -19,133 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString serverBinary(const QString &name)
-{
-    const QString inPath = QStandardPaths::findExecutable(name);
-    if (!inPath.isEmpty())
-        return inPath;
-    QDirIterator it(QStringLiteral("/usr/lib/postgresql"), {name}, QDir::Files | QDir::Executable,
-                    QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
-
-// A PostgreSQL server in a temporary folder, reached by its socket there.
-class ThrowawayServer
-{
-public:
-    // password: the server asks for it (scram-sha-256) instead of trusting.
-    bool Start(QString *why, const QString &password = {})
-    {
-        const QString initdb = serverBinary(QStringLiteral("initdb"));
-        m_pgctl = serverBinary(QStringLiteral("pg_ctl"));
-        if (initdb.isEmpty() || m_pgctl.isEmpty()) {
-            *why = QStringLiteral("no PostgreSQL server binaries");
-            return false;
-        }
-        if (!m_dir.isValid()) {
-            *why = QStringLiteral("no temporary folder");
-            return false;
-        }
-        // The server refuses to run as root: as root it runs as postgres.
-        if (::geteuid() == 0) {
-            const passwd *pw = ::getpwnam("postgres");
-            m_runuser = QStandardPaths::findExecutable(QStringLiteral("runuser"));
-            if (!pw || m_runuser.isEmpty()) {
-                *why = QStringLiteral("running as root without a postgres user or runuser");
-                return false;
-            }
-            if (::chown(QFile::encodeName(m_dir.path()).constData(), pw->pw_uid, pw->pw_gid) != 0) {
-                *why = QStringLiteral("cannot hand the folder to postgres");
-                return false;
-            }
-        }
-        QStringList init = {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
-                            QStringLiteral("--no-sync")};
-        if (password.isEmpty()) {
-            init << QStringLiteral("-A") << QStringLiteral("trust");
-        } else {
-            const QString pwfile = m_dir.filePath(QStringLiteral("pw"));
-            QFile f(pwfile);
-            if (!f.open(QIODevice::WriteOnly) || f.write(password.toUtf8() + "\n") <= 0) {
-                *why = QStringLiteral("cannot write the password file");
-                return false;
-            }
-            f.close();
-            if (::geteuid() == 0) {
-                const passwd *pw = ::getpwnam("postgres");
-                if (!pw || ::chown(QFile::encodeName(pwfile).constData(), pw->pw_uid, pw->pw_gid) != 0) {
-                    *why = QStringLiteral("cannot hand the password file to postgres");
-                    return false;
-                }
-            }
-            init << QStringLiteral("-A") << QStringLiteral("scram-sha-256") << QStringLiteral("--pwfile") << pwfile;
-        }
-        if (!run(initdb, init, why))
-            return false;
-        return StartAgain(why);
-    }
-
-    // The server down (sessions cut) and up again, its data kept.
-    bool Stop(QString *why)
-    {
-        m_started = !run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("fast"),
-                                   QStringLiteral("-w"), QStringLiteral("stop")},
-                         why);
-        return !m_started;
-    }
-
-    bool StartAgain(QString *why)
-    {
-        m_started = run(m_pgctl,
-                        {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"),
-                         m_dir.filePath(QStringLiteral("log")), QStringLiteral("-o"),
-                         QStringLiteral("-k %1 -c listen_addresses= -p 5433 -c fsync=off").arg(m_dir.path()),
-                         QStringLiteral("start")},
-                        why);
-        return m_started;
-    }
-
-    QString SocketDir() const { return m_dir.path(); }
-
-    ~ThrowawayServer()
-    {
-        QString why;
-        if (m_started)
-            run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
-                          QStringLiteral("-w"), QStringLiteral("stop")},
-                &why);
-    }
-
-    QString Url(const QString &password = {}) const
-    {
-        return QStringLiteral("postgresql://postgres%1@%2:5433/postgres")
-            .arg(password.isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(password)),
-                 QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())));
-    }
-
-private:
-    QString data() const { return m_dir.filePath(QStringLiteral("data")); }
-
-    bool run(const QString &program, const QStringList &args, QString *why) const
-    {
-        QProcess p;
-        if (m_runuser.isEmpty())
-            p.start(program, args);
-        else
-            p.start(m_runuser, QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + args);
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            *why = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
-            return false;
-        }
-        return true;
-    }
-
-    QTemporaryDir m_dir{QStringLiteral("/tmp/vornpg-XXXXXX")};
-    QString m_pgctl;
-    QString m_runuser;
-    bool m_started = false;
-};
 
 bool serverInstalled()
 {
