@@ -323,7 +323,7 @@ TEST_F(GprsLineBreak, TextsWithABreakAreHeldBackAndNamed)
     }
 }
 
-using GeoLineBreak = LogicSimFixture<GeoFenceLogic>;
+using GeoLineBreak = LogicSimFixture<CGeoFenceLogic>;
 
 TEST_F(GeoLineBreak, CentreWithABreakIsHeldBackTheOthersGo)
 {

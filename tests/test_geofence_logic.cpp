@@ -17,13 +17,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void setAll(GeoFenceLogic &g, const QString &latlng, int radius, int enter, int exit)
+void setAll(CGeoFenceLogic &g, const QString &latlng, int radius, int enter, int exit)
 {
     for (auto &f : g.fence)
         f = {latlng, radius, enter, exit};
 }
 
-using GeoSim = LogicSimFixture<GeoFenceLogic>;
+using GeoSim = LogicSimFixture<CGeoFenceLogic>;
 
 TEST_F(GeoSim, SaveSendsEachFenceAsTyped)
 {
@@ -133,7 +133,7 @@ class GeoPeer : public PeerFixture
 {
 protected:
     CHeadlessFeedback fb;
-    GeoFenceLogic logic{proto, fb};
+    CGeoFenceLogic logic{proto, fb};
 };
 
 TEST_F(GeoPeer, ReadTakesEachAnswerAndKeepsAnUnansweredFence)

@@ -20,7 +20,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using M = MotionParaLogic;
+using M = CMotionParaLogic;
 
 const QString kSaving = QStringLiteral("Setting Motion Detection Setting...");
 const QString kDone = QStringLiteral("Setting Motion Detection Setting...Done");
@@ -29,7 +29,7 @@ const QString kReminder =
 const char *const kDefaultB36 = "#B36,0,30,30,1,55,0";
 const char *const kDefaultB35 = "#B35,0,30,30,30,3,15,0";
 
-class MotionSim : public LogicSimFixture<MotionParaLogic, 150>
+class MotionSim : public LogicSimFixture<CMotionParaLogic, 150>
 {
 protected:
     void clearFeedback()
@@ -136,7 +136,7 @@ TEST_F(MotionSim, TimeTextsAreCleanedAndChecked)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        MotionParaLogic m(proto, fb);
+        CMotionParaLogic m(proto, fb);
         c.field(m, c.text);
         clearFeedback();
         m.Save();
@@ -194,7 +194,7 @@ TEST_F(MotionSim, OverlongTimesAreNotSentAndNamed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        MotionParaLogic m(proto, fb);
+        CMotionParaLogic m(proto, fb);
         m.nm1_time = 60;  // no reminder for a setting that was not sent
         c.set(m);
         clearFeedback();

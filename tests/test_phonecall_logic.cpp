@@ -17,9 +17,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Ints = std::vector<int>;
-constexpr int kReminder = PhoneCallLogic::kReminderCombo;
+constexpr int kReminder = CPhoneCallLogic::kReminderCombo;
 
-Ints flagsOf(const PhoneCallLogic &l, int i) { return {l.two_way[i], l.monitor[i], l.pos_sms[i]}; }
+Ints flagsOf(const CPhoneCallLogic &l, int i) { return {l.two_way[i], l.monitor[i], l.pos_sms[i]}; }
 
 TEST(NumberFilter, KeepsTheDialablePartOnly)
 {
@@ -50,26 +50,26 @@ TEST(NumberFilter, KeepsTheDialablePartOnly)
     };
     for (const Case &c : cases) {
         const std::string &text = c.text;
-        char buf[PhoneCallLogic::kNumberBuf + 8];
-        memset(buf, 0, PhoneCallLogic::kNumberBuf);
-        memset(buf + PhoneCallLogic::kNumberBuf, 'x', 8);
-        const int n = PhoneCallLogic::FilterNumber(c.null ? nullptr : text.c_str(), int(text.size()), buf, PhoneCallLogic::kNumberBuf);
+        char buf[CPhoneCallLogic::kNumberBuf + 8];
+        memset(buf, 0, CPhoneCallLogic::kNumberBuf);
+        memset(buf + CPhoneCallLogic::kNumberBuf, 'x', 8);
+        const int n = CPhoneCallLogic::FilterNumber(c.null ? nullptr : text.c_str(), int(text.size()), buf, CPhoneCallLogic::kNumberBuf);
         if (c.kept == "FAIL") {
             EXPECT_EQ(n, -1) << text;
         } else {
             EXPECT_EQ(n, int(c.kept.size())) << text;
             EXPECT_EQ(std::string(buf), c.kept) << text;
         }
-        EXPECT_EQ(std::string(buf + PhoneCallLogic::kNumberBuf, 8), "xxxxxxxx") << text;
+        EXPECT_EQ(std::string(buf + CPhoneCallLogic::kNumberBuf, 8), "xxxxxxxx") << text;
     }
     // The length given counts, not a terminator.
     char buf[8] = {};
-    EXPECT_EQ(PhoneCallLogic::FilterNumber("12345", 3, buf, sizeof buf), 3);
+    EXPECT_EQ(CPhoneCallLogic::FilterNumber("12345", 3, buf, sizeof buf), 3);
     EXPECT_STREQ(buf, "123");
-    EXPECT_EQ(PhoneCallLogic::FilterNumber("1", 1, nullptr, 8), -1);
+    EXPECT_EQ(CPhoneCallLogic::FilterNumber("1", 1, nullptr, 8), -1);
 }
 
-class PhoneSim : public LogicSimFixture<PhoneCallLogic>
+class PhoneSim : public LogicSimFixture<CPhoneCallLogic>
 {
 protected:
     void preset()
@@ -268,7 +268,7 @@ protected:
         proto.SetReadTimeout(100);
     }
     CHeadlessFeedback fb;
-    PhoneCallLogic logic{proto, fb};
+    CPhoneCallLogic logic{proto, fb};
 };
 
 TEST_F(PhonePeer, UnansweredSosFlagsKeepThatNumbersOwnFlags)

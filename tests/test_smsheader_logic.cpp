@@ -18,7 +18,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-using H = SMSHeaderLogic;
+using H = CSMSHeaderLogic;
 
 const QStringList kSaveTips = {
     "Saving SMS Header for \"SOS\"",       "Saving SMS Header for \"Low Battery\"",
@@ -27,7 +27,7 @@ const QStringList kSaveTips = {
     "Saving SMS Header for \"Exit Fence\"",
 };
 
-class HeaderSim : public LogicSimFixture<SMSHeaderLogic, 100>
+class HeaderSim : public LogicSimFixture<CSMSHeaderLogic, 100>
 {
 protected:
     void fill(const QString &prefix)
@@ -111,7 +111,7 @@ TEST_F(HeaderSim, UnsendableHeadersAreNamedAndTheOthersStillGo)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        SMSHeaderLogic h(proto, fb);
+        CSMSHeaderLogic h(proto, fb);
         h.*c.field = c.text;
         fb.tips.clear();
         h.Save();
@@ -178,7 +178,7 @@ class HeaderPeer : public PeerFixture
 {
 protected:
     CHeadlessFeedback fb;
-    SMSHeaderLogic logic{proto, fb};
+    CSMSHeaderLogic logic{proto, fb};
 };
 
 TEST_F(HeaderPeer, EachAnswerFillsOnlyItsKind)

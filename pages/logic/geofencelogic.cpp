@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-bool GeoFenceLogic::CleanLatLng(const QString &text, char (&out)[kLatLngBuf])
+bool CGeoFenceLogic::CleanLatLng(const QString &text, char (&out)[kLatLngBuf])
 {
     QByteArray bytes = text.toLatin1();
     bytes.replace(' ', QByteArray());
@@ -15,7 +15,7 @@ bool GeoFenceLogic::CleanLatLng(const QString &text, char (&out)[kLatLngBuf])
     return true;
 }
 
-void GeoFenceLogic::Read()
+void CGeoFenceLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
     for (int i = 0; i < kFences; ++i) {
@@ -33,7 +33,7 @@ void GeoFenceLogic::Read()
     ReportRead(snap);
 }
 
-void GeoFenceLogic::Save()
+void CGeoFenceLogic::Save()
 {
     fb.ShowTip(QStringLiteral("Saving All Geo..."));
     fb.UpdateData(true);
@@ -69,7 +69,7 @@ void GeoFenceLogic::Save()
     ShowDone(snap, QString(), refused);
 }
 
-int GeoFenceLogic::ExportSettings(char *buf, int cap)
+int CGeoFenceLogic::ExportSettings(char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class GeoFenceLogic : public CPageLogic
+class CGeoFenceLogic : public CPageLogic
 {
 public:
     static constexpr int kFences = 4;
@@ -21,7 +21,7 @@ public:
         int exit = 1;                                // alarm on leaving
     };
 
-    GeoFenceLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
+    CGeoFenceLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
 
     // fence[0] is "Geo #1".
     Fence fence[kFences];

@@ -13,18 +13,18 @@ using TimeBuf = char[CProtocol::kBufSize];
 QString fromWire(const char *text) { return QString::fromLatin1(text); }
 } // namespace
 
-int MotionParaLogic::TiltFlags() const
+int CMotionParaLogic::TiltFlags() const
 {
     return (tilt_rom ? 1 : 0) | (tilt_roa ? 2 : 0);
 }
 
-int MotionParaLogic::WeekDayMask() const
+int CMotionParaLogic::WeekDayMask() const
 {
     return (mon ? 2 : 0) | (tue ? 4 : 0) | (wed ? 8 : 0) | (thu ? 16 : 0) | (fri ? 32 : 0) | (sat ? 64 : 0)
         | (sun ? 128 : 0);
 }
 
-void MotionParaLogic::SetWeekDays(int wday)
+void CMotionParaLogic::SetWeekDays(int wday)
 {
     mon = (wday & 2) ? 1 : 0;
     tue = (wday & 4) ? 1 : 0;
@@ -35,7 +35,7 @@ void MotionParaLogic::SetWeekDays(int wday)
     sun = (wday & 128) ? 1 : 0;
 }
 
-MotionParaLogic::TimeCheck MotionParaLogic::CleanTime(const QString &text, QByteArray &out)
+CMotionParaLogic::TimeCheck CMotionParaLogic::CleanTime(const QString &text, QByteArray &out)
 {
     out.clear();
     for (QChar c : text) {
@@ -48,7 +48,7 @@ MotionParaLogic::TimeCheck MotionParaLogic::CleanTime(const QString &text, QByte
     return out.size() > kMaxTimeText ? TimeCheck::TooLong : TimeCheck::Ok;
 }
 
-void MotionParaLogic::Read()
+void CMotionParaLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
 
@@ -95,7 +95,7 @@ void MotionParaLogic::Read()
     ReportRead(snap);
 }
 
-void MotionParaLogic::Save()
+void CMotionParaLogic::Save()
 {
     const CProtocol::Stats snap = Snapshot();
     fb.ShowTip(kSaving);
@@ -154,7 +154,7 @@ void MotionParaLogic::Save()
         fb.Message(kTimezoneReminder);
 }
 
-int MotionParaLogic::ExportSettings(char *buf, int cap)
+int CMotionParaLogic::ExportSettings(char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;

@@ -8,10 +8,10 @@
 
 #include <QString>
 
-class MotionParaLogic : public CPageLogic
+class CMotionParaLogic : public CPageLogic
 {
 public:
-    MotionParaLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
+    CMotionParaLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
 
     // A cleaned time text holds at most this many characters.
     static constexpr int kMaxTimeText = 19;

@@ -10,7 +10,7 @@ constexpr int kReadBuf = CProtocol::kBufSize;
 QString tooLong(const QString &field) { return field + QStringLiteral(" too long - not sent"); }
 } // namespace
 
-int PhoneCallLogic::FilterNumber(const char *text, int length, char *buf, int cap)
+int CPhoneCallLogic::FilterNumber(const char *text, int length, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return -1;
@@ -38,7 +38,7 @@ int PhoneCallLogic::FilterNumber(const char *text, int length, char *buf, int ca
     return out;
 }
 
-void PhoneCallLogic::Read()
+void CPhoneCallLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
     proto.ReadAutoPick(&pick);
@@ -73,7 +73,7 @@ void PhoneCallLogic::Read()
     ReportRead(snap);
 }
 
-void PhoneCallLogic::Save()
+void CPhoneCallLogic::Save()
 {
     fb.UpdateData(true);
     const CProtocol::Stats snap = Snapshot();
@@ -119,7 +119,7 @@ void PhoneCallLogic::Save()
     ShowDone(snap, QLatin1String(kSaved), refused);
 }
 
-int PhoneCallLogic::ExportSettings(char *buf, int cap)
+int CPhoneCallLogic::ExportSettings(char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-class PhoneCallLogic : public CPageLogic
+class CPhoneCallLogic : public CPageLogic
 {
 public:
     static constexpr int kReminderCombo = 1070;  // index = reminder type
@@ -17,7 +17,7 @@ public:
     static constexpr const char *kSaving = "Wrting All Phone Call Parameters...";
     static constexpr const char *kSaved = "Wrting All Phone Call Parameters... Done";
 
-    PhoneCallLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
+    CPhoneCallLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
 
     // The dialable part of a typed number: leading blanks skipped, one "+"
     // kept, then digits up to the first other character; the rest dropped.

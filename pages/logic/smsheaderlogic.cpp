@@ -3,21 +3,21 @@
 #include <QStringList>
 
 namespace {
-constexpr SMSHeaderLogic::Kind kSos = {2, &SMSHeaderLogic::sos, "SOS"};
-constexpr SMSHeaderLogic::Kind kLow = {17, &SMSHeaderLogic::low_battery, "Low Battery"};
-constexpr SMSHeaderLogic::Kind kNoMove = {22, &SMSHeaderLogic::no_movement, "No Movement"};
-constexpr SMSHeaderLogic::Kind kTilt = {25, &SMSHeaderLogic::tilt, "Tilt"};
-constexpr SMSHeaderLogic::Kind kFall = {31, &SMSHeaderLogic::fall_down, "Fall Down"};
-constexpr SMSHeaderLogic::Kind kExit = {33, &SMSHeaderLogic::exit_fence, "Exit Fence"};
-constexpr SMSHeaderLogic::Kind kEnter = {34, &SMSHeaderLogic::enter_fence, "Enter Fence"};
+constexpr CSMSHeaderLogic::Kind kSos = {2, &CSMSHeaderLogic::sos, "SOS"};
+constexpr CSMSHeaderLogic::Kind kLow = {17, &CSMSHeaderLogic::low_battery, "Low Battery"};
+constexpr CSMSHeaderLogic::Kind kNoMove = {22, &CSMSHeaderLogic::no_movement, "No Movement"};
+constexpr CSMSHeaderLogic::Kind kTilt = {25, &CSMSHeaderLogic::tilt, "Tilt"};
+constexpr CSMSHeaderLogic::Kind kFall = {31, &CSMSHeaderLogic::fall_down, "Fall Down"};
+constexpr CSMSHeaderLogic::Kind kExit = {33, &CSMSHeaderLogic::exit_fence, "Exit Fence"};
+constexpr CSMSHeaderLogic::Kind kEnter = {34, &CSMSHeaderLogic::enter_fence, "Enter Fence"};
 
-QString label(const SMSHeaderLogic::Kind &k) { return QString::fromLatin1(k.label); }
+QString label(const CSMSHeaderLogic::Kind &k) { return QString::fromLatin1(k.label); }
 } // namespace
 
-const SMSHeaderLogic::Kind SMSHeaderLogic::kReadOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kExit, kEnter};
-const SMSHeaderLogic::Kind SMSHeaderLogic::kSaveOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kEnter, kExit};
+const CSMSHeaderLogic::Kind CSMSHeaderLogic::kReadOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kExit, kEnter};
+const CSMSHeaderLogic::Kind CSMSHeaderLogic::kSaveOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kEnter, kExit};
 
-void SMSHeaderLogic::Read()
+void CSMSHeaderLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
     for (const Kind &k : kReadOrder) {
@@ -30,7 +30,7 @@ void SMSHeaderLogic::Read()
     ReportRead(snap);
 }
 
-void SMSHeaderLogic::Save()
+void CSMSHeaderLogic::Save()
 {
     fb.UpdateData(true);
     const CProtocol::Stats snap = Snapshot();
@@ -47,7 +47,7 @@ void SMSHeaderLogic::Save()
     ShowDone(snap, QStringLiteral("All SMS Headers Saved"), not_sent);
 }
 
-int SMSHeaderLogic::ExportSettings(char *buf, int cap)
+int CSMSHeaderLogic::ExportSettings(char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;

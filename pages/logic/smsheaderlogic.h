@@ -6,10 +6,10 @@
 
 #include <QString>
 
-class SMSHeaderLogic : public CPageLogic
+class CSMSHeaderLogic : public CPageLogic
 {
 public:
-    SMSHeaderLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
+    CSMSHeaderLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
 
     QString sos;
     QString low_battery;
@@ -22,7 +22,7 @@ public:
     // One alarm kind: its number on the wire, its member, its label.
     struct Kind {
         int code;
-        QString SMSHeaderLogic::*text;
+        QString CSMSHeaderLogic::*text;
         const char *label;
     };
     // Read asks in number order; Save and the export go top to bottom on

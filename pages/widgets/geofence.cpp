@@ -13,8 +13,8 @@ GeoFence::GeoFence(QWidget *parent) : CPage(kTemplateId, parent), m_logic(thePro
 void GeoFence::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
-    for (int i = 0; i < GeoFenceLogic::kFences; ++i) {
-        GeoFenceLogic::Fence &f = m_logic.fence[i];
+    for (int i = 0; i < CGeoFenceLogic::kFences; ++i) {
+        CGeoFenceLogic::Fence &f = m_logic.fence[i];
         DDX_Text(dx, kIds[i].latlng, f.latlng);
         DDX_Int(dx, kIds[i].radius, f.radius);
         DDX_Check(dx, kIds[i].enter, f.enter);

@@ -12,7 +12,7 @@ public:
 
     explicit GeoFence(QWidget *parent = nullptr);
 
-    GeoFenceLogic &Logic() { return m_logic; }
+    CGeoFenceLogic &Logic() { return m_logic; }
 
     // Button handlers.
     void OnRead();  // 1010 Read
@@ -24,7 +24,7 @@ public:
     struct FenceIds {
         int latlng, radius, enter, exit;
     };
-    static constexpr FenceIds kIds[GeoFenceLogic::kFences] = {
+    static constexpr FenceIds kIds[CGeoFenceLogic::kFences] = {
         {1043, 1044, 1037, 1038},
         {1045, 1046, 1039, 1040},
         {1047, 1048, 1041, 1042},
@@ -35,5 +35,5 @@ protected:
     void DoDataExchange(CDataExchange &dx) override;
 
 private:
-    GeoFenceLogic m_logic;
+    CGeoFenceLogic m_logic;
 };

@@ -11,7 +11,7 @@ MotionPara::MotionPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(th
 void MotionPara::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
-    MotionParaLogic &m = m_logic;
+    CMotionParaLogic &m = m_logic;
     DDX_Check(dx, 1048, m.fall_en);
     DDX_Int(dx, 1055, m.fall_pre_dur);
     DDX_Int(dx, 1056, m.fall_alm_t);

@@ -12,7 +12,7 @@ public:
 
     explicit MotionPara(QWidget *parent = nullptr);
 
-    MotionParaLogic &Logic() { return m_logic; }
+    CMotionParaLogic &Logic() { return m_logic; }
 
     // Button handlers.
     void OnRead();  // 1077 Read
@@ -24,5 +24,5 @@ protected:
     void DoDataExchange(CDataExchange &dx) override;
 
 private:
-    MotionParaLogic m_logic;
+    CMotionParaLogic m_logic;
 };

@@ -11,7 +11,7 @@ PhoneCall::PhoneCall(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theP
 void PhoneCall::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
-    PhoneCallLogic &m = m_logic;
+    CPhoneCallLogic &m = m_logic;
     DDX_Text(dx, 1055, m.favcaller);
     DDX_Check(dx, 1037, m.all_in);
     DDX_Check(dx, 1038, m.pick);

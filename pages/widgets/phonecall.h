@@ -12,7 +12,7 @@ public:
 
     explicit PhoneCall(QWidget *parent = nullptr);
 
-    PhoneCallLogic &Logic() { return m_logic; }
+    CPhoneCallLogic &Logic() { return m_logic; }
 
     // Button handlers.
     void OnRead();  // 1010 Read
@@ -24,5 +24,5 @@ protected:
     void DoDataExchange(CDataExchange &dx) override;
 
 private:
-    PhoneCallLogic m_logic;
+    CPhoneCallLogic m_logic;
 };

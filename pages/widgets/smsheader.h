@@ -12,7 +12,7 @@ public:
 
     explicit SMSHeader(QWidget *parent = nullptr);
 
-    SMSHeaderLogic &Logic() { return m_logic; }
+    CSMSHeaderLogic &Logic() { return m_logic; }
 
     // Button handlers.
     void OnRead();  // 1010 Read
@@ -24,5 +24,5 @@ protected:
     void DoDataExchange(CDataExchange &dx) override;
 
 private:
-    SMSHeaderLogic m_logic;
+    CSMSHeaderLogic m_logic;
 };

@@ -37,10 +37,10 @@ class QIODevice;
 class CPageLogic;
 class CGPRSParaLogic;
 class CSysParaLogic;
-class PhoneCallLogic;
-class MotionParaLogic;
-class SMSHeaderLogic;
-class GeoFenceLogic;
+class CPhoneCallLogic;
+class CMotionParaLogic;
+class CSMSHeaderLogic;
+class CGeoFenceLogic;
 class CAlarmLogic;
 
 // (done, total): export counts requests to the tracker, replay counts lines.
@@ -69,8 +69,8 @@ struct ExportPage {
 // and request counts. Any entry whose logic is null is left out, so a caller
 // may pass pages of its own (the GUI passes its widgets' ExportSettings via
 // the overload below).
-std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys, PhoneCallLogic *phone,
-                                       MotionParaLogic *motion, SMSHeaderLogic *header, GeoFenceLogic *fence,
+std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys, CPhoneCallLogic *phone,
+                                       CMotionParaLogic *motion, CSMSHeaderLogic *header, CGeoFenceLogic *fence,
                                        CAlarmLogic *alarm);
 // Same order and texts, each contribution given as a function (index 0 GPRS
 // ... 6 Alarm Action). Seven functions or the result is empty.
@@ -94,10 +94,10 @@ public:
 
     CGPRSParaLogic &Gprs() { return *m_gprs; }
     CSysParaLogic &Sys() { return *m_sys; }
-    PhoneCallLogic &Phone() { return *m_phone; }
-    MotionParaLogic &Motion() { return *m_motion; }
-    SMSHeaderLogic &Header() { return *m_header; }
-    GeoFenceLogic &Fence() { return *m_fence; }
+    CPhoneCallLogic &Phone() { return *m_phone; }
+    CMotionParaLogic &Motion() { return *m_motion; }
+    CSMSHeaderLogic &Header() { return *m_header; }
+    CGeoFenceLogic &Fence() { return *m_fence; }
     CAlarmLogic &Alarm() { return *m_alarm; }
 
     // The seven pages in export order, ready for ExportSettings/RunExport.
@@ -106,10 +106,10 @@ public:
 private:
     std::unique_ptr<CGPRSParaLogic> m_gprs;
     std::unique_ptr<CSysParaLogic> m_sys;
-    std::unique_ptr<PhoneCallLogic> m_phone;
-    std::unique_ptr<MotionParaLogic> m_motion;
-    std::unique_ptr<SMSHeaderLogic> m_header;
-    std::unique_ptr<GeoFenceLogic> m_fence;
+    std::unique_ptr<CPhoneCallLogic> m_phone;
+    std::unique_ptr<CMotionParaLogic> m_motion;
+    std::unique_ptr<CSMSHeaderLogic> m_header;
+    std::unique_ptr<CGeoFenceLogic> m_fence;
     std::unique_ptr<CAlarmLogic> m_alarm;
 };
 

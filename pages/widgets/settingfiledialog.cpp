@@ -1,7 +1,7 @@
 #include "settingfiledialog.h"
 
 #include "busy.h"
-#include "vorndlg.h"
+#include "platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -53,7 +53,7 @@ QString SettingFileStartFolder()
     const QString last = QSettings().value(QLatin1String(kSettingFolderKey)).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
-    return CvornDlg::SettingFileFolder();
+    return Platform::DefaultSettingFolder();
 }
 
 SettingFileRequest SettingFileRequestFor(bool forExport)

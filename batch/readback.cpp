@@ -150,7 +150,7 @@ int phone(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, i
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
-    PhoneCallLogic &p = pages.Phone();
+    CPhoneCallLogic &p = pages.Phone();
     if (want.Has("B74"))
         proto.ReadAutoPick(&p.pick);
     if (want.Has("B73"))
@@ -203,7 +203,7 @@ int motion(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, 
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
-    MotionParaLogic &m = pages.Motion();
+    CMotionParaLogic &m = pages.Motion();
     if (want.Has("B36")) {
         m.fall_pre_delay = 0;
         proto.GetFallDown(&m.fall_en, &m.fall_pre_dur, &m.fall_alm_t, &m.fall_rom, &m.fall_acc, &m.fall_pre_delay);
@@ -266,8 +266,8 @@ int headers(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf,
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
-    SMSHeaderLogic &h = pages.Header();
-    for (const SMSHeaderLogic::Kind &k : SMSHeaderLogic::kReadOrder) {
+    CSMSHeaderLogic &h = pages.Header();
+    for (const CSMSHeaderLogic::Kind &k : CSMSHeaderLogic::kReadOrder) {
         if (!want.Has("B26", k.code))
             continue;
         char tip[kTextSize] = {};
@@ -275,7 +275,7 @@ int headers(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf,
         h.*k.text = QString::fromLatin1(tip);
     }
     Lines out{buf, cap};
-    for (const SMSHeaderLogic::Kind &k : SMSHeaderLogic::kSaveOrder) {
+    for (const CSMSHeaderLogic::Kind &k : CSMSHeaderLogic::kSaveOrder) {
         if (!want.Has("B26", k.code))
             continue;
         const QByteArray text = (h.*k.text).toLatin1();
@@ -289,11 +289,11 @@ int fences(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, 
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
-    GeoFenceLogic &g = pages.Fence();
+    CGeoFenceLogic &g = pages.Fence();
     for (int i : kFences) {
         if (!want.Has("B19", i))
             continue;
-        GeoFenceLogic::Fence &f = g.fence[i - 1];
+        CGeoFenceLogic::Fence &f = g.fence[i - 1];
         char latlng[kTextSize] = {};
         const CProtocol::Stats before = proto.GetStats();
         proto.GetGoc(i, &f.radius, &f.enter, &f.exit, latlng);
@@ -305,7 +305,7 @@ int fences(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, 
     for (int i : kFences) {
         if (!want.Has("B19", i))
             continue;
-        const GeoFenceLogic::Fence &f = g.fence[i - 1];
+        const CGeoFenceLogic::Fence &f = g.fence[i - 1];
         const QByteArray latlng = f.latlng.toLatin1();
         char line[kTextSize];
         const int n = proto.FormatGoc(line, int(sizeof line), i, f.radius, f.enter, f.exit, latlng.constData());

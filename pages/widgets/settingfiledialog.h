@@ -32,7 +32,7 @@ QString SettingFileFilter(bool forExport);
 
 // Where both dialogs start: the folder of the file last chosen in either
 // (kept in the application's QSettings under kSettingFolderKey) while it
-// still exists, else CvornDlg::SettingFileFolder().
+// still exists, else Platform::DefaultSettingFolder().
 inline constexpr const char kSettingFolderKey[] = "settingFileFolder";
 QString SettingFileStartFolder();
 

@@ -19,8 +19,8 @@ std::function<int(char *, int)> contribution(CPageLogic *logic)
 }
 } // namespace
 
-std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys, PhoneCallLogic *phone,
-                                       MotionParaLogic *motion, SMSHeaderLogic *header, GeoFenceLogic *fence,
+std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys, CPhoneCallLogic *phone,
+                                       CMotionParaLogic *motion, CSMSHeaderLogic *header, CGeoFenceLogic *fence,
                                        CAlarmLogic *alarm)
 {
     const std::vector<ExportPage> all = ExportPageList({contribution(gprs), contribution(sys), contribution(phone),
@@ -35,8 +35,8 @@ std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys,
 
 CBatchPages::CBatchPages(CProtocol &proto, IPageFeedback &fb)
     : m_gprs(std::make_unique<CGPRSParaLogic>(proto, fb)), m_sys(std::make_unique<CSysParaLogic>(proto, fb)),
-      m_phone(std::make_unique<PhoneCallLogic>(proto, fb)), m_motion(std::make_unique<MotionParaLogic>(proto, fb)),
-      m_header(std::make_unique<SMSHeaderLogic>(proto, fb)), m_fence(std::make_unique<GeoFenceLogic>(proto, fb)),
+      m_phone(std::make_unique<CPhoneCallLogic>(proto, fb)), m_motion(std::make_unique<CMotionParaLogic>(proto, fb)),
+      m_header(std::make_unique<CSMSHeaderLogic>(proto, fb)), m_fence(std::make_unique<CGeoFenceLogic>(proto, fb)),
       m_alarm(std::make_unique<CAlarmLogic>(proto, fb))
 {
 }
