@@ -91,6 +91,34 @@ TEST(Docs, CompletionOffersCommandsOptionsAndValues)
     }
 }
 
+// The completion offers each command's own options: every long option its
+// --help lists.
+TEST(Docs, CompletionOffersEveryOptionOfEachCommand)
+{
+    const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]+"));
+    for (const char *command : {"", "station", "records"}) {
+        QStringList args;
+        if (*command)
+            args << QLatin1String(command);
+        const Output help = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"), args << QStringLiteral("--help"));
+        ASSERT_EQ(help.status, 0) << command;
+        const QString script = QStringLiteral("source '" VORN_SOURCE_DIR "/doc/vornctl.bash-completion'; "
+                                              "COMP_WORDS=(vornctl %1 --); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                                              "_vornctl; printf '%s\\n' \"${COMPREPLY[@]}\"")
+                                   .arg(QLatin1String(command));
+        const Output o = runProgram(QStringLiteral("bash"), {QStringLiteral("-c"), script});
+        const QStringList offered = o.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        int listed = 0;
+        for (auto it = option.globalMatch(help.out); it.hasNext(); ++listed) {
+            const QString name = it.next().captured();
+            if (name != QLatin1String("--help-all")) {
+                EXPECT_TRUE(offered.contains(name)) << command << ": " << name.toStdString();
+            }
+        }
+        EXPECT_GE(listed, 5) << command;
+    }
+}
+
 TEST(Docs, InstallPutsEveryFileInPlace)
 {
     QTemporaryDir prefix;
