@@ -137,8 +137,13 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
         m_ports->setItem(row, ColState, item(QStringLiteral("unplugged")));
     });
     connect(m_station, &CStation::error, this, [this](const QString &text) {
+        // An outage stays in sight after its message box is gone, until the
+        // notice that the store is back replaces it.
+        if (text.startsWith(QLatin1String("record store unreachable")))
+            showStoreState(text);
         QMessageBox::warning(this, windowTitle(), text);
     });
+    connect(m_station, &CStation::notice, this, [this](const QString &text) { showStoreState(text); });
     updateCounters();
     // The records of an existing store show at once; a store that is not
     // there yet is created by the first Start, not by looking.
@@ -223,12 +228,29 @@ QGroupBox *CStationWindow::buildSettings()
     m_watching->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_watching->hide();
     form->addRow(m_watching);
+
+    m_storeState = new QLabel(this);
+    m_storeState->setWordWrap(true);
+    m_storeState->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_storeState->hide();
+    form->addRow(m_storeState);
     return box;
 }
 
 QString CStationWindow::RecordStoreText() const
 {
     return m_db->text();
+}
+
+QString CStationWindow::StoreStateText() const
+{
+    return m_storeState->isHidden() ? QString() : m_storeState->text();
+}
+
+void CStationWindow::showStoreState(const QString &text)
+{
+    m_storeState->setText(text);
+    m_storeState->show();
 }
 
 QString CStationWindow::WatchingText() const

@@ -60,6 +60,10 @@ public:
     QString RecordStoreText() const;
     // What a running station watches ("Watching ..."), empty when stopped.
     QString WatchingText() const;
+    // The last word about the record store during a run ("record store
+    // unreachable - ...", then "record store reachable again - ..."); empty
+    // while nothing happened to it.
+    QString StoreStateText() const;
     // The options Start would use.
     StationOptions OptionsFromFields() const;
     // Refreshes the records view from the store with the filters.
@@ -75,6 +79,7 @@ private:
     void onEvent(const CycleEvent &e);
     void onRecorded(const StationRecord &r);
     void onFinished();
+    void showStoreState(const QString &text);
     void updateCounters();
     void choosePlan();
     void chooseValues();
@@ -100,4 +105,5 @@ private:
     QCheckBox *m_newOnly = nullptr;
     QSpinBox *m_max = nullptr;
     QLabel *m_watching = nullptr;
+    QLabel *m_storeState = nullptr;
 };

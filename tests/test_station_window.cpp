@@ -141,6 +141,19 @@ TEST(StationWindowButton, OpensTheStationWindowFromTheMainWindowWithoutMovingACo
     dlg.StationWindow()->close();
 }
 
+// The station's word that its record store is back replaces the outage in the
+// window; before anything happened to the store the line is not there.
+TEST_F(StationFixture, TheRecordStoreComingBackIsShown)
+{
+    StationOptions o;
+    o.db = path(QStringLiteral("records.sqlite"));
+    CStationWindow window(o);
+    EXPECT_TRUE(window.StoreStateText().isEmpty());
+    const QString back = QStringLiteral("record store reachable again - 3 waiting record(s) delivered");
+    emit window.Station().notice(back);
+    EXPECT_EQ(window.StoreStateText(), back);
+}
+
 TEST_F(StationFixture, SettingsAreShownEditableRememberedAndSaidAfterStart)
 {
     write(QStringLiteral("plan.txt"), "#B14,5\r\n");
