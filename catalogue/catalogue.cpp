@@ -129,7 +129,7 @@ FamilyDef Fam(const char *code, const char *page, const char *parameter, bool ex
     s.indexField = indexField;
     s.forms = std::move(forms);
     s.guessed = guessed;
-    // Secret fields are passwords: shown as ***, whatever the row says.
+    // The protocol's secret fields are passwords here: shown as ***.
     const int secret = SecretFieldOf(QByteArrayView(code));
     if (secret >= 0)
         for (FormDef &form : s.forms)
@@ -146,8 +146,8 @@ std::vector<FamilyDef> buildTable()
     // texts 49, the SMS password 6, the first two SOS numbers 16, a number
     // 31, an SMS header or a time 19): a longer text is sent but will not
     // verify. Numbers take no range the pages do not print, and only what
-    // the Set refuses is refused. The secret fields (secretfields.h) become
-    // passwords of themselves.
+    // the Set refuses is refused. Rows mark no passwords: Fam makes the
+    // secret fields (secretfields.h) passwords.
     const FieldDef secs[] = {Int("pre-alm Duration", "s"), Int("Alarm Delay", "s"), Int("pre-alm Delay", "s")};
     return {
         // ---- GPRS
