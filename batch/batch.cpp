@@ -40,66 +40,18 @@ std::vector<ExportPage> ExportPageList(const std::vector<std::function<int(char 
 // ---------------------------------------------------------------------------
 
 namespace {
-// The texts of the lines an export writes, named as the pages name them,
-// field by field after the code (empty: a number, which no text spoils).
-struct LineNames {
-    const char *code;
-    const char *names[7];
-};
-const LineNames kLineNames[] = {
-    {"B00", {"", "IP"}},
-    {"B01", {"APN", "APN Username", "APN Password"}},
-    {"B10", {"SMS Password"}},
-    {"B11", {"SOS #1", "SOS #2", "SOS #3"}},
-    {"B75", {"Favorite Contact"}},
-    {"B76",
-     {"", "Start Time of \"No Movement #1\"", "Ending Time of \"No Movement #1\"", "",
-      "Start Time of \"No Movement #2\"", "Ending Time of \"No Movement #2\"", "No Movement week days"}},
-};
-const struct {
-    int code;
-    const char *label;
-} kHeaderKinds[] = {{2, "SOS"},        {17, "Low Battery"}, {22, "No Movement"}, {25, "Tilt"},
-                    {31, "Fall Down"}, {33, "Exit Fence"},  {34, "Enter Fence"}};
-
 // Which value keeps a refused line out of the file, in the words the pages
 // use: "SMS Header for "SOS" holds a line break", "Geo #2 Lat/Lng too long".
 QString RefusalText(const CProtocol::FormatRefusal &refusal)
 {
-    QByteArray body = refusal.line;
-    if (body.endsWith("\r\n"))
-        body.chop(2);
-    const QList<QByteArray> fields = body.split(',');
-    const QByteArray code = fields.value(0).mid(1);
-    QString name;
-    if (code == "B26") {
-        const int kind = fields.value(1).toInt();
-        QString label = QString::number(kind);
-        for (const auto &k : kHeaderKinds)
-            if (k.code == kind)
-                label = QLatin1String(k.label);
-        name = QStringLiteral("SMS Header for \"%1\"").arg(label);
-    } else if (code == "B19") {
-        name = QStringLiteral("Geo #%1 Lat/Lng").arg(QString::fromLatin1(fields.value(1)));
-    } else {
-        for (const LineNames &n : kLineNames) {
-            if (code != n.code)
-                continue;
-            // The text holding the bad byte; for a line too long as a
-            // whole, its first text.
-            for (int i = 0; i < 7 && n.names[i]; ++i) {
-                if (!*n.names[i])
-                    continue;
-                const bool bad = !IsLineSafeText(fields.value(i + 1));
-                if (name.isEmpty() || bad)
-                    name = QString::fromLatin1(n.names[i]);
-                if (bad)
-                    break;
-            }
-        }
-    }
-    if (name.isEmpty())
+    QString name = RefusedValueName(refusal.line);
+    if (name.isEmpty()) {
+        QByteArray body = refusal.line;
+        if (body.endsWith("\r\n"))
+            body.chop(2);
+        const QByteArray code = body.split(',').value(0).mid(1);
         name = QStringLiteral("The %1 line").arg(QString::fromLatin1(code.isEmpty() ? QByteArray("?") : code));
+    }
     switch (refusal.fault) {
     case LineFault::LineBreak:
         return name + QStringLiteral(" holds a line break");

@@ -1,5 +1,6 @@
 #include "readback.h"
 
+#include "alarmkinds.h"
 #include "alarmlogic.h"
 #include "geofencelogic.h"
 #include "gprsparalogic.h"
@@ -36,7 +37,8 @@ public:
             n += Has(c) ? 1 : 0;
         return n;
     }
-    int Count(const char *code, std::initializer_list<int> indexes) const
+    template <class Indexes>
+    int Count(const char *code, const Indexes &indexes) const
     {
         int n = 0;
         for (int i : indexes)
@@ -50,7 +52,6 @@ private:
 
 constexpr std::initializer_list<int> kSosIndexes = {1, 2, 3};
 constexpr std::initializer_list<int> kFences = {1, 2, 3, 4};
-constexpr std::initializer_list<int> kAlarmKinds = {2, 17, 22, 25, 31, 33, 34};
 
 // Appends a formatted line; Format returns 0 for a line it refuses.
 struct Lines {
@@ -361,9 +362,9 @@ ReadBackResult ReadBack(CProtocol &proto, IPageFeedback &fb, const QStringList &
         want.Count({"B14", "B71", "B70", "B29", "B10"}),
         want.Count({"B74", "B73", "B72", "B75", "B32", "B11"}) + want.Count("B31", kSosIndexes),
         want.Count({"B36", "B35", "B76"}),
-        want.Count("B26", kAlarmKinds),
+        want.Count("B26", AlarmKindCodes()),
         want.Count("B19", kFences),
-        want.Count("B23", kAlarmKinds),
+        want.Count("B23", AlarmKindCodes()),
     };
     const std::vector<std::function<int(char *, int)>> shares = {
         [&](char *b, int n) { return gprs(pages, proto, want, &notExported, b, n); },

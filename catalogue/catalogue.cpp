@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include "alarmkinds.h"
+#include "secretfields.h"
 #include "setlimits.h"
 #include "settingline.h"
 
@@ -91,7 +93,30 @@ FieldDef TextChoice(const char *name, const char *choices)
 }
 FieldDef Flag(const char *name) { return Of(name, FieldKind::Flag); }
 
-const char kAlarmKinds[] = "2=SOS|17=Low Battery|22=No Movement|25=Tilt|31=Fall Down|33=Exit Fence|34=Enter Fence";
+// The alarm kind an entry of B23 and B26 is for.
+FieldDef AlarmChoice()
+{
+    FieldDef f = Choice("Alarm", "");
+    for (const AlarmKind &k : kAlarmKinds)
+        f.choices.append({QByteArray::number(k.code), QString::fromLatin1(k.name)});
+    return f;
+}
+
+// One of several fields that hold what a page shows as one value.
+FieldDef PartOf(FieldDef f, const char *value)
+{
+    f.valueName = QString::fromUtf8(value);
+    return f;
+}
+
+// How messages name a value of one entry: %1 the entry, %2 the value.
+FamilyDef ValuesNamed(FamilyDef family, const char *pattern)
+{
+    family.valueLabel = QString::fromUtf8(pattern);
+    return family;
+}
+
+const char kLatLng[] = "Lat/Lng";
 
 FamilyDef Fam(const char *code, const char *page, const char *parameter, bool exported,
                std::vector<FormDef> forms, int indexField = -1, bool guessed = false)
@@ -104,6 +129,12 @@ FamilyDef Fam(const char *code, const char *page, const char *parameter, bool ex
     s.indexField = indexField;
     s.forms = std::move(forms);
     s.guessed = guessed;
+    // The protocol's secret fields are passwords here: shown as ***.
+    const int secret = SecretFieldOf(QByteArrayView(code));
+    if (secret >= 0)
+        for (FormDef &form : s.forms)
+            for (std::size_t i = std::size_t(secret); i < form.fields.size(); ++i)
+                form.fields[i].kind = FieldKind::Password;
     return s;
 }
 
@@ -115,7 +146,8 @@ std::vector<FamilyDef> buildTable()
     // texts 49, the SMS password 6, the first two SOS numbers 16, a number
     // 31, an SMS header or a time 19): a longer text is sent but will not
     // verify. Numbers take no range the pages do not print, and only what
-    // the Set refuses is refused.
+    // the Set refuses is refused. Rows mark no passwords: Fam makes the
+    // secret fields (secretfields.h) passwords.
     const FieldDef secs[] = {Int("pre-alm Duration", "s"), Int("Alarm Delay", "s"), Int("pre-alm Delay", "s")};
     return {
         // ---- GPRS
@@ -125,12 +157,12 @@ std::vector<FamilyDef> buildTable()
              {{Refused(Choice("Server", "1=Server 1|2=Server 2"), kServerMin, kServerMax), Txt("IP", 0),
                Int("Port")}}}),
         Fam("B01", "GPRS", "APN", true,
-            {{{Txt("APN", 49), Txt("APN Username", 49), Rest(Txt("APN Password", 49, K::Password))}}}),
+            {{{Txt("APN", 49), Txt("APN Username", 49), Rest(Txt("APN Password", 49))}}}),
         Fam("B03", "GPRS", "Timing Upload Setting", true, {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
         Fam("B09", "GPRS", "Tracker ID", false, {{{Txt("Tracker ID", 49)}}}),
         // ---- Main Parameter
         Fam("B14", "Main Parameter", "SMS Timezone", true, {{{Refused(Int("SMS Timezone"), kZoneMin, kZoneMax)}}}),
-        Fam("B10", "Main Parameter", "SMS Password", true, {{{Rest(Txt("SMS Password", 6, K::Password))}}}),
+        Fam("B10", "Main Parameter", "SMS Password", true, {{{Rest(Txt("SMS Password", 6))}}}),
         Fam("B70", "Main Parameter", "Buttons", true,
             {{{Flag("Hang Up by SOS Button"), Flag("Disable Shut Down By PWR Button"),
                Flag("Ring for Long-press SOS/CAL Button")}}}),
@@ -163,29 +195,29 @@ std::vector<FamilyDef> buildTable()
                Choice("Reset", "0=none|1=Reset-on-Motion|2=Reset-on-Angle|3=Reset-on-Motion + Reset-on-Angle"),
                Int("Reset-on-Angle"), secs[2]}}}),
         Fam("B76", "Fall Detection", "No Movement Setting", true,
-            {{{Int("No Movement #1", "s"), Txt("Time Period #1 Start", 19, K::Time), Txt("Time Period #1 End", 19, K::Time),
-               Int("No Movement #2", "s"), Txt("Time Period #2 Start", 19, K::Time), Txt("Time Period #2 End", 19, K::Time),
+            {{{Int("No Movement #1", "s"), Txt("Start Time of \"No Movement #1\"", 19, K::Time),
+               Txt("Ending Time of \"No Movement #1\"", 19, K::Time), Int("No Movement #2", "s"),
+               Txt("Start Time of \"No Movement #2\"", 19, K::Time), Txt("Ending Time of \"No Movement #2\"", 19, K::Time),
                Of("Week Days", K::WeekDays), Printed(Int("pre-alm Duration", "s"), 6, INT_MAX), secs[2]}}}),
         // ---- SMS Header: the short forms are sent as they stand; what the
         // tracker makes of them is not known.
-        Fam("B26", "SMS Header", "%1", true,
-            {{{}},
-             {{Choice("Alarm", kAlarmKinds)}},
-             {{Choice("Alarm", kAlarmKinds), Rest(Txt("SMS Header", 19))}}},
-            0),
+        ValuesNamed(Fam("B26", "SMS Header", "%1", true,
+                        {{{}}, {{AlarmChoice()}}, {{AlarmChoice(), Rest(Txt("SMS Header", 19))}}}, 0),
+                    "%2 for \"%1\""),
         // ---- Geo Fence: the read takes the lat/lng text to the line end.
         Fam("B19", "Geo Fence", "Geo #%1", true,
             {{{Printed(Int("Fence"), 1, 4)}, QStringLiteral("off")},
              {{Printed(Int("Fence"), 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
-               Printed(Int("Radius", "m"), 50, INT_MAX), Of("Latitude", K::Decimal), Rest(Of("Longitude", K::Decimal))}},
+               Printed(Int("Radius", "m"), 50, INT_MAX), PartOf(Of("Latitude", K::Decimal), kLatLng),
+               Rest(PartOf(Of("Longitude", K::Decimal), kLatLng))}},
              {{Printed(Int("Fence"), 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
-               Printed(Int("Radius", "m"), 50, INT_MAX), Txt("Lat/Lng", 0)}}},
+               Printed(Int("Radius", "m"), 50, INT_MAX), Txt(kLatLng, 0)}}},
             0),
         // ---- Alarm Action
         Fam("B23", "Alarm Action", "%1", true,
             {{{}},
-             {{Choice("Alarm", kAlarmKinds)}},
-             {{Choice("Alarm", kAlarmKinds), Of("GPRS and SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1"),
+             {{AlarmChoice()}},
+             {{AlarmChoice(), Of("GPRS and SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1"),
                Of("SOS #2", K::FlagSet, "SMS#2|Two-way#2|M#2"), Of("SOS #3", K::FlagSet, "SMS#3|Two-way#3|M#3")}}},
             0),
         // ---- System Info: actions, not settings an export writes
@@ -674,26 +706,67 @@ std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *filePr
 QString MaskedLine(const QByteArray &input)
 {
     const QByteArray line = stripLineEnd(input);
-    const qsizetype comma = line.indexOf(',');
-    const FamilyDef *family = line.startsWith('#') ? FindFamily(QString::fromLatin1(line.mid(1, comma < 0 ? -1 : comma - 1)))
-                                                    : nullptr;
-    if (!family || comma < 0)
+    // The secret to the line end, an empty one too, becomes ***.
+    const qsizetype secret = SecretOffset(line);
+    if (secret < 0)
         return QString::fromLatin1(line);
-    // Everything from the first password field to the line end is hidden,
-    // so a password holding a comma does not leak its tail.
-    int passwordField = -1;
-    for (const FormDef &form : family->forms)
-        for (std::size_t i = 0; i < form.fields.size() && passwordField < 0; ++i)
-            if (form.fields[i].kind == FieldKind::Password)
-                passwordField = int(i);
-    if (passwordField < 0)
-        return QString::fromLatin1(line);
-    QList<QByteArray> raws = line.mid(comma + 1).split(',');
-    if (raws.size() <= passwordField)
-        return QString::fromLatin1(line);
-    raws = raws.mid(0, passwordField);
-    raws << "***";
-    return QString::fromLatin1(ComposeLine(family->code, raws));
+    return QString::fromLatin1(line.left(secret) + "***");
+}
+
+namespace {
+// A value a user types or a tracker sends as text; numbers, flags and
+// choices by number are formed by the Format itself and break no line.
+bool isText(const FieldDef &f)
+{
+    switch (f.kind) {
+    case FieldKind::Integer:
+    case FieldKind::Flag:
+    case FieldKind::FlagSet:
+        return false;
+    case FieldKind::Choice:
+        return !f.numeric;
+    default:
+        return true;
+    }
+}
+} // namespace
+
+QString RefusedValueName(const QByteArray &input)
+{
+    const QByteArray line = stripLineEnd(input);
+    if (!line.startsWith('#'))
+        return {};
+    QList<QByteArray> values = line.mid(1).split(',');
+    const FamilyDef *family = FindFamily(QString::fromLatin1(values.takeFirst()));
+    if (!family)
+        return {};
+    // A text holding commas may leave no form that fits: the fields are then
+    // taken by their places in the longest form.
+    const FormDef *form = MatchForm(*family, int(values.size()));
+    if (!form)
+        for (const FormDef &f : family->forms)
+            if (!form || f.fields.size() > form->fields.size())
+                form = &f;
+    if (!form)
+        return {};
+    QString name;
+    for (std::size_t i = 0; i < form->fields.size() && qsizetype(i) < values.size(); ++i) {
+        const FieldDef &f = form->fields[i];
+        if (!isText(f))
+            continue;
+        const QByteArray value = f.rest ? values.mid(qsizetype(i)).join(',') : values[qsizetype(i)];
+        const bool bad = !IsLineSafeText(value);
+        if (name.isEmpty() || bad)
+            name = f.valueName.isEmpty() ? f.name : f.valueName;
+        if (bad)
+            break;
+    }
+    const int index = family->indexField;
+    if (name.isEmpty() || index < 0 || index >= int(values.size()) || index >= int(form->fields.size()))
+        return name;
+    const QString entry = QString(family->parameter)
+                              .replace(QLatin1String("%1"), ShownValue(form->fields[std::size_t(index)], values[index]));
+    return family->valueLabel.arg(entry, name);
 }
 
 QString LineLabel(const DecodedLine &line)

@@ -67,8 +67,15 @@ std::vector<DecodedLine> DecodeFile(const QByteArray &bytes, QStringList *filePr
 // hasLineFeed false for a last line without one): blank lines, a missing CR
 // and the like are problems here, on top of Decode's.
 DecodedLine DecodeFileLine(const QByteArray &piece, bool hasLineFeed);
-// The line for a screen or a record: passwords (B01 password, B10) as ***.
+// The line for a screen or a record: its secret (secretfields.h: B01's
+// password, B10) to the line end as ***.
 QString MaskedLine(const QByteArray &line);
+// The value that keeps a formed line out of a file, named as the pages name
+// their values: the text holding a line break or a control byte, or, for a
+// line too long as a whole, its first text ("APN Username", "SMS Header for
+// "SOS"", "Geo #2 Lat/Lng"). Empty for an unknown family or one without a
+// text.
+QString RefusedValueName(const QByteArray &line);
 
 // "Main Parameter · SMS Timezone"; the raw line when the family is unknown;
 // "Further · Cog (meaning guessed)" for a line with a guessed field.
@@ -132,6 +139,9 @@ struct FieldDef {
     QString unit;                 // "s", "%", "m"
     bool rest = false;            // the last field runs to the line end, commas included
     bool guessed = false;         // no page shows it: named by the command's trace words
+    // Where several fields hold what a page shows as one value, that
+    // value's name for messages ("Lat/Lng" for Latitude); empty: the name.
+    QString valueName;
 };
 
 // One shape of a family's line; a family may have several, told apart by
@@ -150,6 +160,9 @@ struct FamilyDef {
     int indexField = -1;     // the field that tells the family's entries apart
     std::vector<FormDef> forms;
     bool guessed = false;    // no page shows it: names taken from the command's own name
+    // How messages name a value of an entry: %1 the entry ("Geo #2", "SOS"),
+    // %2 the value ("Geo #2 Lat/Lng", "SMS Header for "SOS"").
+    QString valueLabel = QStringLiteral("%1 %2");
 };
 
 const std::vector<FamilyDef> &Families();

@@ -1,4 +1,5 @@
 #include "protocol.h"
+#include "secretfields.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -424,25 +425,14 @@ void CProtocol::CopyText(TextDest dest, const char *src, int length)
 QByteArray CProtocol::MaskSecrets(const char *text, int length)
 {
     QByteArray s(text ? text : "", text ? int(strnlen(text, std::size_t(length > 0 ? length : 0))) : 0);
-    // #B01,apn,user,password and #B10,password: everything from the password
-    // field up to the line end becomes asterisks.
-    int field = -1;
-    if (s.startsWith("#B01,"))
-        field = 3;
-    else if (s.startsWith("#B10,"))
-        field = 1;
-    if (field < 0)
+    // The secret up to the line end becomes asterisks; the line end stays.
+    const qsizetype start = SecretOffset(s);
+    if (start < 0)
         return s;
-    int pos = -1;
-    for (int i = 0; i < field; ++i) {
-        pos = s.indexOf(',', pos + 1);
-        if (pos < 0)
-            return s;
-    }
-    int stop = pos + 1;
+    qsizetype stop = start;
     while (stop < s.size() && s[stop] != '\r' && s[stop] != '\n')
         ++stop;
-    if (stop > pos + 1)
-        s.replace(pos + 1, stop - pos - 1, "***");
+    if (stop > start)
+        s.replace(start, stop - start, "***");
     return s;
 }

@@ -77,8 +77,9 @@ public:
     void ResetCancel() { m_cancelled = false; }
     bool IsCancelled() const { return m_cancelled; }
 
-    // Answer text safe for a trace or a screen: the password fields of the
-    // B01 and B10 lines are replaced by asterisks.
+    // Answer text safe for a trace or a screen: the secret fields
+    // (secretfields.h) up to the line end are replaced by asterisks; an
+    // empty secret and the line end stay.
     static QByteArray MaskSecrets(const char *text, int length);
 
     // ---- shared exchange helpers -------------------------------------

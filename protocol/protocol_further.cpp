@@ -293,7 +293,7 @@ int CProtocol::SetAN(int entry, const char *text)
 
 int CProtocol::ReadAN(int entry, TextDest text)
 {
-    if (entry < 1 || entry > 6 || !text)
+    if (entry < SetLimits::kAnEntryMin || entry > SetLimits::kAnEntryMax || !text)
         return 0;
     char rx_buf[kBufSize];
     // The repeated entry, then the text up to the first white space.

@@ -77,7 +77,7 @@ int CProtocol::SetSOSFlag(int index, const int *record)
 
 int CProtocol::ReadSOSFlag(int index, int *record)
 {
-    if (index < 1 || index > 3 || !record)
+    if (index < SetLimits::kSosIndexMin || index > SetLimits::kSosIndexMax || !record)
         return 0;
     char rx_buf[kBufSize];
     // The repeated index, then the three flags.

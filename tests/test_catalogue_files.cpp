@@ -182,6 +182,31 @@ TEST(CatalogueDecode, PasswordsMasked)
     EXPECT_EQ(str(MaskedLine("#B01,iot.apn,user,pa55,word")), "#B01,iot.apn,user,***");
     EXPECT_EQ(str(MaskedLine("#B01,iot.apn")), "#B01,iot.apn");
     EXPECT_EQ(str(MaskedLine("#B14,8")), "#B14,8");
+    EXPECT_EQ(str(MaskedLine("#B01,iot.apn,user,")), "#B01,iot.apn,user,***");  // an empty one too
+}
+
+// The export names a refused line's value by the table's names.
+TEST(CatalogueDecode, RefusedValuesAreNamedByTheTable)
+{
+    const struct {
+        QByteArray line;
+        const char *named;
+    } cases[] = {
+        {"#B01,apn,us\ner,pw\r\n", "APN Username"},
+        {"#B01,apn,user,p\x01w", "APN Password"},
+        {"#B00,1," + QByteArray(95, 'h') + ",80", "IP"},  // too long: its first text
+        {"#B26,33," + QByteArray(95, 'x'), "SMS Header for \"Exit Fence\""},
+        {"#B26,5,a\rb", "SMS Header for \"5\""},  // no kind: the number
+        {"#B19,3,2,150,48.1\x02,11.5", "Geo #3 Lat/Lng"},
+        {"#B19,1,2,150,n\rw", "Geo #1 Lat/Lng"},
+        {"#B11,1,2,2\n,3", "SOS #3"},  // a comma leaves no form: fields by place
+        {"#B76,60,07:30,19:45,1,22:00,23:30,12\t3,40,15", "Week Days"},
+        {"#B14,99", ""},  // no text
+        {"#B99,a\nb", ""},
+        {"B01,a\nb", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(str(RefusedValueName(c.line)), c.named) << c.line.toStdString();
 }
 
 // Untrusted files never crash the readers: random bytes and random

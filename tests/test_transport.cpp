@@ -92,6 +92,8 @@ TEST_F(Transport, SecretsNeverReachTheTrace)
     EXPECT_EQ(trace.lines.value(1), "CmdString[18]:#B01,net,u,***\r");
     EXPECT_EQ(CProtocol::MaskSecrets("#B10,123456\r", 12), QByteArray("#B10,***\r"));
     EXPECT_EQ(CProtocol::MaskSecrets("#B14,3\r", 7), QByteArray("#B14,3\r"));
+    EXPECT_EQ(CProtocol::MaskSecrets("#B01,a,u,p,w\r\n", 14), QByteArray("#B01,a,u,***\r\n"));
+    EXPECT_EQ(CProtocol::MaskSecrets("#B01,a,u,\r", 10), QByteArray("#B01,a,u,\r"));  // nothing to hide
 }
 
 TEST_F(Transport, StreamingWithoutEndIsCutByTheTimeout)

@@ -3,15 +3,18 @@
 // its seventy check boxes to check[][] below.
 #pragma once
 
+#include "alarmkinds.h"
 #include "pagelogic.h"
+
+#include <array>
 
 class CAlarmLogic : public CPageLogic
 {
 public:
-    static constexpr int kKinds = 7;
+    static constexpr int kKinds = kAlarmKindCount;
     static constexpr int kFlags = 10;
-    // Alarm numbers in the order of every read, save and export.
-    static constexpr int kCodes[kKinds] = {2, 17, 22, 25, 31, 33, 34};
+    // Alarm numbers in the order of every read, save and export: number order.
+    static constexpr std::array<int, kKinds> kCodes = AlarmKindCodes();
 
     // Flag order, also the digit order on the wire.
     enum Flag { GPRS, SMS1, TwoWay1, M1, SMS2, TwoWay2, M2, SMS3, TwoWay3, M3 };

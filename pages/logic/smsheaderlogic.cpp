@@ -3,15 +3,17 @@
 #include <QStringList>
 
 namespace {
-constexpr CSMSHeaderLogic::Kind kSos = {2, &CSMSHeaderLogic::sos, "SOS"};
-constexpr CSMSHeaderLogic::Kind kLow = {17, &CSMSHeaderLogic::low_battery, "Low Battery"};
-constexpr CSMSHeaderLogic::Kind kNoMove = {22, &CSMSHeaderLogic::no_movement, "No Movement"};
-constexpr CSMSHeaderLogic::Kind kTilt = {25, &CSMSHeaderLogic::tilt, "Tilt"};
-constexpr CSMSHeaderLogic::Kind kFall = {31, &CSMSHeaderLogic::fall_down, "Fall Down"};
-constexpr CSMSHeaderLogic::Kind kExit = {33, &CSMSHeaderLogic::exit_fence, "Exit Fence"};
-constexpr CSMSHeaderLogic::Kind kEnter = {34, &CSMSHeaderLogic::enter_fence, "Enter Fence"};
-
-QString label(const CSMSHeaderLogic::Kind &k) { return QString::fromLatin1(k.label); }
+constexpr CSMSHeaderLogic::Kind kSos = {2, &CSMSHeaderLogic::sos};
+constexpr CSMSHeaderLogic::Kind kLow = {17, &CSMSHeaderLogic::low_battery};
+constexpr CSMSHeaderLogic::Kind kNoMove = {22, &CSMSHeaderLogic::no_movement};
+constexpr CSMSHeaderLogic::Kind kTilt = {25, &CSMSHeaderLogic::tilt};
+constexpr CSMSHeaderLogic::Kind kFall = {31, &CSMSHeaderLogic::fall_down};
+constexpr CSMSHeaderLogic::Kind kExit = {33, &CSMSHeaderLogic::exit_fence};
+constexpr CSMSHeaderLogic::Kind kEnter = {34, &CSMSHeaderLogic::enter_fence};
+// Every member stands for a kind the catalogue knows.
+static_assert(AlarmKindName(kSos.code) && AlarmKindName(kLow.code) && AlarmKindName(kNoMove.code) &&
+              AlarmKindName(kTilt.code) && AlarmKindName(kFall.code) && AlarmKindName(kExit.code) &&
+              AlarmKindName(kEnter.code));
 } // namespace
 
 const CSMSHeaderLogic::Kind CSMSHeaderLogic::kReadOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kExit, kEnter};
@@ -36,13 +38,13 @@ void CSMSHeaderLogic::Save()
     const CProtocol::Stats snap = Snapshot();
     QStringList not_sent;
     for (const Kind &k : kSaveOrder) {
-        fb.ShowTip(QStringLiteral("Saving SMS Header for \"%1\"").arg(label(k)));
+        fb.ShowTip(QStringLiteral("Saving SMS Header for \"%1\"").arg(k.Label()));
         const QByteArray text = (this->*k.text).toLatin1();
-        const QString why = UnsendableText(QStringLiteral("SMS Header for \"%1\"").arg(label(k)), text);
+        const QString why = UnsendableText(QStringLiteral("SMS Header for \"%1\"").arg(k.Label()), text);
         if (!why.isEmpty())
             not_sent << why;
         else if (!proto.SetSMSTip(k.code, text.constData()))
-            not_sent << QStringLiteral("SMS Header for \"%1\" too long - not sent").arg(label(k));
+            not_sent << QStringLiteral("SMS Header for \"%1\" too long - not sent").arg(k.Label());
     }
     ShowDone(snap, QStringLiteral("All SMS Headers Saved"), not_sent);
 }

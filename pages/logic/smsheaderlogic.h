@@ -2,6 +2,7 @@
 // (B26), one per alarm kind.
 #pragma once
 
+#include "alarmkinds.h"
 #include "pagelogic.h"
 
 #include <QString>
@@ -19,11 +20,12 @@ public:
     QString enter_fence;
     QString exit_fence;
 
-    // One alarm kind: its number on the wire, its member, its label.
+    // One alarm kind: its number on the wire and its member; its name is
+    // the alarm kind's own.
     struct Kind {
         int code;
         QString CSMSHeaderLogic::*text;
-        const char *label;
+        QString Label() const { return QString::fromLatin1(AlarmKindName(code)); }
     };
     // Read asks in number order; Save and the export go top to bottom on
     // the page, so Enter Fence (34) comes before Exit Fence (33).
