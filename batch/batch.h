@@ -151,6 +151,22 @@ enum class ExportOutcome {
     WriteFailed,    // old file untouched; message box with the reason; status stays "Writing Setting File..."
 };
 
+// The whole export after the file was chosen (path already passed through
+// BatchSettingFileName):
+//  1. ExportSettings(...);
+//  2. tracker silent: fb.ShowTip(kTextTrackerSilent), stop;
+//  3. overflow: fb.Message(OverflowText(refused)) and the same status text, stop;
+//  4. unanswered pages: fb.Question(UnansweredQuestion(pages), kExportCaption);
+//     Cancel: fb.ShowTip(kTextExportCancelled), stop;
+//  5. fb.ShowTip("Writing Setting File...");
+//  6. WriteSettingFile; on failure trace "Wr2File: Cannot open File" (lcDlg)
+//     and fb.Message(kTextWriteFailed + reason);
+//  7. fb.ShowTip("Read and Save All Settings Done...").
+// `result`, when given, receives the export's details.
+ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                        const QString &path, const BatchProgress &progress = {}, ExportResult *result = nullptr,
+                        int capacity = kExportCapacity);
+
 inline constexpr const char kExportCaption[] = "Export Setting";
 inline constexpr const char kTextTrackerSilent[] = "The tracker does not answer - no setting file written";
 inline constexpr const char kTextOverflow[] = "The settings do not fit into the setting file - no file written";
@@ -171,25 +187,12 @@ struct SettingFileWriter {
     static SettingFileWriter File(const QString &path);
 };
 
-// The whole export after the target was chosen (a path already passed
-// through BatchSettingFileName):
-//  1. ExportSettings(...);
-//  2. tracker silent: fb.ShowTip(kTextTrackerSilent), stop;
-//  3. overflow: fb.Message(OverflowText(refused)) and the same status text, stop;
-//  4. unanswered pages: fb.Question(UnansweredQuestion(pages), kExportCaption);
-//     Cancel: fb.ShowTip(kTextExportCancelled), stop;
-//  5. fb.ShowTip("Writing Setting File...");
-//  6. writer.write; on failure fb.Message(writer.failureText + reason);
-//  7. fb.ShowTip("Read and Save All Settings Done...").
-// Nothing reaches the writer unless the export gets to step 6. `result`,
-// when given, receives the export's details.
+// The same export into any writer: step 6 becomes writer.write, and a
+// failure says fb.Message(writer.failureText + reason). Nothing reaches the
+// writer unless the export gets to step 6.
 ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
                         const SettingFileWriter &writer, const BatchProgress &progress = {},
                         ExportResult *result = nullptr, int capacity = kExportCapacity);
-// The same into the file at path (SettingFileWriter::File).
-ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
-                        const QString &path, const BatchProgress &progress = {}, ExportResult *result = nullptr,
-                        int capacity = kExportCapacity);
 
 // kTextOverflow, followed by ": " and the values no line could carry when
 // they are known ("...: SMS Header for \"SOS\" holds a line break").
