@@ -172,8 +172,27 @@ QString UnansweredQuestion(const QStringList &pages)
         .arg(pages.join(QStringLiteral(", ")));
 }
 
+SettingFileWriter SettingFileWriter::File(const QString &path)
+{
+    SettingFileWriter w;
+    w.write = [path](const QByteArray &bytes, QString *error) {
+        if (WriteSettingFile(path, bytes, error))
+            return true;
+        qCDebug(lcDlg, "Wr2File: Cannot open File");
+        return false;
+    };
+    return w;
+}
+
 ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
                         const QString &path, const BatchProgress &progress, ExportResult *result, int capacity)
+{
+    return RunExport(proto, fb, pages, SettingFileWriter::File(path), progress, result, capacity);
+}
+
+ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                        const SettingFileWriter &writer, const BatchProgress &progress, ExportResult *result,
+                        int capacity)
 {
     ExportResult r = ExportSettings(proto, fb, pages, progress, capacity);
     if (result)
@@ -195,9 +214,8 @@ ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<E
     }
     fb.ShowTip(QStringLiteral("Writing Setting File..."));
     QString error;
-    if (!WriteSettingFile(path, r.bytes, &error)) {
-        qCDebug(lcDlg, "Wr2File: Cannot open File");
-        fb.Message(QString::fromLatin1(kTextWriteFailed) + error);
+    if (!writer.write || !writer.write(r.bytes, &error)) {
+        fb.Message(writer.failureText + error);
         return ExportOutcome::WriteFailed;
     }
     fb.ShowTip(QStringLiteral("Read and Save All Settings Done..."));
@@ -261,51 +279,6 @@ bool failedRead(QIODevice *fp)
     return !fp->atEnd();
 }
 
-enum class Step { End, LoneLineFeed, Unterminated, Skip, Line, TooLong };
-
-// Where the reader stands in the file, for reports: line feeds passed.
-struct FilePlace {
-    int lineFeeds = 0;
-    void take(const char *buf, int len)
-    {
-        if (len > 0 && buf[len - 1] == '\n')
-            ++lineFeeds;
-    }
-};
-
-// One line of the replay into buf (kReplayLineSize bytes, zero-filled
-// first). An over-long line is consumed up to its line feed so that its rest
-// never goes out as a command of its own. The end of the replay says why.
-Step nextLine(QIODevice *fp, char *buf, int *length, bool *read_error, FilePlace *place)
-{
-    memset(buf, 0, kReplayLineSize);
-    bool err = false;
-    int consumed = 0;
-    const int len = ReadSettingLine(fp, buf, kReplayLineSize, &err, &consumed);
-    *length = len;
-    *read_error = *read_error || err;
-    place->take(buf, len);
-    if (len < 1) {
-        if (consumed == 1 && buf[0] == '\n')
-            return Step::LoneLineFeed;
-        return consumed > 0 && !err ? Step::Unterminated : Step::End;
-    }
-    if (len < 3)
-        return Step::Skip;
-    if (len <= CProtocol::kMaxRaw)
-        return Step::Line;
-    if (buf[len - 1] != '\n') {
-        char rest[kReplayLineSize];
-        int n;
-        do {
-            n = ReadSettingLine(fp, rest, kReplayLineSize, &err);
-            *read_error = *read_error || err;
-            place->take(rest, n);
-        } while (n == kReplayLineSize && rest[kReplayLineSize - 1] != '\n');
-    }
-    return Step::TooLong;
-}
-
 // Lines the replay will count, read the same way; the device is put back.
 int countLines(QIODevice &fp)
 {
@@ -313,12 +286,9 @@ int countLines(QIODevice &fp)
         return 0;
     const qint64 pos = fp.pos();
     int lines = 0;
-    char buf[kReplayLineSize];
-    int len = 0;
-    bool err = false;
-    FilePlace place;
-    for (Step s; (s = nextLine(&fp, buf, &len, &err, &place)) >= Step::Skip;)
-        if (s != Step::Skip)
+    CReplayReader reader(fp);
+    for (ReplayStep s; (s = reader.Next()) >= ReplayStep::Skip;)
+        if (s != ReplayStep::Skip)
             ++lines;
     fp.seek(pos);
     return lines;
@@ -353,6 +323,44 @@ int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error, int *c
     return i == 0 ? 0 : i + 1;
 }
 
+void CReplayReader::passed(const char *buf, int len)
+{
+    if (len > 0 && buf[len - 1] == '\n')
+        ++m_lineFeeds;
+}
+
+ReplayStep CReplayReader::Next()
+{
+    memset(m_buf, 0, sizeof m_buf);
+    bool err = false;
+    int consumed = 0;
+    const int len = ReadSettingLine(&m_fp, m_buf, kReplayLineSize, &err, &consumed);
+    m_length = len;
+    m_readError = m_readError || err;
+    passed(m_buf, len);
+    if (len < 1) {
+        if (consumed == 1 && m_buf[0] == '\n')
+            return ReplayStep::LoneLineFeed;
+        return consumed > 0 && !err ? ReplayStep::Unterminated : ReplayStep::End;
+    }
+    if (len < 3)
+        return ReplayStep::Skip;
+    if (len <= CProtocol::kMaxRaw)
+        return ReplayStep::Line;
+    // An over-long line is consumed up to its line feed so that its rest
+    // never goes out as a command of its own.
+    if (m_buf[len - 1] != '\n') {
+        char rest[kReplayLineSize];
+        int n;
+        do {
+            n = ReadSettingLine(&m_fp, rest, kReplayLineSize, &err);
+            m_readError = m_readError || err;
+            passed(rest, n);
+        } while (n == kReplayLineSize && rest[kReplayLineSize - 1] != '\n');
+    }
+    return ReplayStep::TooLong;
+}
+
 QString ReplayCommandText(int number, const char *line, int length)
 {
     return QStringLiteral("Command-%1: %2").arg(number).arg(QString::fromLatin1(CProtocol::MaskSecrets(line, length)));
@@ -384,26 +392,25 @@ ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const
 
     int answered = 1;
     int sent = 0;
-    bool read_error = false;
-    FilePlace place;
+    CReplayReader reader(fp);
     for (;;) {
-        char read_buf[kReplayLineSize];
-        int length = 0;
-        const Step step = nextLine(&fp, read_buf, &length, &read_error, &place);
-        if (step == Step::LoneLineFeed) {
+        const ReplayStep step = reader.Next();
+        if (step == ReplayStep::LoneLineFeed) {
             // Only worth a word when the rest of the file goes unsent.
             char ch;
             if (fp.peek(&ch, 1) == 1)
-                r.stoppedAtLine = place.lineFeeds + 1;
+                r.stoppedAtLine = reader.LineFeeds() + 1;
             break;
         }
-        if (step == Step::Unterminated)
-            r.unterminatedLine = place.lineFeeds + 1;
-        if (step <= Step::Unterminated)
+        if (step == ReplayStep::Unterminated)
+            r.unterminatedLine = reader.LineFeeds() + 1;
+        if (step <= ReplayStep::Unterminated)
             break;
-        if (step == Step::Skip)
+        if (step == ReplayStep::Skip)
             continue;
-        if (step == Step::TooLong) {
+        const char *read_buf = reader.Text();
+        const int length = reader.Length();
+        if (step == ReplayStep::TooLong) {
             // Split in two it would give the tracker two wrong commands.
             ++r.tooLong;
             const QString tip = QStringLiteral("Command line %1 too long - not sent").arg(sent + 1);
@@ -421,13 +428,13 @@ ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const
         total = std::max(total, sent);
         if (progress)
             progress(sent, total);
-        if (step == Step::Line)
+        if (step == ReplayStep::Line)
             proto.PauseMs(kReplayPauseMs);
     }
     r.answered = answered - 1;
     r.sent = sent;
-    r.readError = read_error;
-    if (read_error)
+    r.readError = reader.ReadError();
+    if (r.readError)
         fb.ShowTip(QStringLiteral("Setting file read error - replay stopped: %1 out of %2 Command Strings Set")
                        .arg(r.answered)
                        .arg(sent));

@@ -173,6 +173,27 @@ inline constexpr const char kTextOverflow[] = "The settings do not fit into the 
 inline constexpr const char kTextExportCancelled[] = "Export cancelled - no setting file written";
 inline constexpr const char kTextWriteFailed[] = "Cannot write the setting file: ";
 
+// Where an export's bytes go once every decision is made: a file (written
+// atomically), or anything else that takes the whole file at once (vornctl's
+// "export -" hands it to standard output).
+struct SettingFileWriter {
+    // Takes the complete file; false with the reason in *error (never null).
+    std::function<bool(const QByteArray &bytes, QString *error)> write;
+    // What the message says before the reason when write fails.
+    QString failureText = QString::fromLatin1(kTextWriteFailed);
+
+    // WriteSettingFile(path, ...); a failure is also traced as
+    // "Wr2File: Cannot open File" (lcDlg).
+    static SettingFileWriter File(const QString &path);
+};
+
+// The same export into any writer: step 6 becomes writer.write, and a
+// failure says fb.Message(writer.failureText + reason). Nothing reaches the
+// writer unless the export gets to step 6.
+ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
+                        const SettingFileWriter &writer, const BatchProgress &progress = {},
+                        ExportResult *result = nullptr, int capacity = kExportCapacity);
+
 // kTextOverflow, followed by ": " and the values no line could carry when
 // they are known ("...: SMS Header for \"SOS\" holds a line break").
 QString OverflowText(const QStringList &refused);
@@ -211,6 +232,47 @@ inline constexpr int kReplayPauseMs = 100;   // after every line sent
 // terminate the text (the caller zero-fills buf). *consumed, when given,
 // gets the bytes taken from fp (a dropped unfinished line or a lone LF too).
 int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error = nullptr, int *consumed = nullptr);
+
+// What the replay's reader finds next in a setting file.
+enum class ReplayStep {
+    End,           // end of the file or a read error: nothing more
+    LoneLineFeed,  // a line feed alone: the replay ends there
+    Unterminated,  // a last line without line feed (CR-only files too): dropped, the replay ends
+    Skip,          // a line of one or two bytes: neither sent nor counted
+    Line,          // a line to send, with its own line end
+    TooLong,       // longer than CProtocol::kMaxRaw: counted, never sent (its rest is consumed)
+};
+
+// The replay's reader: turns a setting file into the steps above by
+// ReadSettingLine, kReplayLineSize bytes at a time. Whatever shows what a
+// replay would send (a dry run) reads with it, so it cannot drift from the
+// replay. Reads from the device's current position.
+class CReplayReader
+{
+public:
+    explicit CReplayReader(QIODevice &fp) : m_fp(fp) {}
+
+    // The next step; End, LoneLineFeed and Unterminated end the file for a
+    // replay (calling on is harmless).
+    ReplayStep Next();
+    // The bytes of the last Line or TooLong step (at most kReplayLineSize,
+    // the line end included), zero-terminated.
+    const char *Text() const { return m_buf; }
+    int Length() const { return m_length; }
+    // The file could not be read to its end.
+    bool ReadError() const { return m_readError; }
+    // Line feeds passed so far: where the reader stands, for reports.
+    int LineFeeds() const { return m_lineFeeds; }
+
+private:
+    void passed(const char *buf, int len);
+
+    QIODevice &m_fp;
+    char m_buf[kReplayLineSize + 1] = {};
+    int m_length = 0;
+    bool m_readError = false;
+    int m_lineFeeds = 0;
+};
 
 struct ReplayResult {
     bool opened = false;    // false: nothing sent ("Please Select Setting File First")

@@ -9,12 +9,13 @@
 #include "smsheaderlogic.h"
 #include "sysparalogic.h"
 
-#include <cstring>
-
 // Each page's share below reads and forms its lines as the page's
 // ExportSettings does, request for request, but only for the wanted
-// entries. The page objects hold the values between the read and the line,
-// so an unanswered read leaves what the export would leave.
+// entries: through the page's own steps for one line (fall-down, an SOS
+// number's rights, a header, a fence, an alarm kind), and by the same calls
+// where the page reads a whole group at once. The page objects hold the
+// values between the read and the line, so an unanswered read leaves what
+// the export would leave.
 
 namespace {
 
@@ -166,26 +167,16 @@ int phone(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, i
     char sos1[kTextSize] = {}, sos2[kTextSize] = {}, sos3[kTextSize] = {};
     if (want.Has("B11"))
         proto.ReadSOS(sos1, sos2, sos3);
-    for (int i : kSosIndexes) {
-        if (!want.Has("B31", i))
-            continue;
-        // Each number starts from its own flags.
-        int flag[3] = {p.two_way[i - 1], p.monitor[i - 1], p.pos_sms[i - 1]};
-        proto.ReadSOSFlag(i, flag);
-        p.two_way[i - 1] = flag[0];
-        p.monitor[i - 1] = flag[1];
-        p.pos_sms[i - 1] = flag[2];
-    }
+    for (int i : kSosIndexes)
+        if (want.Has("B31", i))
+            p.ReadSOSFlags(i);
 
     Lines out{buf, cap};
     if (want.Has("B11"))
         out.add(proto.FormatSOS(out.at(), out.room(), sos1, sos2, sos3));
-    for (int i : kSosIndexes) {
-        if (!want.Has("B31", i))
-            continue;
-        const int flag[3] = {p.two_way[i - 1], p.monitor[i - 1], p.pos_sms[i - 1]};
-        out.add(proto.FormatSOSFlag(out.at(), out.room(), i, flag));
-    }
+    for (int i : kSosIndexes)
+        if (want.Has("B31", i))
+            out.add(p.FormatSOSFlags(i, out.at(), out.room()));
     if (want.Has("B75"))
         out.add(proto.FormatFavCaller(out.at(), out.room(), fav));
     if (want.Has("B73"))
@@ -199,149 +190,83 @@ int phone(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, i
     return out.used;
 }
 
-int motion(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, int cap)
+int motion(CBatchPages &pages, const Wanted &want, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
     CMotionParaLogic &m = pages.Motion();
-    if (want.Has("B36")) {
-        m.fall_pre_delay = 0;
-        proto.GetFallDown(&m.fall_en, &m.fall_pre_dur, &m.fall_alm_t, &m.fall_rom, &m.fall_acc, &m.fall_pre_delay);
-        if (m.fall_en == 0) {
-            // A switched-off detector shows the defaults, not the tracker's values.
-            m.fall_pre_dur = 30;
-            m.fall_pre_delay = 0;
-            m.fall_alm_t = 30;
-            m.fall_acc = 55;
-            m.fall_rom = 1;
-        }
-    }
-    if (want.Has("B35")) {
-        int rom = m.TiltFlags();
-        proto.GetTilt(&m.tilt_en, &m.tilt_angle, &m.tilt_pre_dur, &m.tilt_alm_t, &rom, &m.tilt_rstcog,
-                      &m.tilt_pre_delay);
-        m.tilt_rom = (rom & 1) ? 1 : 0;
-        m.tilt_roa = (rom & 2) ? 1 : 0;
-        if (m.tilt_en == 0) {
-            m.tilt_angle = 30;
-            m.tilt_pre_dur = 30;
-            m.tilt_pre_delay = 0;
-            m.tilt_alm_t = 30;
-            m.tilt_rom = 1;
-            m.tilt_roa = 1;
-            m.tilt_rstcog = 15;
-        }
-    }
-    if (want.Has("B76")) {
-        m.nm_pre_delay = 0;
-        char s1[kTextSize] = {}, e1[kTextSize] = {}, s2[kTextSize] = {}, e2[kTextSize] = {};
-        int wday = m.WeekDayMask();
-        proto.ReadNoMovement(&m.nm1_time, s1, e1, &m.nm2_time, s2, e2, &wday, &m.nm_pre_dur, &m.nm_pre_delay);
-        m.nm1_start_text = QString::fromLatin1(s1);
-        m.nm1_end_text = QString::fromLatin1(e1);
-        m.nm2_start_text = QString::fromLatin1(s2);
-        m.nm2_end_text = QString::fromLatin1(e2);
-        m.SetWeekDays(wday);
-    }
+    if (want.Has("B36"))
+        m.ReadFallDown();
+    if (want.Has("B35"))
+        m.ReadTilt();
+    if (want.Has("B76"))
+        m.ReadNoMovement();
 
     Lines out{buf, cap};
     if (want.Has("B36"))
-        out.add(proto.FormatFallDown(out.at(), out.room(), m.fall_en, m.fall_pre_dur, m.fall_alm_t, m.fall_rom,
-                                     m.fall_acc, m.fall_pre_delay));
+        out.add(m.FormatFallDown(out.at(), out.room()));
     if (want.Has("B35"))
-        out.add(proto.FormatTilt(out.at(), out.room(), m.tilt_en, m.tilt_angle, m.tilt_pre_dur, m.tilt_alm_t,
-                                 m.TiltFlags(), m.tilt_rstcog, m.tilt_pre_delay));
-    if (want.Has("B76")) {
-        const QByteArray s1 = m.nm1_start_text.toLatin1(), e1 = m.nm1_end_text.toLatin1();
-        const QByteArray s2 = m.nm2_start_text.toLatin1(), e2 = m.nm2_end_text.toLatin1();
-        out.add(proto.FormatNoMovement(out.at(), out.room(), m.nm1_time, s1.constData(), e1.constData(), m.nm2_time,
-                                       s2.constData(), e2.constData(), m.WeekDayMask(), m.nm_pre_dur,
-                                       m.nm_pre_delay));
-    }
+        out.add(m.FormatTilt(out.at(), out.room()));
+    if (want.Has("B76"))
+        out.add(m.FormatNoMovement(out.at(), out.room()));
     return out.used;
 }
 
-int headers(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, int cap)
+int headers(CBatchPages &pages, const Wanted &want, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
     CSMSHeaderLogic &h = pages.Header();
-    for (const CSMSHeaderLogic::Kind &k : CSMSHeaderLogic::kReadOrder) {
-        if (!want.Has("B26", k.code))
-            continue;
-        char tip[kTextSize] = {};
-        proto.ReadSMSTip(k.code, tip);
-        h.*k.text = QString::fromLatin1(tip);
-    }
+    for (const CSMSHeaderLogic::Kind &k : CSMSHeaderLogic::kReadOrder)
+        if (want.Has("B26", k.code))
+            h.ReadHeader(k);
     Lines out{buf, cap};
-    for (const CSMSHeaderLogic::Kind &k : CSMSHeaderLogic::kSaveOrder) {
-        if (!want.Has("B26", k.code))
-            continue;
-        const QByteArray text = (h.*k.text).toLatin1();
-        out.add(proto.FormatSMSTip(out.at(), out.room(), k.code, text.constData()));
-    }
+    for (const CSMSHeaderLogic::Kind &k : CSMSHeaderLogic::kSaveOrder)
+        if (want.Has("B26", k.code))
+            out.add(h.FormatHeader(k, out.at(), out.room()));
     return out.used;
 }
 
-int fences(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, int cap)
+int fences(CBatchPages &pages, const Wanted &want, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
     CGeoFenceLogic &g = pages.Fence();
+    for (int i : kFences)
+        if (want.Has("B19", i))
+            g.ReadFence(i);
+    Lines out{buf, cap};
     for (int i : kFences) {
         if (!want.Has("B19", i))
             continue;
-        CGeoFenceLogic::Fence &f = g.fence[i - 1];
-        char latlng[kTextSize] = {};
-        const CProtocol::Stats before = proto.GetStats();
-        proto.GetGoc(i, &f.radius, &f.enter, &f.exit, latlng);
-        // Without an answer the numbers stayed as they were; the text must too.
-        if (proto.GetStats().unanswered == before.unanswered)
-            f.latlng = QString::fromLatin1(latlng);
-    }
-    int used = 0;
-    for (int i : kFences) {
-        if (!want.Has("B19", i))
-            continue;
-        const CGeoFenceLogic::Fence &f = g.fence[i - 1];
-        const QByteArray latlng = f.latlng.toLatin1();
-        char line[kTextSize];
-        const int n = proto.FormatGoc(line, int(sizeof line), i, f.radius, f.enter, f.exit, latlng.constData());
-        if (n <= 0)
-            continue;  // no line can carry this centre: the export names it
-        if (n >= cap - used)
+        const int n = g.FormatFence(i, out.at(), out.room());
+        if (n < 0)
             break;
-        memcpy(buf + used, line, size_t(n) + 1);
-        used += n;
+        out.add(n);
     }
-    return used;
+    return out.used;
 }
 
-int alarms(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, int cap)
+int alarms(CBatchPages &pages, const Wanted &want, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
     CAlarmLogic &a = pages.Alarm();
+    for (int k = 0; k < CAlarmLogic::kKinds; ++k)
+        if (want.Has("B23", CAlarmLogic::kCodes[k]))
+            a.ReadKind(k);
+    Lines out{buf, cap};
     for (int k = 0; k < CAlarmLogic::kKinds; ++k) {
         if (!want.Has("B23", CAlarmLogic::kCodes[k]))
             continue;
-        const CProtocol::Stats before = proto.GetStats();
-        // ReadSAL also returns 1 for a silent tracker, with the record untouched.
-        if (proto.ReadSAL(CAlarmLogic::kCodes[k], a.record[k]) && proto.GetStats().unanswered == before.unanswered)
-            a.known[k] = true;
-        if (a.known[k])
-            memcpy(a.check[k], a.record[k], sizeof a.check[k]);
-    }
-    Lines out{buf, cap};
-    for (int k = 0; k < CAlarmLogic::kKinds; ++k) {
-        if (!want.Has("B23", CAlarmLogic::kCodes[k]) || !a.known[k])
+        const int n = a.FormatKind(k, out.at(), out.room());
+        if (n < 0)
             continue;
-        const int n = proto.FormatSAL(out.at(), out.room(), CAlarmLogic::kCodes[k], a.record[k]);
-        if (n <= 0)
+        if (n == 0)
             break;
         out.add(n);
     }
@@ -349,6 +274,16 @@ int alarms(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, 
 }
 
 } // namespace
+
+ReadBackResult ReadTracker(CProtocol &proto, IPageFeedback &fb, const BatchProgress &progress)
+{
+    CBatchPages pages(proto, fb);
+    ReadBackResult r;
+    static_cast<ExportResult &>(r) = ExportSettings(proto, fb, pages.Pages(), progress);
+    if (pages.Gprs().svr_support != 1)
+        r.notExported << QStringLiteral("B00") << QStringLiteral("B02");
+    return r;
+}
 
 ReadBackResult ReadBack(CProtocol &proto, IPageFeedback &fb, const QStringList &keys, const BatchProgress &progress)
 {
@@ -370,10 +305,10 @@ ReadBackResult ReadBack(CProtocol &proto, IPageFeedback &fb, const QStringList &
         [&](char *b, int n) { return gprs(pages, proto, want, &notExported, b, n); },
         [&](char *b, int n) { return sys(pages, proto, fb, want, b, n); },
         [&](char *b, int n) { return phone(pages, proto, want, b, n); },
-        [&](char *b, int n) { return motion(pages, proto, want, b, n); },
-        [&](char *b, int n) { return headers(pages, proto, want, b, n); },
-        [&](char *b, int n) { return fences(pages, proto, want, b, n); },
-        [&](char *b, int n) { return alarms(pages, proto, want, b, n); },
+        [&](char *b, int n) { return motion(pages, want, b, n); },
+        [&](char *b, int n) { return headers(pages, want, b, n); },
+        [&](char *b, int n) { return fences(pages, want, b, n); },
+        [&](char *b, int n) { return alarms(pages, want, b, n); },
     };
     // The export's pages, their texts and order, without those that read nothing.
     std::vector<ExportPage> run;

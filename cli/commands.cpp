@@ -9,7 +9,6 @@
 #include "portrun.h"
 #include "batch.h"
 #include "compare.h"
-#include "gprsparalogic.h"
 #include "readback.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
@@ -327,33 +326,19 @@ int CmdInfo(const CliContext &ctx)
 
 namespace {
 
-// The export with standard output as its file: the same reading and the
-// same decisions as RunExport, the bytes written straight from memory, so
-// nothing lands on disk and a refused export prints nothing there.
-ExportOutcome exportToStdout(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
-                             ExportResult *result)
+// Standard output as the export's file: the bytes go there straight from
+// memory, so nothing lands on disk and a refused export prints nothing.
+SettingFileWriter stdoutWriter()
 {
-    *result = ExportSettings(proto, fb, pages, cliProgress());
-    const ExportResult &r = *result;
-    if (r.trackerSilent) {
-        fb.ShowTip(QString::fromLatin1(kTextTrackerSilent));
-        return ExportOutcome::TrackerSilent;
-    }
-    if (r.overflow) {
-        fb.ShowTip(OverflowText(r.refused));
-        return ExportOutcome::Overflow;
-    }
-    if (!r.unansweredPages.isEmpty()
-        && !fb.Question(UnansweredQuestion(r.unansweredPages), QString::fromLatin1(kExportCaption)))
-        return ExportOutcome::Cancelled;
-    fb.ShowTip(QStringLiteral("Writing Setting File..."));
-    if (!CCliOut::Instance().Raw(r.bytes)) {
-        CCliOut::Instance().Error(QStringLiteral("cannot write the setting file to standard output: ") +
-                                  CCliOut::Instance().StdoutFailure());
-        return ExportOutcome::WriteFailed;
-    }
-    fb.ShowTip(QStringLiteral("Read and Save All Settings Done..."));
-    return ExportOutcome::Written;
+    SettingFileWriter w;
+    w.write = [](const QByteArray &bytes, QString *error) {
+        if (CCliOut::Instance().Raw(bytes))
+            return true;
+        *error = CCliOut::Instance().StdoutFailure();
+        return false;
+    };
+    w.failureText = QStringLiteral("cannot write the setting file to standard output: ");
+    return w;
 }
 
 void reportExport(ExportOutcome outcome, const ExportResult &r, const QString &path, int status)
@@ -378,17 +363,14 @@ int dryRun(const QByteArray &bytes)
     QBuffer file;
     file.setData(bytes);
     file.open(QIODevice::ReadOnly);
+    CReplayReader reader(file);
     int number = 0;
-    for (;;) {
-        char buf[kReplayLineSize] = {};
-        int len = ReadSettingLine(&file, buf, kReplayLineSize);
-        if (len < 1)
-            break;
-        if (len < 3)
+    for (ReplayStep step; (step = reader.Next()) >= ReplayStep::Skip;) {
+        if (step == ReplayStep::Skip)
             continue;
         ++number;
-        const bool tooLong = len > CProtocol::kMaxRaw;
-        QByteArray line(buf, len);
+        const bool tooLong = step == ReplayStep::TooLong;
+        QByteArray line(reader.Text(), reader.Length());
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
         const QString text = tooLong ? QStringLiteral("Command line %1 too long - not sent").arg(number)
@@ -400,9 +382,6 @@ int dryRun(const QByteArray &bytes)
                       {QStringLiteral("text"), text}});
         else
             out.Data(tooLong ? text : QStringLiteral("%1: %2").arg(number).arg(text));
-        // The rest of an over-long line is skipped, as the replay does.
-        while (tooLong && len == kReplayLineSize && buf[len - 1] != '\n')
-            len = ReadSettingLine(&file, buf, kReplayLineSize);
     }
     return kExitDone;
 }
@@ -422,8 +401,9 @@ int CmdExport(const CliContext &ctx)
         CliFeedback fb(allowPartial);
         CBatchPages pages(proto, fb);
         ExportResult result;
-        const ExportOutcome outcome = toStdout ? exportToStdout(proto, fb, pages.Pages(), &result)
-                                               : RunExport(proto, fb, pages.Pages(), path, cliProgress(), &result);
+        const ExportOutcome outcome =
+            RunExport(proto, fb, pages.Pages(), toStdout ? stdoutWriter() : SettingFileWriter::File(path),
+                      cliProgress(), &result);
         const int status = exportStatus(outcome, result, allowPartial);
         reportExport(outcome, result, path, status);
         return status;
@@ -507,20 +487,10 @@ int CmdVerify(const CliContext &ctx)
         return kExitError;
     return RunOnPorts(ctx.ports, ctx.baud, [&expected, &ctx](CProtocol &proto, const QString &) {
         CliFeedback fb;
-        ExportResult r;
-        QStringList notExported;
-        if (ctx.all) {
-            // The whole tracker, so its lines the file does not set show too.
-            CBatchPages pages(proto, fb);
-            r = ExportSettings(proto, fb, pages.Pages(), cliProgress());
-            if (pages.Gprs().svr_support != 1)
-                notExported << QStringLiteral("B00") << QStringLiteral("B02");
-        } else {
-            // What the file sets, read as the export reads it.
-            ReadBackResult back = ReadBack(proto, fb, ReadBackKeys(expected), cliProgress());
-            notExported = back.notExported;
-            r = std::move(back);
-        }
+        // The whole tracker, so its lines the file does not set show too;
+        // else what the file sets, read as the export reads it.
+        const ReadBackResult r = ctx.all ? ReadTracker(proto, fb, cliProgress())
+                                         : ReadBack(proto, fb, ReadBackKeys(expected), cliProgress());
         CCliOut &out = CCliOut::Instance();
         if (r.trackerSilent) {
             fb.ShowTip(QString::fromLatin1(kTextTrackerSilent));
@@ -533,7 +503,7 @@ int CmdVerify(const CliContext &ctx)
         }
         QJsonObject json;
         const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName(),
-                                                     out.IsJson() ? &json : nullptr, ctx.all, notExported);
+                                                     out.IsJson() ? &json : nullptr, ctx.all, r.notExported);
         const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
         if (out.IsJson()) {
             json.insert(QStringLiteral("file"), ctx.argument);

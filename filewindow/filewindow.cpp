@@ -1,6 +1,7 @@
 #include "filewindow.h"
 
 #include "batch.h"
+#include "readback.h"
 #include "catalogue.h"
 #include "compare.h"
 #include "fieldeditor.h"
@@ -483,8 +484,7 @@ void CSettingFileWindow::CompareWithFile(const QString &path)
 bool CSettingFileWindow::CompareWithTracker(CProtocol &proto)
 {
     CHeadlessFeedback fb;
-    CBatchPages pages(proto, fb);
-    const ExportResult r = ExportSettings(proto, fb, pages.Pages());
+    const ReadBackResult r = ReadTracker(proto, fb);
     if (r.trackerSilent || r.overflow) {
         AppMessage(this, r.trackerSilent ? QString::fromLatin1(kTextTrackerSilent) : QString::fromLatin1(kTextOverflow));
         return false;

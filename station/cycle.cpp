@@ -222,8 +222,7 @@ private:
     bool backup()
     {
         begin(CycleStep::Backup, QStringLiteral("backing up the current settings"));
-        CBatchPages pages(m_proto, m_fb);
-        const ExportResult r = ExportSettings(m_proto, m_fb, pages.Pages(), progress());
+        const ReadBackResult r = ReadTracker(m_proto, m_fb, progress());
         if (stopped())
             return false;
         if (r.trackerSilent)

@@ -291,4 +291,50 @@ TEST_F(Export, WriteFailureKeepsStatusAndTraces)
     EXPECT_TRUE(trace.lines.contains("Wr2File: Cannot open File"));
 }
 
+TEST_F(Export, AnyWriterGetsWhatTheFileWouldAndOnlyThen)
+{
+    // vornctl's "export -" writes through a writer of its own: the same
+    // decisions, and bytes only once the export gets to writing.
+    answerAll();
+    ASSERT_EQ(run(threePages()), ExportOutcome::Written);
+    const QByteArray file = readAll(path);
+
+    QList<QByteArray> taken;
+    SettingFileWriter writer;
+    writer.write = [&taken](const QByteArray &bytes, QString *) {
+        taken << bytes;
+        return true;
+    };
+    writer.failureText = QStringLiteral("cannot write it there: ");
+    auto runTo = [&](const std::vector<ExportPage> &pages, int capacity = kExportCapacity) {
+        fb.tips.clear();
+        fb.messages.clear();
+        return RunExport(proto, fb, pages, writer, {}, &result, capacity);
+    };
+    EXPECT_EQ(runTo(threePages()), ExportOutcome::Written);
+    EXPECT_EQ(taken, QList<QByteArray>{file});
+    EXPECT_EQ(fb.tips.last(), "Read and Save All Settings Done...");
+
+    taken.clear();
+    EXPECT_EQ(runTo(threePages(), 120), ExportOutcome::Overflow);
+    answer("#C04,B73", "");
+    fb.questionAnswer = false;
+    EXPECT_EQ(runTo(threePages()), ExportOutcome::Cancelled);
+    answer("#C04,B03", "");
+    answer("#C04,B14", "");
+    answer("#C04,B71", "");
+    EXPECT_EQ(runTo(threePages()), ExportOutcome::TrackerSilent);
+    EXPECT_TRUE(taken.isEmpty());
+
+    // A writer's failure is said in its own words, after the status text.
+    answerAll();
+    writer.write = [](const QByteArray &, QString *error) {
+        *error = QStringLiteral("no space left on the device");
+        return false;
+    };
+    EXPECT_EQ(runTo(threePages()), ExportOutcome::WriteFailed);
+    EXPECT_EQ(fb.tips.last(), "Writing Setting File...");
+    EXPECT_EQ(fb.messages, QStringList{"cannot write it there: no space left on the device"});
+}
+
 } // namespace

@@ -62,6 +62,51 @@ TEST(SettingLineReader, Rules)
     EXPECT_EQ(ReadSettingLine(nullptr, buf, 4), 0);
 }
 
+// The replay's reader as a dry run uses it: one letter per step (L line,
+// T too long, S skipped, F lone line feed, U unterminated, E end), the
+// lines it would send, and where it stopped.
+TEST(ReplayReader, Steps)
+{
+    const std::string longLine = "#B26,2," + std::string(150, 'h') + "\r\n";
+    const struct {
+        const char *name;
+        std::string bytes;
+        const char *steps;
+        std::vector<std::string> lines;
+        int lineFeeds;  // passed when it stops
+    } cases[] = {
+        {"two lines", "#B14,8\r\n#B71,1\r\n", "LLE", {"#B14,8\r\n", "#B71,1\r\n"}, 2},
+        {"short lines skipped", "\r\n#B14,8\r\nx\n", "SLSE", {"#B14,8\r\n"}, 3},
+        {"lone lf ends", "#B14,8\r\n\n#B71,1\r\n", "LF", {"#B14,8\r\n"}, 1},
+        {"unterminated last line", "#B14,8\r\n#B71,1", "LU", {"#B14,8\r\n"}, 1},
+        {"cr-only file", "#B14,8\r#B71,1\r", "U", {}, 0},
+        {"too long, rest consumed", longLine + "#B14,8\r\n", "TLE", {"#B14,8\r\n"}, 2},
+        {"98 bytes is a line", "#B26,2," + std::string(89, 'h') + "\r\n", "LE",
+         {"#B26,2," + std::string(89, 'h') + "\r\n"}, 1},
+        {"empty", "", "E", {}, 0},
+    };
+    for (const auto &c : cases) {
+        QByteArray data(c.bytes.data(), qsizetype(c.bytes.size()));
+        QBuffer dev(&data);
+        ASSERT_TRUE(dev.open(QIODevice::ReadOnly));
+        CReplayReader reader(dev);
+        std::string steps;
+        std::vector<std::string> lines;
+        for (int guard = 0; guard < 10; ++guard) {
+            const ReplayStep step = reader.Next();
+            steps += "EFUSLT"[int(step)];
+            if (step == ReplayStep::Line)
+                lines.emplace_back(reader.Text(), std::size_t(reader.Length()));
+            if (step < ReplayStep::Skip)
+                break;
+        }
+        EXPECT_EQ(steps, c.steps) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(reader.LineFeeds(), c.lineFeeds) << c.name;
+        EXPECT_FALSE(reader.ReadError()) << c.name;
+    }
+}
+
 // A file that fails to read after `good` bytes.
 class FailingDevice : public QIODevice
 {

@@ -13,17 +13,30 @@ int CAlarmLogic::KindIndex(int code)
 void CAlarmLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
-    for (int k = 0; k < kKinds; ++k) {
-        const CProtocol::Stats before = Snapshot();
-        const int ok = proto.ReadSAL(kCodes[k], record[k]);
-        // ReadSAL also returns 1 for a silent tracker, with the record untouched.
-        if (ok && proto.GetStats().unanswered == before.unanswered)
-            known[k] = true;
-        if (known[k])
-            memcpy(check[k], record[k], sizeof check[k]);
-    }
+    for (int k = 0; k < kKinds; ++k)
+        ReadKind(k);
     fb.UpdateData(false);
     ReportRead(snap);
+}
+
+void CAlarmLogic::ReadKind(int k)
+{
+    if (k < 0 || k >= kKinds)
+        return;
+    const CProtocol::Stats before = Snapshot();
+    const int ok = proto.ReadSAL(kCodes[k], record[k]);
+    // ReadSAL also returns 1 for a silent tracker, with the record untouched.
+    if (ok && proto.GetStats().unanswered == before.unanswered)
+        known[k] = true;
+    if (known[k])
+        memcpy(check[k], record[k], sizeof check[k]);
+}
+
+int CAlarmLogic::FormatKind(int k, char *buf, int cap) const
+{
+    if (k < 0 || k >= kKinds || !known[k])
+        return -1;
+    return proto.FormatSAL(buf, cap, kCodes[k], record[k]);
 }
 
 void CAlarmLogic::Save()
@@ -46,10 +59,10 @@ int CAlarmLogic::ExportSettings(char *buf, int cap)
     Read();
     int used = 0;
     for (int k = 0; k < kKinds; ++k) {
-        if (!known[k])
+        const int n = FormatKind(k, buf + used, cap - used);
+        if (n < 0)
             continue;
-        const int n = proto.FormatSAL(buf + used, cap - used, kCodes[k], record[k]);
-        if (n <= 0)
+        if (n == 0)
             break;
         used += n;
     }

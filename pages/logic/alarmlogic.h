@@ -44,4 +44,12 @@ public:
     // switch off the target's alarms. Stops at the first line that does not
     // fit cap.
     int ExportSettings(char *buf, int cap) override;
+
+    // One kind at a time (index into kCodes), as Read and the export take
+    // them (a read-back asks for some only): ReadKind asks the tracker for
+    // its record and shows it when known; FormatKind writes its set line at
+    // buf (cap bytes free) and returns the characters written (0: no room),
+    // or -1 for a kind never learnt, which has no line.
+    void ReadKind(int k);
+    int FormatKind(int k, char *buf, int cap) const;
 };

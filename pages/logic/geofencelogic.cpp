@@ -18,19 +18,43 @@ bool CGeoFenceLogic::CleanLatLng(const QString &text, char (&out)[kLatLngBuf])
 void CGeoFenceLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
-    for (int i = 0; i < kFences; ++i) {
-        Fence &f = fence[i];
-        // An answer line holds at most 99 bytes, so this holds any centre
-        // the tracker can send.
-        char latlng[CProtocol::kBufSize] = {};
-        const CProtocol::Stats before = Snapshot();
-        proto.GetGoc(i + 1, &f.radius, &f.enter, &f.exit, latlng);
-        // Without an answer the numbers stayed as they were; the text must too.
-        if (proto.GetStats().unanswered == before.unanswered)
-            f.latlng = QString::fromLatin1(latlng);
-    }
+    for (int i = 0; i < kFences; ++i)
+        ReadFence(i + 1);
     fb.UpdateData(false);
     ReportRead(snap);
+}
+
+void CGeoFenceLogic::ReadFence(int number)
+{
+    if (number < 1 || number > kFences)
+        return;
+    Fence &f = fence[number - 1];
+    // An answer line holds at most 99 bytes, so this holds any centre the
+    // tracker can send.
+    char latlng[CProtocol::kBufSize] = {};
+    const CProtocol::Stats before = Snapshot();
+    proto.GetGoc(number, &f.radius, &f.enter, &f.exit, latlng);
+    // Without an answer the numbers stayed as they were; the text must too.
+    if (proto.GetStats().unanswered == before.unanswered)
+        f.latlng = QString::fromLatin1(latlng);
+}
+
+int CGeoFenceLogic::FormatFence(int number, char *buf, int cap) const
+{
+    if (number < 1 || number > kFences)
+        return -1;
+    const Fence &f = fence[number - 1];
+    const QByteArray latlng = f.latlng.toLatin1();
+    // Formed apart first: a refused centre and a full buffer mean different
+    // things to the export.
+    char line[CProtocol::kBufSize];
+    const int n = proto.FormatGoc(line, int(sizeof line), number, f.radius, f.enter, f.exit, latlng.constData());
+    if (n <= 0)
+        return 0;
+    if (!buf || n >= cap)
+        return -1;
+    memcpy(buf, line, size_t(n) + 1);
+    return n;
 }
 
 void CGeoFenceLogic::Save()
@@ -76,15 +100,11 @@ int CGeoFenceLogic::ExportSettings(char *buf, int cap)
     Read();
     int used = 0;
     for (int i = 0; i < kFences; ++i) {
-        const Fence &f = fence[i];
-        const QByteArray latlng = f.latlng.toLatin1();
-        char line[CProtocol::kBufSize];
-        const int n = proto.FormatGoc(line, int(sizeof line), i + 1, f.radius, f.enter, f.exit, latlng.constData());
-        if (n <= 0)
-            continue;  // no line can carry this centre: the export names it and writes no file
-        if (n >= cap - used)
+        // A centre no line can carry adds nothing: the export names it and
+        // writes no file.
+        const int n = FormatFence(i + 1, buf + used, cap - used);
+        if (n < 0)
             break;
-        memcpy(buf + used, line, size_t(n) + 1);
         used += n;
     }
     return used;

@@ -37,6 +37,15 @@ public:
     // earlier one.
     int ExportSettings(char *buf, int cap) override;
 
+    // One fence at a time (number 1 to 4), as Read and the export take them
+    // (a read-back asks for some only). ReadFence asks the tracker for it;
+    // FormatFence writes its set line at buf (cap bytes free) and returns
+    // the characters written, 0 when no line can carry its centre (the
+    // Format's refusal names it), -1 with nothing written when the line
+    // does not fit cap.
+    void ReadFence(int number);
+    int FormatFence(int number, char *buf, int cap) const;
+
     // The lat/lng text as Save sends it: every space dropped. False (and
     // out untouched) when the result does not fit the transfer buffer.
     static bool CleanLatLng(const QString &text, char (&out)[kLatLngBuf]);

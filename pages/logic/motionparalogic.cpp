@@ -48,10 +48,8 @@ CMotionParaLogic::TimeCheck CMotionParaLogic::CleanTime(const QString &text, QBy
     return out.size() > kMaxTimeText ? TimeCheck::TooLong : TimeCheck::Ok;
 }
 
-void CMotionParaLogic::Read()
+void CMotionParaLogic::ReadFallDown()
 {
-    const CProtocol::Stats snap = Snapshot();
-
     fall_pre_delay = 0;
     proto.GetFallDown(&fall_en, &fall_pre_dur, &fall_alm_t, &fall_rom, &fall_acc, &fall_pre_delay);
     if (fall_en == 0) {
@@ -62,7 +60,10 @@ void CMotionParaLogic::Read()
         fall_acc = 55;
         fall_rom = 1;
     }
+}
 
+void CMotionParaLogic::ReadTilt()
+{
     // Seeded from the check boxes so an unanswered read leaves them alone.
     int rom = TiltFlags();
     proto.GetTilt(&tilt_en, &tilt_angle, &tilt_pre_dur, &tilt_alm_t, &rom, &tilt_rstcog, &tilt_pre_delay);
@@ -77,7 +78,10 @@ void CMotionParaLogic::Read()
         tilt_roa = 1;
         tilt_rstcog = 15;
     }
+}
 
+void CMotionParaLogic::ReadNoMovement()
+{
     nm_pre_delay = 0;
     TimeBuf nm1_start = {}, nm1_end = {}, nm2_start = {}, nm2_end = {};
     // The read delivers no mask when the tracker is silent; the days then
@@ -90,7 +94,14 @@ void CMotionParaLogic::Read()
     nm1_end_text = fromWire(nm1_end);
     nm2_end_text = fromWire(nm2_end);
     SetWeekDays(wday);
+}
 
+void CMotionParaLogic::Read()
+{
+    const CProtocol::Stats snap = Snapshot();
+    ReadFallDown();
+    ReadTilt();
+    ReadNoMovement();
     fb.UpdateData(false);
     ReportRead(snap);
 }
@@ -154,20 +165,34 @@ void CMotionParaLogic::Save()
         fb.Message(kTimezoneReminder);
 }
 
+int CMotionParaLogic::FormatFallDown(char *buf, int cap) const
+{
+    return proto.FormatFallDown(buf, cap, fall_en, fall_pre_dur, fall_alm_t, fall_rom, fall_acc, fall_pre_delay);
+}
+
+int CMotionParaLogic::FormatTilt(char *buf, int cap) const
+{
+    return proto.FormatTilt(buf, cap, tilt_en, tilt_angle, tilt_pre_dur, tilt_alm_t, TiltFlags(), tilt_rstcog,
+                            tilt_pre_delay);
+}
+
+int CMotionParaLogic::FormatNoMovement(char *buf, int cap) const
+{
+    const QByteArray s1 = nm1_start_text.toLatin1(), e1 = nm1_end_text.toLatin1();
+    const QByteArray s2 = nm2_start_text.toLatin1(), e2 = nm2_end_text.toLatin1();
+    return proto.FormatNoMovement(buf, cap, nm1_time, s1.constData(), e1.constData(), nm2_time, s2.constData(),
+                                  e2.constData(), WeekDayMask(), nm_pre_dur, nm_pre_delay);
+}
+
 int CMotionParaLogic::ExportSettings(char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
     // Every line from the tracker's current state, as the page's Read shows it.
     Read();
-
-    const QByteArray s1 = nm1_start_text.toLatin1(), e1 = nm1_end_text.toLatin1();
-    const QByteArray s2 = nm2_start_text.toLatin1(), e2 = nm2_end_text.toLatin1();
     // A line that does not fit what is left is left out; the next may fit.
-    int used = proto.FormatFallDown(buf, cap, fall_en, fall_pre_dur, fall_alm_t, fall_rom, fall_acc, fall_pre_delay);
-    used += proto.FormatTilt(buf + used, cap - used, tilt_en, tilt_angle, tilt_pre_dur, tilt_alm_t, TiltFlags(),
-                             tilt_rstcog, tilt_pre_delay);
-    used += proto.FormatNoMovement(buf + used, cap - used, nm1_time, s1.constData(), e1.constData(), nm2_time,
-                                   s2.constData(), e2.constData(), WeekDayMask(), nm_pre_dur, nm_pre_delay);
+    int used = FormatFallDown(buf, cap);
+    used += FormatTilt(buf + used, cap - used);
+    used += FormatNoMovement(buf + used, cap - used);
     return used;
 }

@@ -47,6 +47,17 @@ public:
     void Save();
     int ExportSettings(char *buf, int cap) override;
 
+    // The three lines one by one, as Read and the export take them (a
+    // read-back asks for some only): each Read asks the tracker for one
+    // line's values, each Format forms its set line from the members at buf
+    // (cap bytes free) and returns the characters written.
+    void ReadFallDown();
+    void ReadTilt();
+    void ReadNoMovement();
+    int FormatFallDown(char *buf, int cap) const;
+    int FormatTilt(char *buf, int cap) const;
+    int FormatNoMovement(char *buf, int cap) const;
+
     // Tilt reset flags as the tracker carries them: 1 reset-on-motion,
     // 2 reset-on-angle.
     int TiltFlags() const;

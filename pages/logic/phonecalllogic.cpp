@@ -59,18 +59,34 @@ void CPhoneCallLogic::Read()
     sos[1] = QString::fromLatin1(sos2);
     sos[2] = QString::fromLatin1(sos3);
 
-    // Each number starts from its own flags, so one that gets no answer
-    // keeps them instead of taking another number's rights.
-    for (int i = 0; i < 3; ++i) {
-        int flag[3] = {two_way[i], monitor[i], pos_sms[i]};
-        proto.ReadSOSFlag(i + 1, flag);
-        two_way[i] = flag[0];
-        monitor[i] = flag[1];
-        pos_sms[i] = flag[2];
-    }
+    for (int i = 0; i < 3; ++i)
+        ReadSOSFlags(i + 1);
 
     fb.UpdateData(false);
     ReportRead(snap);
+}
+
+void CPhoneCallLogic::ReadSOSFlags(int number)
+{
+    if (number < 1 || number > 3)
+        return;
+    const int i = number - 1;
+    // Each number starts from its own flags, so one that gets no answer
+    // keeps them instead of taking another number's rights.
+    int flag[3] = {two_way[i], monitor[i], pos_sms[i]};
+    proto.ReadSOSFlag(number, flag);
+    two_way[i] = flag[0];
+    monitor[i] = flag[1];
+    pos_sms[i] = flag[2];
+}
+
+int CPhoneCallLogic::FormatSOSFlags(int number, char *buf, int cap) const
+{
+    if (number < 1 || number > 3)
+        return 0;
+    const int i = number - 1;
+    const int flag[3] = {two_way[i], monitor[i], pos_sms[i]};
+    return proto.FormatSOSFlag(buf, cap, number, flag);
 }
 
 void CPhoneCallLogic::Save()
@@ -132,10 +148,8 @@ int CPhoneCallLogic::ExportSettings(char *buf, int cap)
     buf[0] = 0;
     int used = 0;
     used += proto.FormatSOS(buf + used, cap - used, s1.constData(), s2.constData(), s3.constData());
-    for (int i = 0; i < 3; ++i) {
-        const int flag[3] = {two_way[i], monitor[i], pos_sms[i]};
-        used += proto.FormatSOSFlag(buf + used, cap - used, i + 1, flag);
-    }
+    for (int i = 0; i < 3; ++i)
+        used += FormatSOSFlags(i + 1, buf + used, cap - used);
     used += proto.FormatFavCaller(buf + used, cap - used, fav.constData());
     used += proto.FormatSOSInterval(buf + used, cap - used, interval);
     used += proto.FormatAutoPick(buf + used, cap - used, pick);

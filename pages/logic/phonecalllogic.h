@@ -45,4 +45,11 @@ public:
     void Read();
     void Save();
     int ExportSettings(char *buf, int cap) override;
+
+    // The rights of SOS number 1 to 3, as Read and the export take them (a
+    // read-back asks for some only): ReadSOSFlags asks the tracker, starting
+    // from the number's own flags; FormatSOSFlags writes its set line at buf
+    // (cap bytes free) and returns the characters written.
+    void ReadSOSFlags(int number);
+    int FormatSOSFlags(int number, char *buf, int cap) const;
 };

@@ -22,14 +22,26 @@ const CSMSHeaderLogic::Kind CSMSHeaderLogic::kSaveOrder[7] = {kSos, kLow, kNoMov
 void CSMSHeaderLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
-    for (const Kind &k : kReadOrder) {
-        // Room for the longest header an answer line can carry, so none is cut.
-        char tip[CProtocol::kBufSize] = {};
-        proto.ReadSMSTip(k.code, tip);
-        this->*k.text = QString::fromLatin1(tip);
-    }
+    for (const Kind &k : kReadOrder)
+        ReadHeader(k);
     fb.UpdateData(false);
     ReportRead(snap);
+}
+
+void CSMSHeaderLogic::ReadHeader(const Kind &k)
+{
+    // Room for the longest header an answer line can carry, so none is cut.
+    char tip[CProtocol::kBufSize] = {};
+    proto.ReadSMSTip(k.code, tip);
+    this->*k.text = QString::fromLatin1(tip);
+}
+
+int CSMSHeaderLogic::FormatHeader(const Kind &k, char *buf, int cap) const
+{
+    const QByteArray text = (this->*k.text).toLatin1();
+    // A header no line can carry is refused by the Format, and the export
+    // then writes no file and names it.
+    return proto.FormatSMSTip(buf, cap, k.code, text.constData());
 }
 
 void CSMSHeaderLogic::Save()
@@ -55,11 +67,7 @@ int CSMSHeaderLogic::ExportSettings(char *buf, int cap)
         return 0;
     Read();
     int used = 0;
-    for (const Kind &k : kSaveOrder) {
-        const QByteArray text = (this->*k.text).toLatin1();
-        // A header no line can carry is refused by the Format, and the
-        // export then writes no file and names it.
-        used += proto.FormatSMSTip(buf + used, cap - used, k.code, text.constData());
-    }
+    for (const Kind &k : kSaveOrder)
+        used += FormatHeader(k, buf + used, cap - used);
     return used;
 }

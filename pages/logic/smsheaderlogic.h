@@ -35,4 +35,10 @@ public:
     void Read();
     void Save();
     int ExportSettings(char *buf, int cap) override;
+
+    // One kind at a time, as Read and the export take them (a read-back
+    // asks for some only): asks the tracker for its header, or forms its set
+    // line from the member at buf (cap bytes free; 0 when the Format refuses).
+    void ReadHeader(const Kind &k);
+    int FormatHeader(const Kind &k, char *buf, int cap) const;
 };
