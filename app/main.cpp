@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         // vorn FILE.txt: the file opens in a Setting File window as well.
         for (const QString &arg : parser.positionalArguments())
             if (QFileInfo(arg).isFile())
-                OpenSettingFileWindow(arg, &dlg);
+                OpenSettingFileWindow(theProtocol, arg, &dlg);
         dlg.exec();
         rc = 0;
     }

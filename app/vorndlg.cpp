@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <iterator>
 
+CProtocol theProtocol;
+
 namespace {
 // Tab index -> title; the page behind each index is PageAt().
 const char *const kTabTitles[] = {
@@ -55,8 +57,6 @@ public:
     void Message(const QString &text) override { AppMessage(m_dlg, text); }
     bool Question(const QString &text, const QString &caption) override { return AppQuestion(m_dlg, text, caption); }
     bool UpdateData(bool) override { return true; }
-    int GetCurSel(int) const override { return -1; }
-    void SetCurSel(int, int) override {}
 
 private:
     CvornDlg *m_dlg;
@@ -504,7 +504,7 @@ void CvornDlg::PrintFile()
 
 void CvornDlg::OnSettingFileWindow()
 {
-    OpenSettingFileWindow(m_settingFile, this);
+    OpenSettingFileWindow(theProtocol, m_settingFile, this);
 }
 
 void CvornDlg::keyPressEvent(QKeyEvent *e)

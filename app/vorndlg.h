@@ -8,6 +8,7 @@
 #include "gprspara.h"
 #include "motionpara.h"
 #include "phonecall.h"
+#include "protocol.h"
 #include "smsheader.h"
 #include "syspara.h"
 #include "sysinfo.h"
@@ -26,6 +27,12 @@ class QProgressBar;
 inline constexpr const char kOrganisationName[] = "vorn";
 inline constexpr const char kOrganisationDomain[] = "vorn.local";
 void SetApplicationIdentity();
+
+// The one protocol object of the GUI, and its one serial port: the main
+// window opens and closes the port and hands the object to its pages and
+// the Setting File window. Its destructor closes a port still open at
+// process end. The command-line tool and the station make their own.
+extern CProtocol theProtocol;
 
 class CvornDlg : public QDialog
 {
@@ -124,14 +131,14 @@ private:
     QIcon m_icon;
     QWidget *m_canvas = nullptr;  // holds every control, template size
     CTabCtrl *m_tab = nullptr;
-    CGPRSPara m_gprs;
-    CSysPara m_sys;
-    CAlarm m_alarm;
-    CSysInfo m_sysinfo;
-    MotionPara m_motion;
-    PhoneCall m_phone;
-    SMSHeader m_header;
-    GeoFence m_fence;
+    CGPRSPara m_gprs{theProtocol};
+    CSysPara m_sys{theProtocol};
+    CAlarm m_alarm{theProtocol};
+    CSysInfo m_sysinfo{theProtocol};
+    MotionPara m_motion{theProtocol};
+    PhoneCall m_phone{theProtocol};
+    SMSHeader m_header{theProtocol};
+    GeoFence m_fence{theProtocol};
     QComboBox *m_portList = nullptr;
     QComboBox *m_baudList = nullptr;
     QStringList m_extraPorts;

@@ -111,7 +111,7 @@ int gprs(CBatchPages &pages, CProtocol &proto, const Wanted &want, QStringList *
     return out.used;
 }
 
-int sys(CBatchPages &pages, CProtocol &proto, IPageFeedback &fb, const Wanted &want, char *buf, int cap)
+int sys(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
@@ -120,10 +120,9 @@ int sys(CBatchPages &pages, CProtocol &proto, IPageFeedback &fb, const Wanted &w
     if (want.Has("B14"))
         proto.ReadZone(&s.zone);
     if (want.Has("B71")) {
-        // Without an answer the selection stays as it was.
-        int seq = fb.GetCurSel(CSysParaLogic::kOrderCombo);
-        proto.GetGPSWIFISeq(&seq);
-        fb.SetCurSel(CSysParaLogic::kOrderCombo, seq >= 0 && seq <= 3 ? seq : -1);
+        // Without an answer the order stays as it was.
+        proto.GetGPSWIFISeq(&s.gps_wifi_seq);
+        s.gps_wifi_seq = CSysParaLogic::OrderOrNone(s.gps_wifi_seq);
     }
     if (want.Has("B70"))
         proto.GetKeyFunc(&s.hangup, &s.pwroff, &s.long_v);
@@ -141,7 +140,7 @@ int sys(CBatchPages &pages, CProtocol &proto, IPageFeedback &fb, const Wanted &w
     if (want.Has("B70"))
         out.add(proto.FormatKeyFunc(out.at(), out.room(), s.hangup, s.pwroff, s.long_v));
     if (want.Has("B71"))
-        out.add(proto.FormatGPSWIFISeq(out.at(), out.room(), fb.GetCurSel(CSysParaLogic::kOrderCombo)));
+        out.add(proto.FormatGPSWIFISeq(out.at(), out.room(), s.gps_wifi_seq));
     if (want.Has("B29"))
         out.add(proto.FormatAccLevel(out.at(), out.room(), s.move_stop, s.reset_motion));
     return out.used;
@@ -303,7 +302,7 @@ ReadBackResult ReadBack(CProtocol &proto, IPageFeedback &fb, const QStringList &
     };
     const std::vector<std::function<int(char *, int)>> shares = {
         [&](char *b, int n) { return gprs(pages, proto, want, &notExported, b, n); },
-        [&](char *b, int n) { return sys(pages, proto, fb, want, b, n); },
+        [&](char *b, int n) { return sys(pages, proto, want, b, n); },
         [&](char *b, int n) { return phone(pages, proto, want, b, n); },
         [&](char *b, int n) { return motion(pages, want, b, n); },
         [&](char *b, int n) { return headers(pages, want, b, n); },

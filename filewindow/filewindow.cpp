@@ -88,7 +88,7 @@ QPushButton *button(const QString &text, QWidget *parent, QLayout *row)
 
 } // namespace
 
-CSettingFileWindow::CSettingFileWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWidget(parent, Qt::Window), m_proto(proto)
 {
     m_undo = new QUndoStack(this);
     auto *layout = new QVBoxLayout(this);
@@ -612,16 +612,16 @@ void CSettingFileWindow::OnCompareFile()
 
 void CSettingFileWindow::OnCompareTracker()
 {
-    if (!theProtocol.IsPortOpen()) {
+    if (!m_proto.IsPortOpen()) {
         AppMessage(this, tr("Open the tracker's port in the main window first"));
         return;
     }
-    CompareWithTracker(theProtocol);
+    CompareWithTracker(m_proto);
 }
 
-CSettingFileWindow *OpenSettingFileWindow(const QString &path, QWidget *parent)
+CSettingFileWindow *OpenSettingFileWindow(CProtocol &proto, const QString &path, QWidget *parent)
 {
-    auto *w = new CSettingFileWindow(parent);
+    auto *w = new CSettingFileWindow(proto, parent);
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (!path.isEmpty() && !w->OpenFile(path)) {
         delete w;

@@ -22,7 +22,9 @@ class CSettingFileWindow : public QWidget
 public:
     enum Column { ColLine, ColParameter, ColValue, ColText, ColProblem, ColCount };
 
-    explicit CSettingFileWindow(QWidget *parent = nullptr);
+    // proto: the tracker "Compare with tracker" reads (the main window's
+    // protocol object); it outlives the window.
+    explicit CSettingFileWindow(CProtocol &proto, QWidget *parent = nullptr);
     ~CSettingFileWindow() override;
 
     // false, with a message box, when the file cannot be read.
@@ -94,6 +96,7 @@ private:
     void linkPanes();
     void selectKeyIn(QTreeWidget *tree, const QString &key);
 
+    CProtocol &m_proto;
     QList<QByteArray> m_lines;
     QString m_path;
     QTreeWidget *m_tree = nullptr;
@@ -114,5 +117,6 @@ private:
 };
 
 // Opens a Setting File window on path (empty: an empty window) as a
-// top-level window owned by parent; it deletes itself when closed.
-CSettingFileWindow *OpenSettingFileWindow(const QString &path, QWidget *parent = nullptr);
+// top-level window owned by parent, comparing with the tracker behind
+// proto; it deletes itself when closed.
+CSettingFileWindow *OpenSettingFileWindow(CProtocol &proto, const QString &path, QWidget *parent = nullptr);

@@ -15,8 +15,6 @@
 Q_LOGGING_CATEGORY(lcProtocol, "vorn.protocol", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcDlg, "vorn.dlg", QtWarningMsg)
 
-CProtocol theProtocol;
-
 namespace {
 // Whole seconds of a monotonic clock: the answer time-out counts in whole
 // seconds, and a clock change must not cut or stretch a wait.

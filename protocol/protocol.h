@@ -371,6 +371,3 @@ private:
     std::function<void(int)> m_observer;
     std::atomic<bool> m_cancelled{false};
 };
-
-// The one protocol object of the GUI. The command-line tool makes its own.
-extern CProtocol theProtocol;

@@ -309,7 +309,7 @@ TEST_F(GprsLineBreak, TextsWithABreakAreHeldBackAndNamed)
     };
     for (const auto &c : cases) {
         sent();
-        fb.SetCurSel(CGPRSParaLogic::kTransportCombo, 1);
+        logic.transport = 1;
         logic.svr = c.svr;
         logic.port = 7700;
         logic.apn = c.apn;

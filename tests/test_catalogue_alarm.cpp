@@ -317,7 +317,7 @@ TEST_F(AlarmCatalogue, BadAnswersNeverOverrun)
 
 TEST(AlarmFormat, ExportLines)
 {
-    CProtocol &p = theProtocol;  // formatting does no input or output
+    CProtocol p;  // formatting does no input or output
     const struct {
         const char *what;
         std::function<int(char *, int)> call;

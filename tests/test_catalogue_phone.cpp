@@ -292,28 +292,29 @@ TEST_F(PhoneCatalogue, BadAnswersNeverOverrun)
 
 TEST(PhoneFormat, ExportLines)
 {
+    static CProtocol proto;  // formatting does no input or output
     const int rec[] = {1, 5, 0};
     const struct {
         const char *what;
         std::function<int(char *, int)> call;
         std::string line;  // "" = refused
     } cases[] = {
-        {"sos keeps leading digits", [](char *b, int n) { return theProtocol.FormatSOS(b, n, "+86 138-0000", nullptr, "110"); },
+        {"sos keeps leading digits", [](char *b, int n) { return proto.FormatSOS(b, n, "+86 138-0000", nullptr, "110"); },
          "#B11,+86,,110\r\n"},
-        {"sos plus only first", [](char *b, int n) { return theProtocol.FormatSOS(b, n, "12+3", "+", "abc"); },
+        {"sos plus only first", [](char *b, int n) { return proto.FormatSOS(b, n, "12+3", "+", "abc"); },
          "#B11,12,+,\r\n"},
         {"sos 32 digits at most",
-         [](char *b, int n) { return theProtocol.FormatSOS(b, n, std::string(40, '7').c_str(), "", ""); },
+         [](char *b, int n) { return proto.FormatSOS(b, n, std::string(40, '7').c_str(), "", ""); },
          "#B11," + std::string(32, '7') + ",,\r\n"},
-        {"sos flag as given", [&](char *b, int n) { return theProtocol.FormatSOSFlag(b, n, 2, rec); }, "#B31,2,1,5,0\r\n"},
-        {"sos flag no record", [](char *b, int n) { return theProtocol.FormatSOSFlag(b, n, 2, nullptr); }, ""},
-        {"reminder", [](char *b, int n) { return theProtocol.FormatCallReminder(b, n, 2, 3); }, "#B72,2,1\r\n"},
-        {"interval", [](char *b, int n) { return theProtocol.FormatSOSInterval(b, n, 45); }, "#B73,45\r\n"},
-        {"auto pick", [](char *b, int n) { return theProtocol.FormatAutoPick(b, n, 4); }, "#B74,1\r\n"},
-        {"fav caller", [](char *b, int n) { return theProtocol.FormatFavCaller(b, n, "+8613"); }, "#B75,+8613\r\n"},
-        {"fav caller absent", [](char *b, int n) { return theProtocol.FormatFavCaller(b, n, nullptr); }, ""},
-        {"fav caller too long", [](char *b, int n) { return theProtocol.FormatFavCaller(b, n, std::string(95, '1').c_str()); }, ""},
-        {"volume", [](char *b, int n) { return theProtocol.FormatVol(b, n, 80, 60, 7); }, "#B32,80,60,1\r\n"},
+        {"sos flag as given", [&](char *b, int n) { return proto.FormatSOSFlag(b, n, 2, rec); }, "#B31,2,1,5,0\r\n"},
+        {"sos flag no record", [](char *b, int n) { return proto.FormatSOSFlag(b, n, 2, nullptr); }, ""},
+        {"reminder", [](char *b, int n) { return proto.FormatCallReminder(b, n, 2, 3); }, "#B72,2,1\r\n"},
+        {"interval", [](char *b, int n) { return proto.FormatSOSInterval(b, n, 45); }, "#B73,45\r\n"},
+        {"auto pick", [](char *b, int n) { return proto.FormatAutoPick(b, n, 4); }, "#B74,1\r\n"},
+        {"fav caller", [](char *b, int n) { return proto.FormatFavCaller(b, n, "+8613"); }, "#B75,+8613\r\n"},
+        {"fav caller absent", [](char *b, int n) { return proto.FormatFavCaller(b, n, nullptr); }, ""},
+        {"fav caller too long", [](char *b, int n) { return proto.FormatFavCaller(b, n, std::string(95, '1').c_str()); }, ""},
+        {"volume", [](char *b, int n) { return proto.FormatVol(b, n, 80, 60, 7); }, "#B32,80,60,1\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,10 +333,10 @@ TEST(PhoneFormat, ExportLines)
             EXPECT_EQ(c.call(tight, n + 1), n);
         }
     }
-    EXPECT_EQ(theProtocol.FormatSOS(nullptr, 64, "1", "2", "3"), 0);
+    EXPECT_EQ(proto.FormatSOS(nullptr, 64, "1", "2", "3"), 0);
     char one[64];
-    EXPECT_EQ(theProtocol.FormatSOS(one, 0, "1", "2", "3"), 0);
-    EXPECT_EQ(theProtocol.FormatVol(nullptr, 64, 1, 2, 3), 0);
+    EXPECT_EQ(proto.FormatSOS(one, 0, "1", "2", "3"), 0);
+    EXPECT_EQ(proto.FormatVol(nullptr, 64, 1, 2, 3), 0);
 }
 
 // Set through the simulator, read back the value set.

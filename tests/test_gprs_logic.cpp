@@ -17,7 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kCombo = CGPRSParaLogic::kTransportCombo;
 const char *const kServerModel = "V3-GX-2.4";
 
 const Lines kServerReadLines = {"#C02", "#C04,S02", "#C04,B00,1", "#C04,B02", "#C04,B01"};
@@ -110,12 +109,12 @@ TEST_F(GprsLogic, ServerReadFillsMembersAndTransport)
         logic.port = 9;
         logic.tracker_id = "stale";
         logic.apn = logic.apn_name = logic.apn_pwd = "stale";
-        fb.SetCurSel(kCombo, 1);
+        logic.transport = 1;
         restart();
         logic.ServerRead();
         EXPECT_EQ(logic.svr, c.svr);
         EXPECT_EQ(logic.port, c.port);
-        EXPECT_EQ(fb.GetCurSel(kCombo), c.sel);
+        EXPECT_EQ(logic.transport, c.sel);
         EXPECT_EQ(logic.tracker_id, c.tracker_id);
         const bool apn_silent = c.silent.count("B01") > 0;
         EXPECT_EQ(logic.apn, apn_silent ? "" : "web.net");
@@ -132,7 +131,7 @@ TEST_F(GprsLogic, ModelWithoutServerKeepsServerFieldsAndReadsTheApn)
     logic.svr = "10.1.1.1";
     logic.port = 77;
     logic.tracker_id = "T1";
-    fb.SetCurSel(kCombo, 2);
+    logic.transport = 2;
     logic.apn_name = "old";
     restart();
     logic.ServerRead();
@@ -140,7 +139,7 @@ TEST_F(GprsLogic, ModelWithoutServerKeepsServerFieldsAndReadsTheApn)
     EXPECT_EQ(logic.svr, "10.1.1.1");
     EXPECT_EQ(logic.port, 77);
     EXPECT_EQ(logic.tracker_id, "T1");
-    EXPECT_EQ(fb.GetCurSel(kCombo), 2);
+    EXPECT_EQ(logic.transport, 2);
     EXPECT_EQ(logic.apn, "m2m");
     EXPECT_EQ(logic.apn_name, "") << "the APN texts are emptied before the read";
 }
@@ -205,7 +204,7 @@ TEST_F(GprsLogic, ServerSaveSendsWhatTheMembersHold)
         logic.apn = c.apn;
         logic.apn_name = c.apn_name;
         logic.apn_pwd = c.apn_pwd;
-        fb.SetCurSel(kCombo, c.sel);
+        logic.transport = c.sel;
         restart();
         logic.ServerSave();
         EXPECT_EQ(sent(), c.lines);
@@ -220,16 +219,16 @@ TEST_F(GprsLogic, SavedServerSettingsReadBack)
     logic.apn = "iot";
     logic.apn_name = "me";
     logic.apn_pwd = "pw";
-    fb.SetCurSel(kCombo, 2);
+    logic.transport = 2;
     logic.ServerSave();
     logic.svr.clear();
     logic.port = 0;
     logic.apn.clear();
-    fb.SetCurSel(kCombo, -1);
+    logic.transport = -1;
     logic.ServerRead();
     EXPECT_EQ(logic.svr, "gps.example.com");
     EXPECT_EQ(logic.port, 7000);
-    EXPECT_EQ(fb.GetCurSel(kCombo), 2);
+    EXPECT_EQ(logic.transport, 2);
     EXPECT_EQ(logic.apn, "iot");
     EXPECT_EQ(logic.apn_name, "me");
     EXPECT_EQ(logic.apn_pwd, "pw");

@@ -76,12 +76,15 @@ protected:
     }
     QTemporaryDir dir;
     CBoxRecorder boxes{true};
+    // What the windows compare with; its port stays closed unless a test
+    // opens it on a simulator.
+    CProtocol proto;
 };
 
 TEST_F(GuiFileWindow, EditSaveReopen)
 {
     const QString path = file("plan.txt", "#B14,8\r\n#B70,1,0,1\r\n#B23,31,1011,110,001\r\n#B71,2\r\n");
-    CSettingFileWindow w;
+    CSettingFileWindow w(proto);
     ASSERT_TRUE(w.OpenFile(path));
     w.show();
     EXPECT_EQ(w.Tree()->topLevelItem(0)->text(CSettingFileWindow::ColParameter), "Main Parameter · SMS Timezone");
@@ -119,7 +122,7 @@ TEST_F(GuiFileWindow, EditSaveReopen)
     EXPECT_FALSE(w.windowTitle().endsWith(" *"));
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.Texts().join('|').toStdString();
 
-    CSettingFileWindow again;
+    CSettingFileWindow again(proto);
     ASSERT_TRUE(again.OpenFile(path));
     EXPECT_EQ(again.Tree()->topLevelItem(0)->text(CSettingFileWindow::ColValue), "-12");
     EXPECT_EQ(again.Tree()->topLevelItem(2)->text(CSettingFileWindow::ColValue),
@@ -130,7 +133,7 @@ TEST_F(GuiFileWindow, EditSaveReopen)
 // a short form without fields shows the line as sent.
 TEST_F(GuiFileWindow, WarningsAndGuessesShown)
 {
-    CSettingFileWindow w;
+    CSettingFileWindow w(proto);
     ASSERT_TRUE(w.OpenFile(file("warn.txt", "#B71,-1\r\n#B15,1,5\r\n#B23\r\n")));
     QTreeWidgetItem *order = w.Tree()->topLevelItem(0);
     EXPECT_EQ(order->toolTip(CSettingFileWindow::ColValue), "warning: GPS/WiFi Order: -1 not in list 0/1/2/3");
@@ -145,7 +148,7 @@ TEST_F(GuiFileWindow, WarningsAndGuessesShown)
 TEST_F(GuiFileWindow, LinesAddRemoveMoveAndProblems)
 {
     const QString path = file("bad.txt", "#B14,13\r\n#B99,1\r\n#B71,2\r\n");
-    CSettingFileWindow w;
+    CSettingFileWindow w(proto);
     ASSERT_TRUE(w.OpenFile(path));
     QTreeWidgetItem *bad = w.Tree()->topLevelItem(0);
     EXPECT_EQ(bad->toolTip(CSettingFileWindow::ColValue), "SMS Timezone: 13 out of range -12..12");
@@ -185,11 +188,10 @@ TEST_F(GuiFileWindow, CompareWithSimulatedTracker)
     TrackerSim sim(o);
     ASSERT_TRUE(sim.Start());
     exportpreset::presetNonDefaults(sim);
-    CProtocol proto;
     ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
     proto.SetReadTimeout(300);
 
-    CSettingFileWindow w;
+    CSettingFileWindow w(proto);
     ASSERT_TRUE(w.OpenFile(QStringLiteral(VORN_TEST_DATA "/export_golden.txt")));
     ASSERT_TRUE(w.CompareWithTracker(proto));
     EXPECT_TRUE(w.Differences().isEmpty()) << w.Differences().join('|').toStdString();
@@ -208,7 +210,7 @@ TEST_F(GuiFileWindow, CompareWithSimulatedTracker)
 
 TEST_F(GuiFileWindow, CompareWithSecondFile)
 {
-    CSettingFileWindow w;
+    CSettingFileWindow w(proto);
     ASSERT_TRUE(w.OpenFile(file("a.txt", "#B14,8\r\n#B71,2\r\n")));
     w.CompareWithFile(file("b.txt", "#B71,2\r\n#B14,3\r\n#B74,1\r\n"));
     EXPECT_EQ(w.Differences(), (QStringList{"Main Parameter · SMS Timezone: 8 → 3",
@@ -218,7 +220,7 @@ TEST_F(GuiFileWindow, CompareWithSecondFile)
 
 TEST_F(GuiFileWindow, ComparisonPanesMoveTogetherAndEndWithTheFile)
 {
-    CSettingFileWindow w;
+    CSettingFileWindow w(proto);
     w.resize(700, 300);
     w.show();
     QByteArray many, other;
@@ -261,7 +263,7 @@ TEST_F(GuiFileWindow, ComparisonPanesMoveTogetherAndEndWithTheFile)
 
 TEST_F(GuiFileWindow, ProblemsInAColumnSaveSaysSoAndAddTakesTheFamilyDefaults)
 {
-    CSettingFileWindow w;
+    CSettingFileWindow w(proto);
     ASSERT_TRUE(w.OpenFile(file("p.txt", "#B14,13\r\n#B71,2\r\n")));
     const QString problem = w.Tree()->topLevelItem(0)->text(CSettingFileWindow::ColProblem);
     EXPECT_TRUE(problem.contains("13")) << problem.toStdString();

@@ -69,7 +69,8 @@ TEST(WindowsFit, StationWindow)
 
 TEST(WindowsFit, SettingFileWindow)
 {
-    CSettingFileWindow w;
+    CProtocol proto;
+    CSettingFileWindow w(proto);
     const QString golden = QStringLiteral(VORN_TEST_DATA "/export_golden.txt");
     ASSERT_TRUE(w.OpenFile(golden));
     w.CompareWithFile(golden);

@@ -151,7 +151,7 @@ TEST_F(GprsPage, TimingButtons)
     EXPECT_EQ(StatusText(), "Writing Interval... Done");
     EXPECT_TRUE(boxes.boxes.isEmpty());
 
-    theProtocol.ClosePort();
+    proto.ClosePort();
     ShowStatus("Port Closed");
     click(1020);
     click(1021);

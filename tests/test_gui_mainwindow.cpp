@@ -274,7 +274,7 @@ TEST_F(MainWindow, EscEnterAndCloseBoxAskForUnsavedSettingFile)
     for (std::size_t i = 0; i < std::size(ends); ++i) {
         CvornDlg dlg;
         dlg.show();
-        QPointer<CSettingFileWindow> file = OpenSettingFileWindow(QString(), &dlg);
+        QPointer<CSettingFileWindow> file = OpenSettingFileWindow(theProtocol, QString(), &dlg);
         ASSERT_TRUE(file);
         file->AddLine(QStringLiteral("B14"));
         boxes.boxes.clear();
@@ -294,7 +294,7 @@ TEST_F(MainWindow, EscEnterAndCloseBoxAskForUnsavedSettingFile)
     // Nothing unsaved: no question.
     CvornDlg dlg;
     dlg.show();
-    OpenSettingFileWindow(QString(), &dlg);
+    OpenSettingFileWindow(theProtocol, QString(), &dlg);
     boxes.boxes.clear();
     QTest::keyClick(dlg.BaudList(), Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
@@ -355,7 +355,7 @@ TEST_F(MainWindow, WindowStaysWhileBusy)
 class ExchangePage : public CPage
 {
 public:
-    ExchangePage() : CPage(130)
+    ExchangePage() : CPage(130, theProtocol)
     {
         for (int id : {1, 2, 3, 4})
             (new QLineEdit(this))->setObjectName(QString::number(id));

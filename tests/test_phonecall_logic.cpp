@@ -17,7 +17,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using Ints = std::vector<int>;
-constexpr int kReminder = CPhoneCallLogic::kReminderCombo;
 
 Ints flagsOf(const CPhoneCallLogic &l, int i) { return {l.two_way[i], l.monitor[i], l.pos_sms[i]}; }
 
@@ -100,7 +99,7 @@ TEST_F(PhoneSim, SaveBeforeAnyReadSendsNoReminderTypeAndEmptyNumbers)
 
 TEST_F(PhoneSim, SaveFiltersNumbersAndSendsValuesAsTyped)
 {
-    fb.SetCurSel(kReminder, 3);
+    logic.reminder_sel = 3;
     logic.all_in = 4;
     logic.pick = 1;
     logic.interval = -5;
@@ -175,7 +174,7 @@ TEST_F(PhoneSim, ReadAsksInReadOrderAndFillsEveryValue)
     EXPECT_EQ(logic.pick, 1);
     EXPECT_EQ(logic.interval, 45);
     EXPECT_EQ(logic.reminder_type, 2);
-    EXPECT_EQ(fb.GetCurSel(kReminder), 2);
+    EXPECT_EQ(logic.reminder_sel, 2);
     EXPECT_EQ(logic.all_in, 1);
     EXPECT_EQ(logic.favcaller, "+8613800001111");
     EXPECT_EQ((Ints{logic.speaker, logic.mic, logic.fix}), (Ints{80, 60, 1}));
@@ -192,10 +191,10 @@ TEST_F(PhoneSim, ReminderTypeOutsideTheListLeavesNoSelectionButIsExported)
 {
     preset();
     sim.SetValue("B72", "", "4,0");
-    fb.SetCurSel(kReminder, 1);
+    logic.reminder_sel = 1;
     char buf[1024];
     const int n = logic.ExportSettings(buf, sizeof buf);
-    EXPECT_EQ(fb.GetCurSel(kReminder), -1);
+    EXPECT_EQ(logic.reminder_sel, -1);
     EXPECT_NE(std::string(buf, size_t(n)).find("#B72,4,0\r\n"), std::string::npos);
     sent();
     logic.Save();
@@ -204,7 +203,7 @@ TEST_F(PhoneSim, ReminderTypeOutsideTheListLeavesNoSelectionButIsExported)
 
 TEST_F(PhoneSim, SilentTrackerEmptiesNumbersAndKeepsTheRest)
 {
-    fb.SetCurSel(kReminder, 1);
+    logic.reminder_sel = 1;
     logic.reminder_type = 1;
     logic.pick = 1;
     logic.interval = 30;
@@ -216,7 +215,7 @@ TEST_F(PhoneSim, SilentTrackerEmptiesNumbersAndKeepsTheRest)
     proto.SetReadTimeout(100);
     sim.SetSilent(true);
     logic.Read();
-    EXPECT_EQ(fb.GetCurSel(kReminder), 1);
+    EXPECT_EQ(logic.reminder_sel, 1);
     EXPECT_EQ(logic.reminder_type, 1);
     EXPECT_EQ(logic.pick, 1);
     EXPECT_EQ(logic.interval, 30);

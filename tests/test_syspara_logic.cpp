@@ -20,7 +20,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-constexpr int kOrder = CSysParaLogic::kOrderCombo;
 
 // Settings of this test binary only, never the user's.
 void useTestSettings()
@@ -98,7 +97,7 @@ TEST_F(SysSim, SaveBeforeAnyReadSendsTheStartValuesInSaveOrder)
 
 TEST_F(SysSim, SaveSendsFlagsAsBitsAndValuesAsTyped)
 {
-    fb.SetCurSel(kOrder, 3);
+    logic.gps_wifi_seq = 3;
     logic.zone = -12;
     logic.pwd = "13579024";  // longer than a Read can show, sent in full
     logic.hangup = 5;
@@ -131,7 +130,7 @@ TEST_F(SysSim, SaveLeavesOutWhatItsLineCannotCarryAndSaysSo)
     };
     for (const Case &c : cases) {
         fb.tips.clear();
-        fb.SetCurSel(kOrder, 0);
+        logic.gps_wifi_seq = 0;
         logic.zone = c.zone;
         logic.pwd = c.pwd;
         logic.Save();
@@ -146,7 +145,7 @@ TEST_F(SysSim, ReadAsksInReadOrderAndFillsEveryValue)
     logic.Read();
     EXPECT_EQ(sent(), Lines({"#C04,B14", "#C04,B71", "#C04,B70", "#C04,B29", "#C04,B10"}));
     EXPECT_EQ(logic.zone, -5);
-    EXPECT_EQ(fb.GetCurSel(kOrder), 2);
+    EXPECT_EQ(logic.gps_wifi_seq, 2);
     EXPECT_EQ((std::vector<int>{logic.hangup, logic.pwroff, logic.long_v}), (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(logic.move_stop, 40);
     EXPECT_EQ(logic.reset_motion, 70);
@@ -158,9 +157,9 @@ TEST_F(SysSim, OrderOutsideTheListLeavesNoSelectionAndSavesMinusOne)
 {
     for (const char *order : {"4", "-1", "99"}) {
         preset("0", order, "0,0,0", "1,2", "482916");
-        fb.SetCurSel(kOrder, 1);
+        logic.gps_wifi_seq = 1;
         logic.Read();
-        EXPECT_EQ(fb.GetCurSel(kOrder), -1) << order;
+        EXPECT_EQ(logic.gps_wifi_seq, -1) << order;
         sent();
         logic.Save();
         EXPECT_EQ(sent().front(), "#B71,-1") << order;
@@ -169,7 +168,7 @@ TEST_F(SysSim, OrderOutsideTheListLeavesNoSelectionAndSavesMinusOne)
 
 TEST_F(SysSim, SilentTrackerKeepsValuesEmptiesPasswordAndSaysSo)
 {
-    fb.SetCurSel(kOrder, 3);
+    logic.gps_wifi_seq = 3;
     logic.zone = 7;
     logic.hangup = 1;
     logic.move_stop = 33;
@@ -178,7 +177,7 @@ TEST_F(SysSim, SilentTrackerKeepsValuesEmptiesPasswordAndSaysSo)
     sim.SetSilent(true);
     logic.Read();
     EXPECT_EQ(logic.zone, 7);
-    EXPECT_EQ(fb.GetCurSel(kOrder), 3) << "the combo box keeps its selection";
+    EXPECT_EQ(logic.gps_wifi_seq, 3) << "the combo box keeps its selection";
     EXPECT_EQ(logic.hangup, 1);
     EXPECT_EQ(logic.move_stop, 33);
     EXPECT_EQ(logic.reset_motion, 44);
@@ -203,14 +202,14 @@ TEST_F(SysSim, FirstShowingSelectsModeZeroOnlyOnceAndOnlyOverNoSelection)
     } cases[] = {{-1, 0}, {2, 2}, {0, 0}};
     for (const Case &c : cases) {
         CSysParaLogic fresh(proto, fb);
-        fb.SetCurSel(kOrder, c.before);
+        fresh.gps_wifi_seq = c.before;
         EXPECT_EQ(fresh.first_show, 1);
         fresh.FirstShow();
-        EXPECT_EQ(fb.GetCurSel(kOrder), c.after) << c.before;
+        EXPECT_EQ(fresh.gps_wifi_seq, c.after) << c.before;
         EXPECT_EQ(fresh.first_show, 0);
-        fb.SetCurSel(kOrder, -1);
+        fresh.gps_wifi_seq = -1;
         fresh.FirstShow();
-        EXPECT_EQ(fb.GetCurSel(kOrder), -1) << "later showings change nothing";
+        EXPECT_EQ(fresh.gps_wifi_seq, -1) << "later showings change nothing";
     }
     EXPECT_TRUE(sent().empty());
 }
@@ -295,13 +294,13 @@ TEST_F(SysPeer, PartialAnswersChangeOnlyWhatTheyCarry)
     answer("#C04,B29", "#B29,40\r");
     answer("#C04,B10", "#B10,1234\r");
     logic.zone = 3;
-    fb.SetCurSel(kOrder, 2);
+    logic.gps_wifi_seq = 2;
     logic.pwroff = 1;
     logic.reset_motion = 9;
     const int hangup = logic.hangup;
     logic.Read();
     EXPECT_EQ(logic.zone, 3);
-    EXPECT_EQ(fb.GetCurSel(kOrder), 2);
+    EXPECT_EQ(logic.gps_wifi_seq, 2);
     EXPECT_EQ(logic.hangup, hangup) << "one key flag of three is no answer";
     EXPECT_EQ(logic.pwroff, 1);
     EXPECT_EQ(logic.move_stop, 40);

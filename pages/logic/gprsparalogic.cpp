@@ -62,10 +62,10 @@ void CGPRSParaLogic::ServerRead()
         int mode = -1;
         proto.ReadNetMode(&mode);
         if (strlen(svr_buf) < 2)
-            fb.SetCurSel(kTransportCombo, 0);
+            transport = 0;
         else
             // An unknown transport shows no selection rather than a guess.
-            fb.SetCurSel(kTransportCombo, mode == 0 || mode == 1 ? mode + 1 : -1);
+            transport = mode == 0 || mode == 1 ? mode + 1 : -1;
     } else {
         fb.ShowTip(QStringLiteral("Device doesn't Support IP/Port/Tracker ID Reading"));
     }
@@ -92,14 +92,13 @@ void CGPRSParaLogic::ServerSave()
     if (svr_support == 0)
         fb.ShowTip(QStringLiteral("Target Device doesn't Support GPRS Parameters"));
     fb.UpdateData(true);
-    const int sel = fb.GetCurSel(kTransportCombo);
 
     // A line that cannot carry its texts is not sent; the others still go.
     QStringList refused;
     QStringList not_sent;
     if (svr_support == 1) {
-        proto.SetNetMode(sel == 2 ? 1 : 0);
-        if (sel == 0) {
+        proto.SetNetMode(transport == 2 ? 1 : 0);
+        if (transport == 0) {
             proto.SetSVR(1, nullptr, 0);
         } else {
             const QByteArray address = svr.toLatin1();
@@ -162,7 +161,7 @@ int CGPRSParaLogic::ExportSettings(char *buf, int cap)
     int len = 0;
     auto append = [&](int written) { len += written; };
     if (svr_support == 1) {
-        append(proto.FormatNetMode(buf + len, cap - len, fb.GetCurSel(kTransportCombo) == 2 ? 1 : 0));
+        append(proto.FormatNetMode(buf + len, cap - len, transport == 2 ? 1 : 0));
         const QByteArray s = svr.toLatin1();
         append(proto.FormatSVR(buf + len, cap - len, 1, s.constData(), port));
     }

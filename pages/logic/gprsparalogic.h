@@ -11,7 +11,6 @@
 class CGPRSParaLogic : public CPageLogic
 {
 public:
-    static constexpr int kTransportCombo = 1002;  // "Close", "TCP", "UDP"
     // Only the first five characters count, but the identity reads only
     // when the whole version fits.
     static constexpr int kVerSize = 100;
@@ -19,6 +18,10 @@ public:
     CGPRSParaLogic(CProtocol &proto, IPageFeedback &fb);
 
     // Exchanged with the controls.
+    // 1002 transport, as the box's selection: 0 "Close" (no server), 1
+    // "TCP", 2 "UDP"; -1 (no selection) until read or chosen, and for a
+    // transport the tracker reports that is neither.
+    int transport = -1;
     QString svr;         // 1005 server address
     int port = 0;        // 1004
     QString apn;         // 1006

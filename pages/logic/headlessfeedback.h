@@ -1,11 +1,10 @@
 // Feedback for page logic that runs without widgets (the command-line tool,
 // tests): texts go to a callback, message boxes are recorded, questions get
-// a fixed answer, combo selections are stored numbers.
+// a fixed answer.
 #pragma once
 
 #include "pagefeedback.h"
 
-#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -39,9 +38,4 @@ public:
         return questionAnswer;
     }
     bool UpdateData(bool) override { return true; }
-    int GetCurSel(int id) const override { return m_sel.value(id, -1); }
-    void SetCurSel(int id, int index) override { m_sel[id] = index; }
-
-private:
-    QHash<int, int> m_sel;
 };

@@ -18,10 +18,8 @@ public:
     virtual bool Question(const QString &text, const QString &caption) = 0;
 
     // The page's controls as its logic sees them. A widget page moves its
-    // controls and members (true: controls -> members) and reads or sets a
-    // combo box's selection by control id; without widgets the exchange is
-    // a no-op and selections are plain stored numbers (-1: none).
+    // controls and members (true: controls -> members), combo-box
+    // selections included; without widgets the members are all there is
+    // and the exchange is a no-op.
     virtual bool UpdateData(bool save) = 0;
-    virtual int GetCurSel(int id) const = 0;
-    virtual void SetCurSel(int id, int index) = 0;
 };

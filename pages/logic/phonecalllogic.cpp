@@ -44,7 +44,7 @@ void CPhoneCallLogic::Read()
     proto.ReadAutoPick(&pick);
     proto.GetSOSInterval(&interval);
     proto.GetCallReminder(&reminder_type, &all_in);
-    fb.SetCurSel(kReminderCombo, reminder_type >= 0 && reminder_type <= 3 ? reminder_type : -1);
+    reminder_sel = reminder_type >= 0 && reminder_type <= 3 ? reminder_type : -1;
 
     char fav[kReadBuf] = {};
     favcaller.clear();
@@ -96,7 +96,7 @@ void CPhoneCallLogic::Save()
     fb.ShowTip(QLatin1String(kSaving));
     QStringList refused;
 
-    reminder_type = fb.GetCurSel(kReminderCombo);
+    reminder_type = reminder_sel;
     proto.SetCallReminder(reminder_type, all_in);
 
     {

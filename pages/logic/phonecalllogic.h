@@ -10,7 +10,6 @@
 class CPhoneCallLogic : public CPageLogic
 {
 public:
-    static constexpr int kReminderCombo = 1070;  // index = reminder type
     // Bytes of a number buffer on Save: at most 31 dialable characters.
     static constexpr int kNumberBuf = 32;
 
@@ -26,10 +25,12 @@ public:
     // then holds nothing usable and must not be sent).
     static int FilterNumber(const char *text, int length, char *buf, int cap);
 
-    // Set by a Read from the tracker and by a Save from the combo box; -1
-    // (nothing selected) until then.
+    // Set by a Read from the tracker and by a Save from reminder_sel; -1
+    // (nothing selected) until then. An export writes it as read, also a
+    // type outside the list.
     int reminder_type = -1;
     // Exchanged with the page's controls.
+    int reminder_sel = -1;  // 1070 reminder type as the box's selection, -1: none
     QString favcaller;   // 1055
     int all_in = 0;      // 1037 "All Number Can Call in"
     int pick = 0;        // 1038 "Auto Answer Incomming Call"

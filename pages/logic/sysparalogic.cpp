@@ -24,12 +24,17 @@ QString CSysParaLogic::ConfiguredPassword()
     return QString::fromLatin1(kDefaultPassword);
 }
 
+int CSysParaLogic::OrderOrNone(int mode)
+{
+    return mode >= 0 && mode <= 3 ? mode : -1;
+}
+
 CSysParaLogic::CSysParaLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb), pwd(ConfiguredPassword()) {}
 
 void CSysParaLogic::FirstShow()
 {
-    if (first_show && fb.GetCurSel(kOrderCombo) < 0)
-        fb.SetCurSel(kOrderCombo, 0);
+    if (first_show && gps_wifi_seq < 0)
+        gps_wifi_seq = 0;
     first_show = 0;
 }
 
@@ -38,10 +43,9 @@ void CSysParaLogic::Read()
     const CProtocol::Stats snap = Snapshot();
     proto.ReadZone(&zone);
 
-    // Without an answer the combo box keeps what it shows.
-    int gps_wifi_seq = fb.GetCurSel(kOrderCombo);
+    // Without an answer the order stays as it was.
     proto.GetGPSWIFISeq(&gps_wifi_seq);
-    fb.SetCurSel(kOrderCombo, gps_wifi_seq >= 0 && gps_wifi_seq <= 3 ? gps_wifi_seq : -1);
+    gps_wifi_seq = OrderOrNone(gps_wifi_seq);
 
     proto.GetKeyFunc(&hangup, &pwroff, &long_v);
     proto.GetAccLevel(&move_stop, &reset_motion);
@@ -70,7 +74,7 @@ void CSysParaLogic::Save()
     fb.ShowTip(QLatin1String(kSaving));
     QStringList refused;
 
-    proto.SetGPSWIFISeq(fb.GetCurSel(kOrderCombo));
+    proto.SetGPSWIFISeq(gps_wifi_seq);
     if (!proto.SetZone(zone))
         refused << QStringLiteral("SMS Timezone out of range - not sent");
 
@@ -92,7 +96,6 @@ int CSysParaLogic::ExportSettings(char *buf, int cap)
     if (!buf || cap <= 0)
         return 0;
     Read();
-    const int gps_wifi_seq = fb.GetCurSel(kOrderCombo);
 
     // A line that does not fit the rest of the buffer is left out; the next,
     // shorter ones may still fit.

@@ -10,8 +10,6 @@
 class CSysParaLogic : public CPageLogic
 {
 public:
-    static constexpr int kOrderCombo = 1042;  // GPS/WiFi order, index = mode
-
     // The SMS password a fresh page shows comes from the user's settings
     // under this key (QSettings of the application); without a usable value
     // it is kDefaultPassword.
@@ -20,6 +18,9 @@ public:
     // A configured value is used when it is 1 to 92 printable ASCII
     // characters (what one B10 line carries); anything else is ignored.
     static QString ConfiguredPassword();
+    // An order as the page keeps it: a mode of the list (0 to 3), or -1 for
+    // anything else, which selects nothing.
+    static int OrderOrNone(int mode);
 
     static constexpr const char *kSaving = "Wrting All Main Parameters...";
     static constexpr const char *kSaved = "Wrting All Main Parameters... Done";
@@ -34,14 +35,17 @@ public:
     int long_v = 0;        // 1037 "Ring for Long-press SOS/CAL Button"
     int move_stop = 0;     // 1043 move/stop sensitivity
     int reset_motion = 0;  // 1051 reset-on-motion sensitivity
+    // 1042 GPS/WiFi order: the mode, 0 to 3, as the order box's selection;
+    // -1 (no selection) until chosen or read, and for an order outside the list.
+    int gps_wifi_seq = -1;
 
     // 1 until the page has been shown once.
     int first_show = 1;
 
-    // Each time the page is shown: the first time, an order combo box that
-    // still has no selection gets "Mode 0: GPS Only", so a Save never sends
-    // an order nobody chose. A selection already made (by an export that
-    // read the tracker) is left alone.
+    // Each time the page is shown: the first time, an order that is still
+    // unset becomes "Mode 0: GPS Only", so a Save never sends an order
+    // nobody chose. An order already set (by an export that read the
+    // tracker) is left alone.
     void FirstShow();
 
     void Read();

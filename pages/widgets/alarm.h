@@ -10,7 +10,7 @@ class CAlarm : public CPage
 public:
     static constexpr int kTemplateId = 131;
 
-    explicit CAlarm(QWidget *parent = nullptr);
+    explicit CAlarm(CProtocol &proto, QWidget *parent = nullptr);
 
     CAlarmLogic &Logic() { return m_logic; }
 

@@ -148,3 +148,16 @@ void DDX_Check(CDataExchange &dx, int id, int &value)
     else
         b->setChecked(value != 0);
 }
+
+void DDX_CBIndex(CDataExchange &dx, int id, int &index)
+{
+    if (dx.Failed())
+        return;
+    auto *c = qobject_cast<QComboBox *>(control(dx, id));
+    if (!c)
+        return;
+    if (dx.Saving())
+        index = c->currentIndex();
+    else
+        c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+}

@@ -7,6 +7,7 @@
 //       DDX_Int(dx, 1020, zone);
 //       DDX_Text(dx, 1025, pwd);
 //       DDX_Check(dx, 1038, hang_up);
+//       DDX_CBIndex(dx, 1042, gps_wifi_seq);
 //   }
 //
 // Saving (controls -> members): an integer field is read like "%d":
@@ -50,6 +51,9 @@ void DDX_Text(CDataExchange &dx, int id, QString &value);
 void DDX_Int(CDataExchange &dx, int id, int &value);
 // 0 unchecked, 1 checked; a member that is not 0 shows checked.
 void DDX_Check(CDataExchange &dx, int id, int &value);
+// A drop-down list's selection index, -1 for none; a member outside the
+// list shows no selection.
+void DDX_CBIndex(CDataExchange &dx, int id, int &index);
 
 // The "%d" reading above. False when the text does not begin with an
 // integer; value untouched then.

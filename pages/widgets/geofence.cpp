@@ -2,7 +2,7 @@
 
 #include "protocol.h"
 
-GeoFence::GeoFence(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
+GeoFence::GeoFence(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1011});
     SetReadFields(1010, 1011);

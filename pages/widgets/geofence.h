@@ -10,7 +10,7 @@ class GeoFence : public CPage
 public:
     static constexpr int kTemplateId = 148;
 
-    explicit GeoFence(QWidget *parent = nullptr);
+    explicit GeoFence(CProtocol &proto, QWidget *parent = nullptr);
 
     CGeoFenceLogic &Logic() { return m_logic; }
 

@@ -1,6 +1,6 @@
 #include "gprspara.h"
 
-CGPRSPara::CGPRSPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
+CGPRSPara::CGPRSPara(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1019, 1015, 1020, 1021});
     // Requests each handler makes (server Read and Save: a model that takes
@@ -16,7 +16,7 @@ CGPRSPara::CGPRSPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theP
 void CGPRSPara::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
-    // 1002, the transport combo box, is read and set by its selection only.
+    DDX_CBIndex(dx, 1002, m_logic.transport);
     DDX_Text(dx, 1005, m_logic.svr);
     DDX_Int(dx, 1004, m_logic.port);
     DDX_Text(dx, 1006, m_logic.apn);

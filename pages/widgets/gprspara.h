@@ -10,7 +10,7 @@ class CGPRSPara : public CPage
 public:
     static constexpr int kTemplateId = 129;
 
-    explicit CGPRSPara(QWidget *parent = nullptr);
+    explicit CGPRSPara(CProtocol &proto, QWidget *parent = nullptr);
 
     CGPRSParaLogic &Logic() { return m_logic; }
 

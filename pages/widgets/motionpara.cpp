@@ -1,6 +1,6 @@
 #include "motionpara.h"
 
-MotionPara::MotionPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
+MotionPara::MotionPara(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1077, 1078});
     SetReadFields(1077, 1078);

@@ -10,7 +10,7 @@ class MotionPara : public CPage
 public:
     static constexpr int kTemplateId = 144;
 
-    explicit MotionPara(QWidget *parent = nullptr);
+    explicit MotionPara(CProtocol &proto, QWidget *parent = nullptr);
 
     CMotionParaLogic &Logic() { return m_logic; }
 

@@ -32,7 +32,8 @@ bool isSwallowed(const QEvent *e)
 }
 } // namespace
 
-CPage::CPage(int template_id, QWidget *parent) : QWidget(parent), m_templateId(template_id)
+CPage::CPage(int template_id, CProtocol &proto, QWidget *parent)
+    : QWidget(parent), m_proto(proto), m_templateId(template_id)
 {
     DlgTemplate t;
     QString error;
@@ -246,18 +247,6 @@ bool CPage::UpdateData(bool save)
     return !dx.Failed();
 }
 
-int CPage::GetCurSel(int id) const
-{
-    const auto *combo = Ctl<QComboBox>(id);
-    return combo ? combo->currentIndex() : -1;
-}
-
-void CPage::SetCurSel(int id, int index)
-{
-    if (auto *combo = Ctl<QComboBox>(id))
-        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-}
-
 void CPage::ShowTip(const QString &text)
 {
     ShowStatus(text);
@@ -290,12 +279,12 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
             return;
         const ReadGroup *group = groupOf(id);
         const bool isRead = group && group->read == id;
-        const int unansweredBefore = theProtocol.GetStats().unanswered;
+        const int unansweredBefore = m_proto.GetStats().unanswered;
         CBusyScope busy;
         if (requests <= 0) {
             handler();
             if (isRead)
-                afterRead(id, theProtocol.GetStats().unanswered - unansweredBefore);
+                afterRead(id, m_proto.GetStats().unanswered - unansweredBefore);
             return;
         }
         // A Read or Save against a silent tracker lasts many seconds; the bar
@@ -303,11 +292,11 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         CProgressScope progress;
         int done = 0;
         progress.Show(done, requests);
-        theProtocol.SetExchangeObserver([&](int) { progress.Show(++done, requests); });
+        m_proto.SetExchangeObserver([&](int) { progress.Show(++done, requests); });
         handler();
-        theProtocol.SetExchangeObserver({});
+        m_proto.SetExchangeObserver({});
         if (isRead)
-            afterRead(id, theProtocol.GetStats().unanswered - unansweredBefore);
+            afterRead(id, m_proto.GetStats().unanswered - unansweredBefore);
     });
     return true;
 }

@@ -5,7 +5,8 @@
 //   class CSysPara : public CPage {
 //       Q_OBJECT
 //   public:
-//       explicit CSysPara(QWidget *parent = nullptr) : CPage(130, parent)
+//       explicit CSysPara(CProtocol &proto, QWidget *parent = nullptr)
+//           : CPage(130, proto, parent), m_logic(proto, *this)
 //       {
 //           SetActionButtons({1034, 1033});        // EnableButtons order
 //           BindButton(1034, &CSysPara::OnRead);   // runs in a busy scope
@@ -37,6 +38,8 @@
 #include <functional>
 #include <initializer_list>
 
+class CProtocol;
+
 class CPage : public QWidget, public IPageFeedback
 {
     Q_OBJECT
@@ -44,7 +47,8 @@ public:
     // Builds the controls of template template_id as direct children. A
     // missing or broken template is a build error of the binary; the page
     // then stays empty and says so on the diagnostic channel.
-    explicit CPage(int template_id, QWidget *parent = nullptr);
+    // proto: what the page talks to the tracker through; it outlives the page.
+    CPage(int template_id, CProtocol &proto, QWidget *parent = nullptr);
     ~CPage() override;
 
     int TemplateId() const { return m_templateId; }
@@ -67,9 +71,6 @@ public:
     // true: controls -> members; false: members -> controls. False when an
     // integer field stopped the exchange (handlers go on regardless).
     bool UpdateData(bool save = true) override;
-    // Selection index of combo box id (-1: none, or no such combo box).
-    int GetCurSel(int id) const override;
-    void SetCurSel(int id, int index) override;
 
     // IPageFeedback: the status line of the main window, and the
     // application's message boxes (msgbox.h; tests intercept them there).
@@ -161,6 +162,7 @@ private:
     void afterRead(int read_id, int unanswered);
 
     QList<ReadGroup> m_readGroups;
+    CProtocol &m_proto;
     int m_templateId;
     QSize m_templateSize;
     QList<int> m_buttons;

@@ -1,6 +1,6 @@
 #include "phonecall.h"
 
-PhoneCall::PhoneCall(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
+PhoneCall::PhoneCall(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1011});
     SetReadFields(1010, 1011);
@@ -12,6 +12,9 @@ void PhoneCall::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
     CPhoneCallLogic &m = m_logic;
+    // The reminder comes first: a field that stops the exchange never keeps
+    // a Save from sending the reminder the box shows.
+    DDX_CBIndex(dx, 1070, m.reminder_sel);
     DDX_Text(dx, 1055, m.favcaller);
     DDX_Check(dx, 1037, m.all_in);
     DDX_Check(dx, 1038, m.pick);

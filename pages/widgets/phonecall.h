@@ -10,7 +10,7 @@ class PhoneCall : public CPage
 public:
     static constexpr int kTemplateId = 145;
 
-    explicit PhoneCall(QWidget *parent = nullptr);
+    explicit PhoneCall(CProtocol &proto, QWidget *parent = nullptr);
 
     CPhoneCallLogic &Logic() { return m_logic; }
 

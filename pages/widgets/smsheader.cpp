@@ -1,6 +1,6 @@
 #include "smsheader.h"
 
-SMSHeader::SMSHeader(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
+SMSHeader::SMSHeader(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1011});
     SetReadFields(1010, 1011);

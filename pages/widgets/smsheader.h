@@ -10,7 +10,7 @@ class SMSHeader : public CPage
 public:
     static constexpr int kTemplateId = 147;
 
-    explicit SMSHeader(QWidget *parent = nullptr);
+    explicit SMSHeader(CProtocol &proto, QWidget *parent = nullptr);
 
     CSMSHeaderLogic &Logic() { return m_logic; }
 

@@ -1,6 +1,6 @@
 #include "sysinfo.h"
 
-CSysInfo::CSysInfo(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
+CSysInfo::CSysInfo(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1014, 1011});
     // The two check boxes choose what Clear clears; they are not read.

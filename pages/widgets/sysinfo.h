@@ -10,7 +10,7 @@ class CSysInfo : public CPage
 public:
     static constexpr int kTemplateId = 134;
 
-    explicit CSysInfo(QWidget *parent = nullptr);
+    explicit CSysInfo(CProtocol &proto, QWidget *parent = nullptr);
 
     CSysInfoLogic &Logic() { return m_logic; }
 

@@ -1,6 +1,6 @@
 #include "syspara.h"
 
-CSysPara::CSysPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(theProtocol, *this)
+CSysPara::CSysPara(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1034, 1033});
     SetReadFields(1034, 1033);
@@ -11,6 +11,9 @@ CSysPara::CSysPara(QWidget *parent) : CPage(kTemplateId, parent), m_logic(thePro
 void CSysPara::DoDataExchange(CDataExchange &dx)
 {
     CPage::DoDataExchange(dx);
+    // The order comes first: a field that stops the exchange never keeps a
+    // Save from sending the order the box shows.
+    DDX_CBIndex(dx, 1042, m_logic.gps_wifi_seq);
     DDX_Int(dx, 1020, m_logic.zone);
     DDX_Text(dx, 1025, m_logic.pwd);
     DDX_Check(dx, 1038, m_logic.hangup);
@@ -32,5 +35,11 @@ void CSysPara::OnSave()
 
 void CSysPara::OnFirstShow()
 {
+    if (!m_logic.first_show)
+        return;
     m_logic.FirstShow();
+    // Only the order box shows what the first showing set; the other
+    // controls are left as they are.
+    CDataExchange dx(this, false);
+    DDX_CBIndex(dx, 1042, m_logic.gps_wifi_seq);
 }

@@ -10,7 +10,7 @@ class CSysPara : public CPage
 public:
     static constexpr int kTemplateId = 130;
 
-    explicit CSysPara(QWidget *parent = nullptr);
+    explicit CSysPara(CProtocol &proto, QWidget *parent = nullptr);
 
     CSysParaLogic &Logic() { return m_logic; }
 
@@ -20,7 +20,7 @@ public:
 
     // Called by the main window every time the "Main Parameter" tab is
     // selected; only the first call after start acts (it puts the order
-    // combo box, 1042, on its first entry unless something is selected).
+    // combo box, 1042, on its first entry unless an order is already set).
     void OnFirstShow();
     int FirstShowPending() const { return m_logic.first_show; }
 

@@ -1,4 +1,4 @@
-// A page with real widgets (offscreen) on the application's protocol,
+// A page with real widgets (offscreen) on a protocol object of its own,
 // talking to the tracker simulator on a real pseudo-terminal; message boxes
 // are recorded, not shown. Header-only: only the test_gui_* binaries link
 // the widgets.
@@ -43,16 +43,15 @@ protected:
     }
     void TearDown() override
     {
-        theProtocol.ClosePort();
-        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
+        proto.ClosePort();
     }
     // Starts the simulator (with whatever options it was given) and opens
-    // the application's port on it.
+    // the page's port on it.
     void Connect()
     {
         ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
-        theProtocol.SetReadTimeout(ReadTimeoutMs);
+        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+        proto.SetReadTimeout(ReadTimeoutMs);
     }
     // Lines the simulator got since the last call.
     Lines sent()
@@ -69,9 +68,11 @@ protected:
     std::size_t seen = 0;
     CBoxRecorder boxes;
     TrackerSim sim;
+    // Declared before the page, which talks through it.
+    CProtocol proto;
     // Declared before the page: a hosted page goes before its host.
     QWidget host;
-    Page page;
+    Page page{proto};
 };
 
 #endif  // VORN_GUI_TESTS
