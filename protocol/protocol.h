@@ -132,6 +132,7 @@ public:
     // and answer. 0 when the line did not fit, else 1.
     int SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const char *fmt, ...)
         __attribute__((format(printf, 5, 6)));
+    // The same for a family's built line (the one its Format writes).
     int SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const CommandLine &line);
     // Writes one trace line made of trace_fmt ("...[%d]:%s") with count and
     // answer text (empty text for Trace::Secret).
@@ -140,6 +141,7 @@ public:
     // fit cap (with its terminator) or the command line.
     // Counts refusals, so an export can tell that a line is missing.
     int FormatLine(char *buf, int cap, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
+    // The same for a family's built line (the one its Set sends).
     int FormatLine(char *buf, int cap, const CommandLine &line);
     // Copies a text into a destination, cut to its room, zero-terminated.
     static void CopyText(TextDest dest, const char *src, int length);
