@@ -299,16 +299,36 @@ int CProtocol::SendRawCommand(const char *text, int length)
     return 1;
 }
 
-int CProtocol::RequestV(char *rx, int timeout_s, const AnswerParse *parse, const char *fmt, va_list ap)
+CProtocol::CommandLine CProtocol::MakeLineV(const char *fmt, va_list ap)
 {
-    char tx_buf[kBufSize];
-    const int n = vsnprintf(tx_buf, sizeof tx_buf, fmt, ap);
+    CommandLine line;
+    line.length = vsnprintf(line.text, sizeof line.text, fmt, ap);
+    return line;
+}
+
+CProtocol::CommandLine CProtocol::MakeLine(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    CommandLine line = MakeLineV(fmt, ap);
+    va_end(ap);
+    return line;
+}
+
+int CProtocol::Send(const CommandLine &line, char *rx, int timeout_s, const AnswerParse *parse)
+{
+    const int n = line.length;
     // A value holding a line break would reach the tracker as two commands.
-    if (n < 0 || n > kMaxLine || !commandIsOneLine(tx_buf, n)) {
+    if (n < 0 || n > kMaxLine || !commandIsOneLine(line.text, n)) {
         memset(rx, 0, kBufSize);
         return -1;
     }
-    return Exchange(tx_buf, n, rx, timeout_s, parse);
+    return Exchange(line.text, n, rx, timeout_s, parse);
+}
+
+int CProtocol::RequestV(char *rx, int timeout_s, const AnswerParse *parse, const char *fmt, va_list ap)
+{
+    return Send(MakeLineV(fmt, ap), rx, timeout_s, parse);
 }
 
 int CProtocol::Request(char *rx, int timeout_s, const char *fmt, ...)
@@ -354,11 +374,17 @@ int CProtocol::QueryNumbers(char *rx, int timeout_s, int *values, int count, con
 
 int CProtocol::SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const char *fmt, ...)
 {
-    char rx_buf[kBufSize];
     va_list ap;
     va_start(ap, fmt);
-    const int count = RequestV(rx_buf, timeout_s, nullptr, fmt, ap);
+    const CommandLine line = MakeLineV(fmt, ap);
     va_end(ap);
+    return SetCommand(timeout_s, trace_fmt, mode, line);
+}
+
+int CProtocol::SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const CommandLine &line)
+{
+    char rx_buf[kBufSize];
+    const int count = Send(line, rx_buf, timeout_s, nullptr);
     if (count < 0)
         return 0;
     TraceAnswer(trace_fmt, count, rx_buf, mode);
@@ -379,27 +405,34 @@ int CProtocol::FormatLine(char *buf, int cap, const char *fmt, ...)
 {
     if (!buf || cap <= 0)
         return 0;
-    char line[kBufSize];
     va_list ap;
     va_start(ap, fmt);
-    const int n = vsnprintf(line, sizeof line, fmt, ap);
+    const CommandLine line = MakeLineV(fmt, ap);
     va_end(ap);
+    return FormatLine(buf, cap, line);
+}
+
+int CProtocol::FormatLine(char *buf, int cap, const CommandLine &line)
+{
+    if (!buf || cap <= 0)
+        return 0;
+    const int n = line.length;
     // A setting-file line must travel whole through the replay: no longer
     // than it sends, no line break or control byte inside.
     LineFault fault = LineFault::None;
     if (n < 0 || n > kMaxLine)
         fault = LineFault::TooLong;
     else
-        fault = CheckSettingLine(line, n, true);
+        fault = CheckSettingLine(line.text, n, true);
     if (fault == LineFault::None && n >= cap)
         fault = LineFault::TooLong;  // no room left in the caller's buffer
     if (fault != LineFault::None) {
         ++m_stats.formatRefused;
         const int kept = n < 0 ? 0 : (n < kMaxLine ? n : kMaxLine);
-        m_refusals.push_back({QByteArray(line, kept), fault});
+        m_refusals.push_back({QByteArray(line.text, kept), fault});
         return 0;
     }
-    memcpy(buf, line, std::size_t(n) + 1);
+    memcpy(buf, line.text, std::size_t(n) + 1);
     return n;
 }
 

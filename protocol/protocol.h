@@ -105,6 +105,16 @@ public:
         bool (*m_call)(const void *, const AnswerFields &);
     };
 
+    // One set command as its family writes it (printf rules into a 100-byte
+    // tx_buf), built once for the family's Set to send and its Format to
+    // write. length is what the formatting asked for: negative or above
+    // kMaxLine when the line did not fit, text then holds its cut start.
+    struct CommandLine {
+        char text[kBufSize] = {};
+        int length = -1;
+    };
+    static CommandLine MakeLine(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
     // Formats a line (printf rules) into a 100-byte tx_buf, purges, writes,
     // zero-fills rx and receives. Returns the stored count, or -1 when the
     // line did not fit and nothing was sent. rx must hold kBufSize bytes.
@@ -123,6 +133,8 @@ public:
     // and answer. 0 when the line did not fit, else 1.
     int SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const char *fmt, ...)
         __attribute__((format(printf, 5, 6)));
+    // The same for a family's built line (the one its Format writes).
+    int SetCommand(int timeout_s, const char *trace_fmt, Trace mode, const CommandLine &line);
     // Writes one trace line made of trace_fmt ("...[%d]:%s") with count and
     // answer text (empty text for Trace::Secret).
     void TraceAnswer(const char *trace_fmt, int count, const char *rx, Trace mode = Trace::Answer);
@@ -130,6 +142,8 @@ public:
     // fit cap (with its terminator) or the command line.
     // Counts refusals, so an export can tell that a line is missing.
     int FormatLine(char *buf, int cap, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
+    // The same for a family's built line (the one its Set sends).
+    int FormatLine(char *buf, int cap, const CommandLine &line);
     // Copies a text into a destination, cut to its room, zero-terminated.
     static void CopyText(TextDest dest, const char *src, int length);
     // Pause without CPU on the port's line; the window keeps painting.
@@ -363,6 +377,8 @@ private:
     bool anotherAnswerArrived(const Expectation &expect);
     int Exchange(const char *line, int len, char *rx, int timeout_s, const AnswerParse *parse = nullptr);
     int RequestV(char *rx, int timeout_s, const AnswerParse *parse, const char *fmt, va_list ap);
+    int Send(const CommandLine &line, char *rx, int timeout_s, const AnswerParse *parse);
+    static CommandLine MakeLineV(const char *fmt, va_list ap);
     void traceRefused(const char *what, const char *rx, int count);
 
     int m_portOpen = 0;

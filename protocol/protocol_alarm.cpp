@@ -59,14 +59,60 @@ void storeDetector(const int *v, int got, std::initializer_list<DetectorField> f
         ++i;
     }
 }
+
+using Line = CProtocol::CommandLine;
+
+// The set command of each family, shared by its Set and its Format.
+Line fallDownLine(int en, int pre_a, int alm_t, int rom, int acc, int pre_delay)
+{
+    return CProtocol::MakeLine("#B36,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), pre_a, alm_t, WireFlag(rom), acc, pre_delay);
+}
+Line tiltLine(int en, int angle, int pre_a, int alm_t, int rom, int rstcog, int pre_delay)
+{
+    return CProtocol::MakeLine("#B35,%d,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), angle, pre_a, alm_t, rom, rstcog,
+                               pre_delay);
+}
+Line noMovementLine(int time1, const char *nm1_start, const char *nm1_end, int time2, const char *nm2_start,
+                    const char *nm2_end, int wday, int pre_dur, int pre_delay)
+{
+    char days[8];
+    weekdayText(wday, days);
+    return CProtocol::MakeLine("#B76,%d,%s,%s,%d,%s,%s,%s,%d,%d\r\n", time1, OrEmpty(nm1_start), OrEmpty(nm1_end),
+                               time2, OrEmpty(nm2_start), OrEmpty(nm2_end), days, pre_dur, pre_delay);
+}
+// No record: the short line that names only the code.
+Line actionsLine(int code, const int *record)
+{
+    if (!record)
+        return CProtocol::MakeLine("#B23,%d\r\n", code);
+    const int *r = record;
+    return CProtocol::MakeLine("#B23,%d,%d%d%d%d,%d%d%d,%d%d%d\r\n", code, WireFlag(r[0]), WireFlag(r[1]),
+                               WireFlag(r[2]), WireFlag(r[3]), WireFlag(r[4]), WireFlag(r[5]), WireFlag(r[6]),
+                               WireFlag(r[7]), WireFlag(r[8]), WireFlag(r[9]));
+}
+// Code 0 is the bare family; no header, the short line that names only the code.
+Line smsTipLine(int code, const char *header)
+{
+    if (code == 0)
+        return CProtocol::MakeLine("#B26\r\n");
+    if (!header)
+        return CProtocol::MakeLine("#B26,%d\r\n", code);
+    return CProtocol::MakeLine("#B26,%d,%s\r\n", code, header);
+}
+// No radius or no direction to watch: the fence is cleared.
+Line fenceLine(int fence, int radius, int enter, int exit, const char *latlng)
+{
+    if (radius == 0 || (!enter && !exit))
+        return CProtocol::MakeLine("#B19,%d\r\n", fence);
+    return CProtocol::MakeLine("#B19,%d,%d,%d,%s\r\n", fence, fenceMode(enter, exit), radius, latlng);
+}
 } // namespace
 
 // ---- B36 fall down -----------------------------------------------------------
 
 int CProtocol::SetFallDown(int en, int pre_a, int alm_t, int rom, int acc, int pre_delay)
 {
-    return SetCommand(1, "SetFallDown[%d]:%s", Trace::Answer, "#B36,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), pre_a, alm_t,
-                      WireFlag(rom), acc, pre_delay);
+    return SetCommand(1, "SetFallDown[%d]:%s", Trace::Answer, fallDownLine(en, pre_a, alm_t, rom, acc, pre_delay));
 }
 
 int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, int *pre_delay)
@@ -92,15 +138,14 @@ int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, 
 
 int CProtocol::FormatFallDown(char *buf, int cap, int en, int pre_a, int alm_t, int rom, int acc, int pre_delay)
 {
-    return FormatLine(buf, cap, "#B36,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), pre_a, alm_t, WireFlag(rom), acc, pre_delay);
+    return FormatLine(buf, cap, fallDownLine(en, pre_a, alm_t, rom, acc, pre_delay));
 }
 
 // ---- B35 tilt ----------------------------------------------------------------
 
 int CProtocol::SetTilt(int en, int angle, int pre_a, int alm_t, int rom, int rstcog, int pre_delay)
 {
-    return SetCommand(1, "SetTilt[%d]:%s", Trace::Answer, "#B35,%d,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), angle, pre_a,
-                      alm_t, rom, rstcog, pre_delay);
+    return SetCommand(1, "SetTilt[%d]:%s", Trace::Answer, tiltLine(en, angle, pre_a, alm_t, rom, rstcog, pre_delay));
 }
 
 int CProtocol::GetTilt(int *en, int *angle, int *pre_a, int *alm_t, int *rom, int *rstcog, int *pre_delay)
@@ -128,8 +173,7 @@ int CProtocol::GetTilt(int *en, int *angle, int *pre_a, int *alm_t, int *rom, in
 int CProtocol::FormatTilt(char *buf, int cap, int en, int angle, int pre_a, int alm_t, int rom, int rstcog,
                           int pre_delay)
 {
-    return FormatLine(buf, cap, "#B35,%d,%d,%d,%d,%d,%d,%d\r\n", WireFlag(en), angle, pre_a, alm_t, rom, rstcog,
-                      pre_delay);
+    return FormatLine(buf, cap, tiltLine(en, angle, pre_a, alm_t, rom, rstcog, pre_delay));
 }
 
 // ---- B76 no movement ---------------------------------------------------------
@@ -137,11 +181,8 @@ int CProtocol::FormatTilt(char *buf, int cap, int en, int angle, int pre_a, int 
 int CProtocol::SetNoMovement(int time1, const char *nm1_start, const char *nm1_end, int time2, const char *nm2_start,
                              const char *nm2_end, int wday, int pre_dur, int pre_delay)
 {
-    char days[8];
-    weekdayText(wday, days);
-    return SetCommand(1, "SetNoMovement[%d]:%s", Trace::Answer, "#B76,%d,%s,%s,%d,%s,%s,%s,%d,%d\r\n", time1,
-                      OrEmpty(nm1_start), OrEmpty(nm1_end), time2, OrEmpty(nm2_start), OrEmpty(nm2_end), days, pre_dur,
-                      pre_delay);
+    return SetCommand(1, "SetNoMovement[%d]:%s", Trace::Answer,
+                      noMovementLine(time1, nm1_start, nm1_end, time2, nm2_start, nm2_end, wday, pre_dur, pre_delay));
 }
 
 int CProtocol::ReadNoMovement(int *time1, TextDest nm1_start, TextDest nm1_end, int *time2, TextDest nm2_start,
@@ -211,24 +252,18 @@ int CProtocol::ReadNoMovement(int *time1, TextDest nm1_start, TextDest nm1_end, 
 int CProtocol::FormatNoMovement(char *buf, int cap, int time1, const char *nm1_start, const char *nm1_end, int time2,
                                 const char *nm2_start, const char *nm2_end, int wday, int pre_dur, int pre_delay)
 {
-    char days[8];
-    weekdayText(wday, days);
-    return FormatLine(buf, cap, "#B76,%d,%s,%s,%d,%s,%s,%s,%d,%d\r\n", time1, OrEmpty(nm1_start), OrEmpty(nm1_end),
-                      time2, OrEmpty(nm2_start), OrEmpty(nm2_end), days, pre_dur, pre_delay);
+    return FormatLine(buf, cap,
+                      noMovementLine(time1, nm1_start, nm1_end, time2, nm2_start, nm2_end, wday, pre_dur, pre_delay));
 }
 
 // ---- B23 alarm actions -------------------------------------------------------
 
 int CProtocol::SetSAL(int code, const int *record)
 {
+    // Code 0 sends the bare family (the export writes the full line).
     if (code == 0)
         return SetCommand(6, "SetSALEcho[%d]:%s", Trace::Answer, "#B23\r\n");
-    if (!record)
-        return SetCommand(6, "SetSALEcho[%d]:%s", Trace::Answer, "#B23,%d\r\n", code);
-    const int *r = record;
-    return SetCommand(6, "SetSALEcho[%d]:%s", Trace::Answer, "#B23,%d,%d%d%d%d,%d%d%d,%d%d%d\r\n", code, WireFlag(r[0]),
-                      WireFlag(r[1]), WireFlag(r[2]), WireFlag(r[3]), WireFlag(r[4]), WireFlag(r[5]), WireFlag(r[6]), WireFlag(r[7]), WireFlag(r[8]),
-                      WireFlag(r[9]));
+    return SetCommand(6, "SetSALEcho[%d]:%s", Trace::Answer, actionsLine(code, record));
 }
 
 int CProtocol::ReadSAL(int code, int *record)
@@ -272,20 +307,14 @@ int CProtocol::FormatSAL(char *buf, int cap, int code, const int *record)
 {
     if (!buf || !record)
         return 0;
-    const int *r = record;
-    return FormatLine(buf, cap, "#B23,%d,%d%d%d%d,%d%d%d,%d%d%d\r\n", code, WireFlag(r[0]), WireFlag(r[1]), WireFlag(r[2]),
-                      WireFlag(r[3]), WireFlag(r[4]), WireFlag(r[5]), WireFlag(r[6]), WireFlag(r[7]), WireFlag(r[8]), WireFlag(r[9]));
+    return FormatLine(buf, cap, actionsLine(code, record));
 }
 
 // ---- B26 SMS headers ---------------------------------------------------------
 
 int CProtocol::SetSMSTip(int code, const char *header)
 {
-    if (code == 0)
-        return SetCommand(6, "SetSMSTipEcho[%d]:%s", Trace::Answer, "#B26\r\n");
-    if (!header)
-        return SetCommand(6, "SetSMSTipEcho[%d]:%s", Trace::Answer, "#B26,%d\r\n", code);
-    return SetCommand(6, "SetSMSTipEcho[%d]:%s", Trace::Answer, "#B26,%d,%s\r\n", code, header);
+    return SetCommand(6, "SetSMSTipEcho[%d]:%s", Trace::Answer, smsTipLine(code, header));
 }
 
 int CProtocol::ReadSMSTip(int code, TextDest header)
@@ -316,9 +345,7 @@ int CProtocol::FormatSMSTip(char *buf, int cap, int code, const char *header)
     if (!buf || !header)
         return 0;
     // The same line the Set would send for this code.
-    if (code == 0)
-        return FormatLine(buf, cap, "#B26\r\n");
-    return FormatLine(buf, cap, "#B26,%d,%s\r\n", code, header);
+    return FormatLine(buf, cap, smsTipLine(code, header));
 }
 
 // ---- B19 geo-fences ----------------------------------------------------------
@@ -327,11 +354,7 @@ int CProtocol::SetGoc(int fence, int radius, int enter, int exit, const char *la
 {
     if (!latlng)
         return 0;
-    // No radius or no direction to watch: the fence is cleared.
-    if (radius == 0 || (!enter && !exit))
-        return SetCommand(5, "SetGoc[%d]:%s", Trace::Answer, "#B19,%d\r\n", fence);
-    return SetCommand(5, "SetGoc[%d]:%s", Trace::Answer, "#B19,%d,%d,%d,%s\r\n", fence, fenceMode(enter, exit), radius,
-                      latlng);
+    return SetCommand(5, "SetGoc[%d]:%s", Trace::Answer, fenceLine(fence, radius, enter, exit, latlng));
 }
 
 int CProtocol::GetGoc(int fence, int *radius, int *enter, int *exit, TextDest latlng)
@@ -380,7 +403,5 @@ int CProtocol::FormatGoc(char *buf, int cap, int fence, int radius, int enter, i
 {
     if (!buf || !latlng)
         return 0;
-    if (radius == 0 || (!enter && !exit))
-        return FormatLine(buf, cap, "#B19,%d\r\n", fence);
-    return FormatLine(buf, cap, "#B19,%d,%d,%d,%s\r\n", fence, fenceMode(enter, exit), radius, latlng);
+    return FormatLine(buf, cap, fenceLine(fence, radius, enter, exit, latlng));
 }

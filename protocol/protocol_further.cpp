@@ -4,11 +4,49 @@
 #include "protocol.h"
 #include "setlimits.h"
 
+namespace {
+using Line = CProtocol::CommandLine;
+
+// Families of one value or two differ only in their code.
+Line oneValueLine(const char *code, int value) { return CProtocol::MakeLine("#%s,%d\r\n", code, value); }
+Line twoValueLine(const char *code, int value1, int value2)
+{
+    return CProtocol::MakeLine("#%s,%d,%d\r\n", code, value1, value2);
+}
+
+// The set command of each family, shared by its Set and its Format.
+Line roamGtiLine(int value) { return oneValueLine("B04", value); }
+Line dstLine(int value) { return oneValueLine("B05", value); }
+Line cogLine(int value) { return oneValueLine("B07", value); }
+Line parkingTimeLine(int value) { return oneValueLine("B22", value); }
+Line idlingTimeLine(int value) { return oneValueLine("B33", value); }
+Line spdLine(int value, int buz) { return twoValueLine("B08", value, buz); }
+Line slpLine(int value1, int value2) { return twoValueLine("B15", value1, value2); }
+Line inputModeLine(int input, int mode) { return twoValueLine("B18", input, mode); }
+Line fdaLine(int value1, int value2) { return twoValueLine("B21", value1, value2); }
+Line hdaLine(int spd, int chktmr) { return twoValueLine("B27", spd, chktmr); }
+Line hdbLine(int spd, int chktmr) { return twoValueLine("B28", spd, chktmr); }
+Line ledCtrlLine(int value) { return oneValueLine("B94", WireFlagExact(value)); }
+// An absent list is an empty one; the bytes go out as given.
+Line licenseLine(const char *list, int length)
+{
+    return CProtocol::MakeLine("#F02,%.*s\r\n", list ? length : 0, list ? list : "");
+}
+// Off: the short line. The wire's buz_internal is the opposite of the
+// caller's flag.
+Line buzCtrlLine(int enable, int accon_tmr, int accoff_tmr, int buz_flag)
+{
+    if (!enable)
+        return CProtocol::MakeLine("#F01,0\r\n");
+    return CProtocol::MakeLine("#F01,1,%d,%d,%d\r\n", accon_tmr, accoff_tmr, buz_flag == 1 ? 0 : 1);
+}
+} // namespace
+
 // ---- one value: B04, B05, B07, B22, B33 ------------------------------------
 
 int CProtocol::SetRoamGTI(int value)
 {
-    return SetCommand(1, "SetRoamGTIEcho[%d]:%s", Trace::Answer, "#B04,%d\r\n", value);
+    return SetCommand(1, "SetRoamGTIEcho[%d]:%s", Trace::Answer, roamGtiLine(value));
 }
 
 int CProtocol::ReadRoamGTI(int *value)
@@ -25,12 +63,12 @@ int CProtocol::ReadRoamGTI(int *value)
 
 int CProtocol::FormatRoamGTI(char *buf, int cap, int value)
 {
-    return FormatLine(buf, cap, "#B04,%d\r\n", value);
+    return FormatLine(buf, cap, roamGtiLine(value));
 }
 
 int CProtocol::SetDST(int value)
 {
-    return SetCommand(1, "SetDSTEcho[%d]:%s", Trace::Answer, "#B05,%d\r\n", value);
+    return SetCommand(1, "SetDSTEcho[%d]:%s", Trace::Answer, dstLine(value));
 }
 
 int CProtocol::ReadDST(int *value)
@@ -47,14 +85,14 @@ int CProtocol::ReadDST(int *value)
 
 int CProtocol::FormatDST(char *buf, int cap, int value)
 {
-    return FormatLine(buf, cap, "#B05,%d\r\n", value);
+    return FormatLine(buf, cap, dstLine(value));
 }
 
 int CProtocol::SetCog(int value)
 {
     if (value > SetLimits::kCogMax)
         return 0;
-    return SetCommand(1, "SetCogEcho[%d]:%s", Trace::Answer, "#B07,%d\r\n", value);
+    return SetCommand(1, "SetCogEcho[%d]:%s", Trace::Answer, cogLine(value));
 }
 
 int CProtocol::ReadCog(int *value)
@@ -72,12 +110,12 @@ int CProtocol::ReadCog(int *value)
 int CProtocol::FormatCog(char *buf, int cap, int value)
 {
     // The export writes what it read, checked or not.
-    return FormatLine(buf, cap, "#B07,%d\r\n", value);
+    return FormatLine(buf, cap, cogLine(value));
 }
 
 int CProtocol::SetParkingTime(int value)
 {
-    return SetCommand(1, "SetParkingTimeEcho[%d]:%s", Trace::Answer, "#B22,%d\r\n", value);
+    return SetCommand(1, "SetParkingTimeEcho[%d]:%s", Trace::Answer, parkingTimeLine(value));
 }
 
 int CProtocol::ReadParkingTime(int *value)
@@ -94,12 +132,12 @@ int CProtocol::ReadParkingTime(int *value)
 
 int CProtocol::FormatParkingTime(char *buf, int cap, int value)
 {
-    return FormatLine(buf, cap, "#B22,%d\r\n", value);
+    return FormatLine(buf, cap, parkingTimeLine(value));
 }
 
 int CProtocol::SetIdlingTime(int value)
 {
-    return SetCommand(1, "SetIdlingTimeEcho[%d]:%s", Trace::Answer, "#B33,%d\r\n", value);
+    return SetCommand(1, "SetIdlingTimeEcho[%d]:%s", Trace::Answer, idlingTimeLine(value));
 }
 
 int CProtocol::ReadIdlingTime(int *value)
@@ -116,14 +154,14 @@ int CProtocol::ReadIdlingTime(int *value)
 
 int CProtocol::FormatIdlingTime(char *buf, int cap, int value)
 {
-    return FormatLine(buf, cap, "#B33,%d\r\n", value);
+    return FormatLine(buf, cap, idlingTimeLine(value));
 }
 
 // ---- B06: arguments in the reverse of the wire order -----------------------
 
 int CProtocol::SetMLA(int second, int first)
 {
-    return SetCommand(1, "SetMLAEcho[%d]:%s", Trace::Answer, "#B06,%d,%d\r\n", first, second);
+    return SetCommand(1, "SetMLAEcho[%d]:%s", Trace::Answer, twoValueLine("B06", first, second));
 }
 
 int CProtocol::ReadMLA(int *second, int *first)
@@ -147,7 +185,7 @@ int CProtocol::ReadMLA(int *second, int *first)
 
 int CProtocol::SetSPD(int value, int buz)
 {
-    return SetCommand(1, "SetSPDEcho[%d]:%s", Trace::Answer, "#B08,%d,%d\r\n", value, WireFlag(buz));
+    return SetCommand(1, "SetSPDEcho[%d]:%s", Trace::Answer, spdLine(value, WireFlag(buz)));
 }
 
 int CProtocol::ReadSPD(int *value, int *buz)
@@ -171,7 +209,7 @@ int CProtocol::ReadSPD(int *value, int *buz)
 int CProtocol::FormatSPD(char *buf, int cap, int value, int buz)
 {
     // The setting file keeps the flag only when it is exactly 1.
-    return FormatLine(buf, cap, "#B08,%d,%d\r\n", value, WireFlagExact(buz));
+    return FormatLine(buf, cap, spdLine(value, WireFlagExact(buz)));
 }
 
 // ---- two plain values: B15, B16, B21 -----------------------------------------
@@ -180,7 +218,7 @@ int CProtocol::SetSLP(int value1, int value2)
 {
     if (value1 > SetLimits::kSlpFirstMax)
         return 0;
-    return SetCommand(1, "SetSLPEcho[%d]:%s", Trace::Answer, "#B15,%d,%d\r\n", value1, value2);
+    return SetCommand(1, "SetSLPEcho[%d]:%s", Trace::Answer, slpLine(value1, value2));
 }
 
 int CProtocol::ReadSLP(int *value1, int *value2)
@@ -202,12 +240,12 @@ int CProtocol::ReadSLP(int *value1, int *value2)
 
 int CProtocol::FormatSLP(char *buf, int cap, int value1, int value2)
 {
-    return FormatLine(buf, cap, "#B15,%d,%d\r\n", value1, value2);
+    return FormatLine(buf, cap, slpLine(value1, value2));
 }
 
 int CProtocol::SetSOD(int value1, int value2)
 {
-    return SetCommand(1, "SetSODEcho[%d]:%s", Trace::Answer, "#B16,%d,%d\r\n", value1, value2);
+    return SetCommand(1, "SetSODEcho[%d]:%s", Trace::Answer, twoValueLine("B16", value1, value2));
 }
 
 int CProtocol::ReadSOD(int *value1, int *value2)
@@ -229,7 +267,7 @@ int CProtocol::ReadSOD(int *value1, int *value2)
 
 int CProtocol::SetFDA(int value1, int value2)
 {
-    return SetCommand(1, "SetFDAEcho[%d]:%s", Trace::Answer, "#B21,%d,%d\r\n", value1, value2);
+    return SetCommand(1, "SetFDAEcho[%d]:%s", Trace::Answer, fdaLine(value1, value2));
 }
 
 int CProtocol::ReadFDA(int *value1, int *value2)
@@ -251,14 +289,14 @@ int CProtocol::ReadFDA(int *value1, int *value2)
 
 int CProtocol::FormatFDA(char *buf, int cap, int value1, int value2)
 {
-    return FormatLine(buf, cap, "#B21,%d,%d\r\n", value1, value2);
+    return FormatLine(buf, cap, fdaLine(value1, value2));
 }
 
 // ---- B18: indexed by input -----------------------------------------------------
 
 int CProtocol::SetInputMode(int input, int mode)
 {
-    return SetCommand(1, "SetInputModeEcho[%d]:%s", Trace::Answer, "#B18,%d,%d\r\n", input, mode);
+    return SetCommand(1, "SetInputModeEcho[%d]:%s", Trace::Answer, inputModeLine(input, mode));
 }
 
 int CProtocol::ReadInputMode(int input, int *mode)
@@ -279,7 +317,7 @@ int CProtocol::ReadInputMode(int input, int *mode)
 
 int CProtocol::FormatInputMode(char *buf, int cap, int input, int mode)
 {
-    return FormatLine(buf, cap, "#B18,%d,%d\r\n", input, mode);
+    return FormatLine(buf, cap, inputModeLine(input, mode));
 }
 
 // ---- B24: six texts ------------------------------------------------------------
@@ -314,7 +352,7 @@ int CProtocol::ReadAN(int entry, TextDest text)
 
 int CProtocol::SetHDA(int spd, int chktmr)
 {
-    return SetCommand(1, "SetHDAEcho[%d]:%s", Trace::Answer, "#B27,%d,%d\r\n", spd, chktmr);
+    return SetCommand(1, "SetHDAEcho[%d]:%s", Trace::Answer, hdaLine(spd, chktmr));
 }
 
 int CProtocol::ReadHDA(int *spd, int *chktmr)
@@ -334,12 +372,12 @@ int CProtocol::ReadHDA(int *spd, int *chktmr)
 
 int CProtocol::FormatHDA(char *buf, int cap, int spd, int chktmr)
 {
-    return FormatLine(buf, cap, "#B27,%d,%d\r\n", spd, chktmr);
+    return FormatLine(buf, cap, hdaLine(spd, chktmr));
 }
 
 int CProtocol::SetHDB(int spd, int chktmr)
 {
-    return SetCommand(1, "SetHDBEcho[%d]:%s", Trace::Answer, "#B28,%d,%d\r\n", spd, chktmr);
+    return SetCommand(1, "SetHDBEcho[%d]:%s", Trace::Answer, hdbLine(spd, chktmr));
 }
 
 int CProtocol::ReadHDB(int *spd, int *chktmr)
@@ -359,14 +397,14 @@ int CProtocol::ReadHDB(int *spd, int *chktmr)
 
 int CProtocol::FormatHDB(char *buf, int cap, int spd, int chktmr)
 {
-    return FormatLine(buf, cap, "#B28,%d,%d\r\n", spd, chktmr);
+    return FormatLine(buf, cap, hdbLine(spd, chktmr));
 }
 
 // ---- B94: LED flag -------------------------------------------------------------
 
 int CProtocol::SetLEDCtrl(int value)
 {
-    return SetCommand(6, "SetLEDCtrlEcho[%d]:%s", Trace::Answer, "#B94,%d\r\n", WireFlagExact(value));
+    return SetCommand(6, "SetLEDCtrlEcho[%d]:%s", Trace::Answer, ledCtrlLine(value));
 }
 
 int CProtocol::ReadLEDCtrl(int *value)
@@ -386,7 +424,7 @@ int CProtocol::ReadLEDCtrl(int *value)
 
 int CProtocol::FormatLEDCtrl(char *buf, int cap, int value)
 {
-    return FormatLine(buf, cap, "#B94,%d\r\n", WireFlagExact(value));
+    return FormatLine(buf, cap, ledCtrlLine(value));
 }
 
 // ---- F02: licence type list ----------------------------------------------------
@@ -395,10 +433,8 @@ int CProtocol::SetLicenseType(const char *list, int length)
 {
     if (length < 0)
         return 0;
-    // An absent list is an empty one. The bytes go out as given; a list that
-    // would overrun the command line is refused by SetCommand.
-    const int len = list ? length : 0;
-    return SetCommand(6, "SetLicense[%d]:%s", Trace::Answer, "#F02,%.*s\r\n", len, list ? list : "");
+    // A list that would overrun the command line is refused by SetCommand.
+    return SetCommand(6, "SetLicense[%d]:%s", Trace::Answer, licenseLine(list, length));
 }
 
 int CProtocol::ReadLicenseType(TextDest list)
@@ -424,19 +460,14 @@ int CProtocol::FormatLicenseType(char *buf, int cap, const char *list, int lengt
 {
     if (length < 0)
         return 0;
-    const int len = list ? length : 0;
-    return FormatLine(buf, cap, "#F02,%.*s\r\n", len, list ? list : "");
+    return FormatLine(buf, cap, licenseLine(list, length));
 }
 
 // ---- F01: buzzer control ---------------------------------------------------------
 
 int CProtocol::SetBuzCtrl(int enable, int accon_tmr, int accoff_tmr, int buz_flag)
 {
-    if (!enable)
-        return SetCommand(6, "SetBuzCtrlEcho[%d]:%s", Trace::Answer, "#F01,0\r\n");
-    // The wire's buz_internal is the opposite of the caller's flag.
-    return SetCommand(6, "SetBuzCtrlEcho[%d]:%s", Trace::Answer, "#F01,1,%d,%d,%d\r\n", accon_tmr, accoff_tmr,
-                      buz_flag == 1 ? 0 : 1);
+    return SetCommand(6, "SetBuzCtrlEcho[%d]:%s", Trace::Answer, buzCtrlLine(enable, accon_tmr, accoff_tmr, buz_flag));
 }
 
 int CProtocol::ReadBuzCtrl(int *enable, int *accon_tmr, int *accoff_tmr, int *buz_flag)
@@ -461,7 +492,5 @@ int CProtocol::ReadBuzCtrl(int *enable, int *accon_tmr, int *accoff_tmr, int *bu
 
 int CProtocol::FormatBuzCtrl(char *buf, int cap, int enable, int accon_tmr, int accoff_tmr, int buz_flag)
 {
-    if (!enable)
-        return FormatLine(buf, cap, "#F01,0\r\n");
-    return FormatLine(buf, cap, "#F01,1,%d,%d,%d\r\n", accon_tmr, accoff_tmr, buz_flag == 1 ? 0 : 1);
+    return FormatLine(buf, cap, buzCtrlLine(enable, accon_tmr, accoff_tmr, buz_flag));
 }

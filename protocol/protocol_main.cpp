@@ -5,13 +5,30 @@
 
 #include <cstring>
 
+namespace {
+using Line = CProtocol::CommandLine;
+
+// The set command of each family, shared by its Set and its Format.
+Line pwdLine(const char *pwd) { return CProtocol::MakeLine("#B10,%s\r\n", pwd); }
+Line zoneLine(int zone) { return CProtocol::MakeLine("#B14,%d\r\n", zone); }
+Line keyFuncLine(int hangup, int pwroff, int long_v)
+{
+    return CProtocol::MakeLine("#B70,%d,%d,%d\r\n", hangup != 0, pwroff != 0, long_v != 0);
+}
+Line gpsWifiSeqLine(int gps_wifi_seq) { return CProtocol::MakeLine("#B71,%d\r\n", gps_wifi_seq); }
+Line accLevelLine(int move_stop, int reset_motion)
+{
+    return CProtocol::MakeLine("#B29,%d,%d\r\n", move_stop, reset_motion);
+}
+} // namespace
+
 // ---- B10 SMS password ------------------------------------------------------
 
 int CProtocol::SetPWD(const char *pwd)
 {
     if (!pwd)
         return 0;
-    return SetCommand(1, "SetPWDEcho[%d]:%s", Trace::Secret, "#B10,%s\r\n", pwd);
+    return SetCommand(1, "SetPWDEcho[%d]:%s", Trace::Secret, pwdLine(pwd));
 }
 
 int CProtocol::ReadPWD(TextDest pwd)
@@ -45,7 +62,7 @@ int CProtocol::FormatPWD(char *buf, int cap, const char *pwd)
 {
     if (!buf || !pwd)
         return 0;
-    return FormatLine(buf, cap, "#B10,%s\r\n", pwd);
+    return FormatLine(buf, cap, pwdLine(pwd));
 }
 
 // ---- B14 time zone ---------------------------------------------------------
@@ -54,7 +71,7 @@ int CProtocol::SetZone(int zone)
 {
     if (zone < SetLimits::kZoneMin || zone > SetLimits::kZoneMax)
         return 0;
-    return SetCommand(1, "SetZoneEcho[%d]:%s", Trace::Answer, "#B14,%d\r\n", zone);
+    return SetCommand(1, "SetZoneEcho[%d]:%s", Trace::Answer, zoneLine(zone));
 }
 
 int CProtocol::ReadZone(int *zone)
@@ -71,15 +88,14 @@ int CProtocol::ReadZone(int *zone)
 
 int CProtocol::FormatZone(char *buf, int cap, int zone)
 {
-    return FormatLine(buf, cap, "#B14,%d\r\n", zone);
+    return FormatLine(buf, cap, zoneLine(zone));
 }
 
 // ---- B70 key functions -----------------------------------------------------
 
 int CProtocol::SetKeyFunc(int hangup, int pwroff, int long_v)
 {
-    return SetCommand(1, "SetKeyFunc[%d]:%s", Trace::Answer, "#B70,%d,%d,%d\r\n",
-                      hangup != 0, pwroff != 0, long_v != 0);
+    return SetCommand(1, "SetKeyFunc[%d]:%s", Trace::Answer, keyFuncLine(hangup, pwroff, long_v));
 }
 
 int CProtocol::GetKeyFunc(int *hangup, int *pwroff, int *long_v)
@@ -102,14 +118,14 @@ int CProtocol::GetKeyFunc(int *hangup, int *pwroff, int *long_v)
 
 int CProtocol::FormatKeyFunc(char *buf, int cap, int hangup, int pwroff, int long_v)
 {
-    return FormatLine(buf, cap, "#B70,%d,%d,%d\r\n", hangup != 0, pwroff != 0, long_v != 0);
+    return FormatLine(buf, cap, keyFuncLine(hangup, pwroff, long_v));
 }
 
 // ---- B71 positioning order -------------------------------------------------
 
 int CProtocol::SetGPSWIFISeq(int gps_wifi_seq)
 {
-    return SetCommand(1, "SetGPSWIFISeq[%d]:%s", Trace::Answer, "#B71,%d\r\n", gps_wifi_seq);
+    return SetCommand(1, "SetGPSWIFISeq[%d]:%s", Trace::Answer, gpsWifiSeqLine(gps_wifi_seq));
 }
 
 int CProtocol::GetGPSWIFISeq(int *gps_wifi_seq)
@@ -126,14 +142,14 @@ int CProtocol::GetGPSWIFISeq(int *gps_wifi_seq)
 
 int CProtocol::FormatGPSWIFISeq(char *buf, int cap, int gps_wifi_seq)
 {
-    return FormatLine(buf, cap, "#B71,%d\r\n", gps_wifi_seq);
+    return FormatLine(buf, cap, gpsWifiSeqLine(gps_wifi_seq));
 }
 
 // ---- B29 motion sensitivity ------------------------------------------------
 
 int CProtocol::SetAccLevel(int move_stop, int reset_motion)
 {
-    return SetCommand(1, "SetAccLevel[%d]:%s", Trace::Answer, "#B29,%d,%d\r\n", move_stop, reset_motion);
+    return SetCommand(1, "SetAccLevel[%d]:%s", Trace::Answer, accLevelLine(move_stop, reset_motion));
 }
 
 int CProtocol::GetAccLevel(int *move_stop, int *reset_motion)
@@ -162,5 +178,5 @@ int CProtocol::GetAccLevel(int *move_stop, int *reset_motion)
 
 int CProtocol::FormatAccLevel(char *buf, int cap, int move_stop, int reset_motion)
 {
-    return FormatLine(buf, cap, "#B29,%d,%d\r\n", move_stop, reset_motion);
+    return FormatLine(buf, cap, accLevelLine(move_stop, reset_motion));
 }

@@ -6,16 +6,32 @@
 
 #include <cstring>
 
+namespace {
+using Line = CProtocol::CommandLine;
+
+// The set command of each family, shared by its Set and its Format.
+Line serverLine(int num, const char *svr, int port)
+{
+    // No address: the line the tracker itself uses for "no server".
+    if (!svr)
+        return CProtocol::MakeLine("#B00,0\r\n");
+    return CProtocol::MakeLine("#B00,%d,%s,%d\r\n", num, svr, port);
+}
+Line apnLine(const char *apn, const char *apn_name, const char *apn_pwd)
+{
+    return CProtocol::MakeLine("#B01,%s,%s,%s\r\n", apn, apn_name, apn_pwd);
+}
+Line netModeLine(bool udp) { return CProtocol::MakeLine("#B02,%s\r\n", udp ? "UDP" : "TCP"); }
+Line gtiLine(int moving, int stop) { return CProtocol::MakeLine("#B03,%d,%d\r\n", moving, stop); }
+} // namespace
+
 // ---- B00 server ------------------------------------------------------------
 
 int CProtocol::SetSVR(int num, const char *svr, int port)
 {
     if (num < SetLimits::kServerMin || num > SetLimits::kServerMax)
         return 0;
-    // No address: the line the tracker itself uses for "no server".
-    if (!svr)
-        return SetCommand(1, "SetSVREcho[%d]:%s", Trace::Answer, "#B00,0\r\n");
-    return SetCommand(1, "SetSVREcho[%d]:%s", Trace::Answer, "#B00,%d,%s,%d\r\n", num, svr, port);
+    return SetCommand(1, "SetSVREcho[%d]:%s", Trace::Answer, serverLine(num, svr, port));
 }
 
 int CProtocol::ReadSVR(int num, TextDest svr, int *port)
@@ -51,9 +67,7 @@ int CProtocol::FormatSVR(char *buf, int cap, int num, const char *svr, int port)
     if (!buf || !svr)
         return 0;
     // The export treats an address of one character or less as no server.
-    if (svr[0] && svr[1])
-        return FormatLine(buf, cap, "#B00,%d,%s,%d\r\n", num, svr, port);
-    return FormatLine(buf, cap, "#B00,0\r\n");
+    return FormatLine(buf, cap, serverLine(num, svr[0] && svr[1] ? svr : nullptr, port));
 }
 
 // ---- B01 access point ------------------------------------------------------
@@ -62,7 +76,7 @@ int CProtocol::SetAPN(const char *apn, const char *apn_name, const char *apn_pwd
 {
     if (!apn || !apn_name || !apn_pwd)
         return 0;
-    return SetCommand(1, "APNEcho[%d]:%s", Trace::Secret, "#B01,%s,%s,%s\r\n", apn, apn_name, apn_pwd);
+    return SetCommand(1, "APNEcho[%d]:%s", Trace::Secret, apnLine(apn, apn_name, apn_pwd));
 }
 
 int CProtocol::ReadAPN(TextDest apn, TextDest apn_name, TextDest apn_pwd)
@@ -102,14 +116,15 @@ int CProtocol::FormatAPN(char *buf, int cap, const char *apn, const char *apn_na
 {
     if (!buf || !apn || !apn_name || !apn_pwd)
         return 0;
-    return FormatLine(buf, cap, "#B01,%s,%s,%s\r\n", apn, apn_name, apn_pwd);
+    return FormatLine(buf, cap, apnLine(apn, apn_name, apn_pwd));
 }
 
 // ---- B02 transport ---------------------------------------------------------
 
 int CProtocol::SetNetMode(int mode)
 {
-    return SetCommand(1, "SetNetEcho[%d]:%s", Trace::Answer, "#B02,%s\r\n", mode == 1 ? "UDP" : "TCP");
+    // The Set sends UDP only for exactly 1; the export for any non-zero mode.
+    return SetCommand(1, "SetNetEcho[%d]:%s", Trace::Answer, netModeLine(mode == 1));
 }
 
 int CProtocol::ReadNetMode(int *mode)
@@ -135,14 +150,14 @@ int CProtocol::ReadNetMode(int *mode)
 
 int CProtocol::FormatNetMode(char *buf, int cap, int mode)
 {
-    return FormatLine(buf, cap, "#B02,%s\r\n", mode != 0 ? "UDP" : "TCP");
+    return FormatLine(buf, cap, netModeLine(mode != 0));
 }
 
 // ---- B03 report timing -----------------------------------------------------
 
 int CProtocol::SetGTI(int moving, int stop)
 {
-    return SetCommand(1, "SetGTIEcho[%d]:%s", Trace::Answer, "#B03,%d,%d\r\n", moving, stop);
+    return SetCommand(1, "SetGTIEcho[%d]:%s", Trace::Answer, gtiLine(moving, stop));
 }
 
 int CProtocol::ReadGTI(int *moving, int *stop)
@@ -164,5 +179,5 @@ int CProtocol::ReadGTI(int *moving, int *stop)
 
 int CProtocol::FormatGTI(char *buf, int cap, int moving, int stop)
 {
-    return FormatLine(buf, cap, "#B03,%d,%d\r\n", moving, stop);
+    return FormatLine(buf, cap, gtiLine(moving, stop));
 }

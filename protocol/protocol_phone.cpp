@@ -8,9 +8,32 @@
 #include <cstring>
 
 namespace {
+using Line = CProtocol::CommandLine;
+
 // Leading digits (with an optional plus sign) of a number the user typed;
 // the export line keeps only these.
 int leadingDigits(const char *text) { return text ? CountDigits(text, int(strnlen(text, 32))) : 0; }
+
+// The set command of each family, shared by its Set and its Format.
+// Each SOS number goes out as its first keep[k] bytes; a negative count
+// (printf's "no precision") sends it whole.
+Line sosLine(const char *const sos[3], const int keep[3])
+{
+    return CProtocol::MakeLine("#B11,%.*s,%.*s,%.*s\r\n", keep[0], OrEmpty(sos[0]), keep[1], OrEmpty(sos[1]), keep[2],
+                               OrEmpty(sos[2]));
+}
+Line sosFlagLine(int index, int two_way, int monitor, int pos_sms)
+{
+    return CProtocol::MakeLine("#B31,%d,%d,%d,%d\r\n", index, two_way, monitor, pos_sms);
+}
+Line callReminderLine(int type, int all_in) { return CProtocol::MakeLine("#B72,%d,%d\r\n", type, WireFlag(all_in)); }
+Line sosIntervalLine(int seconds) { return CProtocol::MakeLine("#B73,%d\r\n", seconds); }
+Line autoPickLine(int pick) { return CProtocol::MakeLine("#B74,%d\r\n", WireFlag(pick)); }
+Line favCallerLine(const char *favcaller) { return CProtocol::MakeLine("#B75,%s\r\n", favcaller); }
+Line volLine(int speaker, int mic, int fix)
+{
+    return CProtocol::MakeLine("#B32,%d,%d,%d\r\n", speaker, mic, WireFlag(fix));
+}
 } // namespace
 
 // ---- B11 SOS numbers -------------------------------------------------------
@@ -19,7 +42,9 @@ int CProtocol::SetSOS(const char *sos1, const char *sos2, const char *sos3)
 {
     if (!sos1 || !sos2 || !sos3)
         return 0;
-    return SetCommand(1, "SetSOSEcho[%d]:%s", Trace::Answer, "#B11,%s,%s,%s\r\n", sos1, sos2, sos3);
+    const char *const sos[3] = {sos1, sos2, sos3};
+    const int whole[3] = {-1, -1, -1};
+    return SetCommand(1, "SetSOSEcho[%d]:%s", Trace::Answer, sosLine(sos, whole));
 }
 
 int CProtocol::ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3)
@@ -60,8 +85,9 @@ int CProtocol::FormatSOS(char *buf, int cap, const char *sos1, const char *sos2,
 {
     if (!buf || cap <= 0)
         return 0;
-    return FormatLine(buf, cap, "#B11,%.*s,%.*s,%.*s\r\n", leadingDigits(sos1), OrEmpty(sos1), leadingDigits(sos2),
-                      OrEmpty(sos2), leadingDigits(sos3), OrEmpty(sos3));
+    const char *const sos[3] = {sos1, sos2, sos3};
+    const int digits[3] = {leadingDigits(sos1), leadingDigits(sos2), leadingDigits(sos3)};
+    return FormatLine(buf, cap, sosLine(sos, digits));
 }
 
 // ---- B31 SOS flags -----------------------------------------------------------
@@ -71,8 +97,8 @@ int CProtocol::SetSOSFlag(int index, const int *record)
     if (index < SetLimits::kSosIndexMin || index > SetLimits::kSosIndexMax || !record)
         return 0;
     // Only an exact 1 grants a right; anything else is taken as "no".
-    return SetCommand(6, "SetSOSFlagEcho[%d]:%s", Trace::Answer, "#B31,%d,%d,%d,%d\r\n", index, WireFlagExact(record[0]),
-                      WireFlagExact(record[1]), WireFlagExact(record[2]));
+    return SetCommand(6, "SetSOSFlagEcho[%d]:%s", Trace::Answer,
+                      sosFlagLine(index, WireFlagExact(record[0]), WireFlagExact(record[1]), WireFlagExact(record[2])));
 }
 
 int CProtocol::ReadSOSFlag(int index, int *record)
@@ -95,14 +121,14 @@ int CProtocol::FormatSOSFlag(char *buf, int cap, int index, const int *record)
 {
     if (!buf || !record)
         return 0;
-    return FormatLine(buf, cap, "#B31,%d,%d,%d,%d\r\n", index, record[0], record[1], record[2]);
+    return FormatLine(buf, cap, sosFlagLine(index, record[0], record[1], record[2]));
 }
 
 // ---- B72 call reminder -------------------------------------------------------
 
 int CProtocol::SetCallReminder(int type, int all_in)
 {
-    return SetCommand(1, "SetCallReminder[%d]:%s", Trace::Answer, "#B72,%d,%d\r\n", type, WireFlag(all_in));
+    return SetCommand(1, "SetCallReminder[%d]:%s", Trace::Answer, callReminderLine(type, all_in));
 }
 
 int CProtocol::GetCallReminder(int *type, int *all_in)
@@ -125,14 +151,14 @@ int CProtocol::GetCallReminder(int *type, int *all_in)
 
 int CProtocol::FormatCallReminder(char *buf, int cap, int type, int all_in)
 {
-    return FormatLine(buf, cap, "#B72,%d,%d\r\n", type, WireFlag(all_in));
+    return FormatLine(buf, cap, callReminderLine(type, all_in));
 }
 
 // ---- B73 SOS dial interval ---------------------------------------------------
 
 int CProtocol::SetSOSInterval(int seconds)
 {
-    return SetCommand(1, "SetSOSInterval[%d]:%s", Trace::Answer, "#B73,%d\r\n", seconds);
+    return SetCommand(1, "SetSOSInterval[%d]:%s", Trace::Answer, sosIntervalLine(seconds));
 }
 
 int CProtocol::GetSOSInterval(int *seconds)
@@ -153,14 +179,14 @@ int CProtocol::GetSOSInterval(int *seconds)
 
 int CProtocol::FormatSOSInterval(char *buf, int cap, int seconds)
 {
-    return FormatLine(buf, cap, "#B73,%d\r\n", seconds);
+    return FormatLine(buf, cap, sosIntervalLine(seconds));
 }
 
 // ---- B74 auto answer ---------------------------------------------------------
 
 int CProtocol::SetAutoPick(int pick)
 {
-    return SetCommand(1, "SetAutoPick[%d]:%s", Trace::Answer, "#B74,%d\r\n", WireFlag(pick));
+    return SetCommand(1, "SetAutoPick[%d]:%s", Trace::Answer, autoPickLine(pick));
 }
 
 int CProtocol::ReadAutoPick(int *pick)
@@ -181,7 +207,7 @@ int CProtocol::ReadAutoPick(int *pick)
 
 int CProtocol::FormatAutoPick(char *buf, int cap, int pick)
 {
-    return FormatLine(buf, cap, "#B74,%d\r\n", WireFlag(pick));
+    return FormatLine(buf, cap, autoPickLine(pick));
 }
 
 // ---- B75 favourite caller ----------------------------------------------------
@@ -190,7 +216,7 @@ int CProtocol::SetFavCaller(const char *favcaller)
 {
     if (!favcaller)
         return 0;
-    return SetCommand(1, "SetFavCaller[%d]:%s", Trace::Answer, "#B75,%s\r\n", favcaller);
+    return SetCommand(1, "SetFavCaller[%d]:%s", Trace::Answer, favCallerLine(favcaller));
 }
 
 int CProtocol::ReadFavCaller(TextDest favcaller)
@@ -217,14 +243,14 @@ int CProtocol::FormatFavCaller(char *buf, int cap, const char *favcaller)
 {
     if (!favcaller)
         return 0;
-    return FormatLine(buf, cap, "#B75,%s\r\n", favcaller);
+    return FormatLine(buf, cap, favCallerLine(favcaller));
 }
 
 // ---- B32 volume --------------------------------------------------------------
 
 int CProtocol::SetVol(int speaker, int mic, int fix)
 {
-    return SetCommand(1, "SetVol[%d]:%s", Trace::Answer, "#B32,%d,%d,%d\r\n", speaker, mic, WireFlag(fix));
+    return SetCommand(1, "SetVol[%d]:%s", Trace::Answer, volLine(speaker, mic, fix));
 }
 
 int CProtocol::GetVol(int *speaker, int *mic, int *fix)
@@ -249,5 +275,5 @@ int CProtocol::GetVol(int *speaker, int *mic, int *fix)
 
 int CProtocol::FormatVol(char *buf, int cap, int speaker, int mic, int fix)
 {
-    return FormatLine(buf, cap, "#B32,%d,%d,%d\r\n", speaker, mic, WireFlag(fix));
+    return FormatLine(buf, cap, volLine(speaker, mic, fix));
 }

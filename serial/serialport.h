@@ -26,9 +26,9 @@ public:
     // fuzzing). Returns 1; 0 for no line.
     int Attach(std::unique_ptr<CSerialBackend> line);
     int Write(const char *data, int length);
-    // At most two reads: the first waits up to ReadTimeout() ms for the
+    // At most two reads: the first waits up to GetReadTimeout() ms for the
     // first byte and takes what has arrived; when that is not all, the
-    // second waits up to ReadTimeout() ms for the rest. Returns the bytes
+    // second waits up to GetReadTimeout() ms for the rest. Returns the bytes
     // placed in buf (0..length).
     int Read(char *buf, int length);
     // Takes only what has already arrived, without waiting (0..length).
@@ -47,7 +47,7 @@ public:
 
     // The wait for the first byte of a read; 4000 ms unless a test shortens it.
     void SetReadTimeout(int ms) { m_readTimeoutMs = ms; }
-    int ReadTimeout() const { return m_readTimeoutMs; }
+    int GetReadTimeout() const { return m_readTimeoutMs; }
     // Write time-out in ms per byte, as derived from the rate at open (0: none).
     int WriteMultiplier() const { return m_writeMultiplier; }
 

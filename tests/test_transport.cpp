@@ -62,6 +62,29 @@ TEST_F(Transport, CommandLinesTooLongAreRefused)
     EXPECT_EQ(peer.Received(), "") << "nothing may reach the tracker";
 }
 
+// A family builds its line once: the Set sends exactly the bytes the Format
+// writes, and both refuse a line that does not fit a command.
+TEST_F(Transport, BuiltLineGoesOutAsTheFormatWritesIt)
+{
+    const CProtocol::CommandLine good = CProtocol::MakeLine("#B03,%d,%s\r\n", 60, "600");
+    char out[CProtocol::kBufSize];
+    ASSERT_EQ(proto.FormatLine(out, sizeof out, good), 13);
+    answer("#B03,60,600", "#B03,60,600\r");
+    EXPECT_EQ(proto.SetCommand(1, "T[%d]:%s", CProtocol::Trace::Answer, good), 1);
+    EXPECT_EQ(wire(), std::string(out));
+
+    const CProtocol::CommandLine over = CProtocol::MakeLine("#B09,%s\r\n", std::string(94, 'a').c_str());
+    EXPECT_EQ(over.length, 101);
+    EXPECT_EQ(proto.SetCommand(1, "T[%d]:%s", CProtocol::Trace::Answer, over), 0);
+    EXPECT_EQ(proto.FormatLine(out, sizeof out, over), 0);
+    const auto refused = proto.TakeFormatRefusals();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].line.size(), CProtocol::kMaxLine) << "kept cut at the command line's size";
+    EXPECT_EQ(refused[0].fault, LineFault::TooLong);
+    peer.WaitLines(2, 200);
+    EXPECT_EQ(wire(), "") << "the refused line never goes out";
+}
+
 TEST_F(Transport, RawCommandDoublesTheLineEndAndTracesTheAnswer)
 {
     TraceCapture trace;
