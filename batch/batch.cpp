@@ -255,9 +255,14 @@ bool WriteSettingFile(const QString &path, const QByteArray &bytes, QString *err
     }
     // A short write (full disk, size limit) is not always reported by the
     // write or the commit: check what actually reached the file.
+    // Qt may only say "Unknown error" for a short write; the system's errno
+    // still names the cause then (a size limit, a full disk).
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        const QString why = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                 : QString::fromLocal8Bit(strerror(ENOSPC));
+        const int err = errno;
+        const QString why = err ? QString::fromLocal8Bit(strerror(err))
+                            : file.error() != QFileDevice::NoError ? file.errorString()
+                                                                   : QString::fromLocal8Bit(strerror(ENOSPC));
         file.cancelWriting();
         return fail(why);
     }

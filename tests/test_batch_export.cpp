@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -97,7 +99,8 @@ TEST_F(WriteFile, FullDiskLeavesTheOldFile)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
+    // The cause in the system's words, not Qt's "Unknown error".
+    EXPECT_EQ(error, QString::fromLocal8Bit(strerror(EFBIG)));
     EXPECT_EQ(readAll(path), "#OLD\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.txt"}) << "no temporary left behind";
 }
