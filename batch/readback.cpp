@@ -11,11 +11,11 @@
 
 // Each page's share below reads and forms its lines as the page's
 // ExportSettings does, request for request, but only for the wanted
-// entries: through the page's own steps for one line (fall-down, an SOS
-// number's rights, a header, a fence, an alarm kind), and by the same calls
-// where the page reads a whole group at once. The page objects hold the
-// values between the read and the line, so an unanswered read leaves what
-// the export would leave.
+// entries, through the page's own steps for one family or entry. GPRS alone
+// is read here: its read-back takes the transport from the answer and
+// skips the model's identity, which the page's read does not. The page
+// objects hold the values between the read and the line, so an unanswered
+// read leaves what the export would leave.
 
 namespace {
 
@@ -111,81 +111,48 @@ int gprs(CBatchPages &pages, CProtocol &proto, const Wanted &want, QStringList *
     return out.used;
 }
 
-int sys(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, int cap)
+int sys(CBatchPages &pages, const Wanted &want, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
     CSysParaLogic &s = pages.Sys();
-    if (want.Has("B14"))
-        proto.ReadZone(&s.zone);
-    if (want.Has("B71")) {
-        // Without an answer the order stays as it was.
-        proto.GetGPSWIFISeq(&s.gps_wifi_seq);
-        s.gps_wifi_seq = CSysParaLogic::OrderOrNone(s.gps_wifi_seq);
-    }
-    if (want.Has("B70"))
-        proto.GetKeyFunc(&s.hangup, &s.pwroff, &s.long_v);
-    if (want.Has("B29"))
-        proto.GetAccLevel(&s.move_stop, &s.reset_motion);
-    char pwd[20] = {};
-    if (want.Has("B10"))
-        proto.ReadPWD(pwd);
-
+    for (const char *code : CSysParaLogic::kReadCodes)
+        if (want.Has(code))
+            s.ReadFamily(code);
     Lines out{buf, cap};
-    if (want.Has("B14"))
-        out.add(proto.FormatZone(out.at(), out.room(), s.zone));
-    if (want.Has("B10") && CPageLogic::UnsendableText(QStringLiteral("SMS Password"), pwd).isEmpty())
-        out.add(proto.FormatPWD(out.at(), out.room(), pwd));
-    if (want.Has("B70"))
-        out.add(proto.FormatKeyFunc(out.at(), out.room(), s.hangup, s.pwroff, s.long_v));
-    if (want.Has("B71"))
-        out.add(proto.FormatGPSWIFISeq(out.at(), out.room(), s.gps_wifi_seq));
-    if (want.Has("B29"))
-        out.add(proto.FormatAccLevel(out.at(), out.room(), s.move_stop, s.reset_motion));
+    for (const char *code : CSysParaLogic::kExportCodes)
+        if (want.Has(code))
+            out.add(s.FormatFamily(code, out.at(), out.room()));
     return out.used;
 }
 
-int phone(CBatchPages &pages, CProtocol &proto, const Wanted &want, char *buf, int cap)
+int phone(CBatchPages &pages, const Wanted &want, char *buf, int cap)
 {
     if (!buf || cap <= 0)
         return 0;
     buf[0] = 0;
     CPhoneCallLogic &p = pages.Phone();
-    if (want.Has("B74"))
-        proto.ReadAutoPick(&p.pick);
-    if (want.Has("B73"))
-        proto.GetSOSInterval(&p.interval);
-    if (want.Has("B72"))
-        proto.GetCallReminder(&p.reminder_type, &p.all_in);
-    char fav[kTextSize] = {};
-    if (want.Has("B75"))
-        proto.ReadFavCaller(fav);
-    if (want.Has("B32"))
-        proto.GetVol(&p.speaker, &p.mic, &p.fix);
-    char sos1[kTextSize] = {}, sos2[kTextSize] = {}, sos3[kTextSize] = {};
-    if (want.Has("B11"))
-        proto.ReadSOS(sos1, sos2, sos3);
-    for (int i : kSosIndexes)
-        if (want.Has("B31", i))
-            p.ReadSOSFlags(i);
-
+    // The rights go number by number: a read-back may want only some.
+    for (const char *code : CPhoneCallLogic::kReadCodes) {
+        if (QLatin1String(code) == QLatin1String("B31")) {
+            for (int i : kSosIndexes)
+                if (want.Has("B31", i))
+                    p.ReadSOSFlags(i);
+        } else if (want.Has(code)) {
+            p.ReadFamily(code);
+        }
+    }
     Lines out{buf, cap};
-    if (want.Has("B11"))
-        out.add(proto.FormatSOS(out.at(), out.room(), sos1, sos2, sos3));
-    for (int i : kSosIndexes)
-        if (want.Has("B31", i))
-            out.add(p.FormatSOSFlags(i, out.at(), out.room()));
-    if (want.Has("B75"))
-        out.add(proto.FormatFavCaller(out.at(), out.room(), fav));
-    if (want.Has("B73"))
-        out.add(proto.FormatSOSInterval(out.at(), out.room(), p.interval));
-    if (want.Has("B74"))
-        out.add(proto.FormatAutoPick(out.at(), out.room(), p.pick));
-    if (want.Has("B72"))
-        out.add(proto.FormatCallReminder(out.at(), out.room(), p.reminder_type, p.all_in));
-    if (want.Has("B32"))
-        out.add(proto.FormatVol(out.at(), out.room(), p.speaker, p.mic, p.fix));
+    for (const char *code : CPhoneCallLogic::kExportCodes) {
+        if (QLatin1String(code) == QLatin1String("B31")) {
+            for (int i : kSosIndexes)
+                if (want.Has("B31", i))
+                    out.add(p.FormatSOSFlags(i, out.at(), out.room()));
+        } else if (want.Has(code)) {
+            out.add(p.FormatFamily(code, out.at(), out.room()));
+        }
+    }
     return out.used;
 }
 
@@ -302,8 +269,8 @@ ReadBackResult ReadBack(CProtocol &proto, IPageFeedback &fb, const QStringList &
     };
     const std::vector<std::function<int(char *, int)>> shares = {
         [&](char *b, int n) { return gprs(pages, proto, want, &notExported, b, n); },
-        [&](char *b, int n) { return sys(pages, proto, want, b, n); },
-        [&](char *b, int n) { return phone(pages, proto, want, b, n); },
+        [&](char *b, int n) { return sys(pages, want, b, n); },
+        [&](char *b, int n) { return phone(pages, want, b, n); },
         [&](char *b, int n) { return motion(pages, want, b, n); },
         [&](char *b, int n) { return headers(pages, want, b, n); },
         [&](char *b, int n) { return fences(pages, want, b, n); },

@@ -1,5 +1,7 @@
 #include "phonecalllogic.h"
 
+#include <string_view>
+
 #include <QStringList>
 
 namespace {
@@ -41,29 +43,65 @@ int CPhoneCallLogic::FilterNumber(const char *text, int length, char *buf, int c
 void CPhoneCallLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
-    proto.ReadAutoPick(&pick);
-    proto.GetSOSInterval(&interval);
-    proto.GetCallReminder(&reminder_type, &all_in);
-    reminder_sel = reminder_type >= 0 && reminder_type <= 3 ? reminder_type : -1;
-
-    char fav[kReadBuf] = {};
-    favcaller.clear();
-    proto.ReadFavCaller(fav);
-    favcaller = QString::fromLatin1(fav);
-
-    proto.GetVol(&speaker, &mic, &fix);
-
-    char sos1[kReadBuf] = {}, sos2[kReadBuf] = {}, sos3[kReadBuf] = {};
-    proto.ReadSOS(sos1, sos2, sos3);
-    sos[0] = QString::fromLatin1(sos1);
-    sos[1] = QString::fromLatin1(sos2);
-    sos[2] = QString::fromLatin1(sos3);
-
-    for (int i = 0; i < 3; ++i)
-        ReadSOSFlags(i + 1);
-
+    for (const char *code : kReadCodes)
+        ReadFamily(code);
     fb.UpdateData(false);
     ReportRead(snap);
+}
+
+void CPhoneCallLogic::ReadFamily(const char *code)
+{
+    const std::string_view c(code);
+    if (c == "B74") {
+        proto.ReadAutoPick(&pick);
+    } else if (c == "B73") {
+        proto.GetSOSInterval(&interval);
+    } else if (c == "B72") {
+        proto.GetCallReminder(&reminder_type, &all_in);
+        reminder_sel = reminder_type >= 0 && reminder_type <= 3 ? reminder_type : -1;
+    } else if (c == "B75") {
+        char fav[kReadBuf] = {};
+        proto.ReadFavCaller(fav);
+        favcaller = QString::fromLatin1(fav);
+    } else if (c == "B32") {
+        proto.GetVol(&speaker, &mic, &fix);
+    } else if (c == "B11") {
+        char sos1[kReadBuf] = {}, sos2[kReadBuf] = {}, sos3[kReadBuf] = {};
+        proto.ReadSOS(sos1, sos2, sos3);
+        sos[0] = QString::fromLatin1(sos1);
+        sos[1] = QString::fromLatin1(sos2);
+        sos[2] = QString::fromLatin1(sos3);
+    } else if (c == "B31") {
+        for (int i = 0; i < 3; ++i)
+            ReadSOSFlags(i + 1);
+    }
+}
+
+int CPhoneCallLogic::FormatFamily(const char *code, char *buf, int cap) const
+{
+    const std::string_view c(code);
+    if (c == "B11") {
+        // The texts go out as read; FormatSOS keeps the dialable part itself.
+        const QByteArray s1 = sos[0].toLatin1(), s2 = sos[1].toLatin1(), s3 = sos[2].toLatin1();
+        return proto.FormatSOS(buf, cap, s1.constData(), s2.constData(), s3.constData());
+    }
+    if (c == "B31") {
+        int used = 0;
+        for (int i = 0; i < 3; ++i)
+            used += FormatSOSFlags(i + 1, buf + used, cap - used);
+        return used;
+    }
+    if (c == "B75")
+        return proto.FormatFavCaller(buf, cap, favcaller.toLatin1().constData());
+    if (c == "B73")
+        return proto.FormatSOSInterval(buf, cap, interval);
+    if (c == "B74")
+        return proto.FormatAutoPick(buf, cap, pick);
+    if (c == "B72")
+        return proto.FormatCallReminder(buf, cap, reminder_type, all_in);
+    if (c == "B32")
+        return proto.FormatVol(buf, cap, speaker, mic, fix);
+    return 0;
 }
 
 void CPhoneCallLogic::ReadSOSFlags(int number)
@@ -141,19 +179,10 @@ int CPhoneCallLogic::ExportSettings(char *buf, int cap)
         return 0;
     Read();
 
-    // The texts go out as read; FormatSOS keeps the dialable part itself. A
-    // line that does not fit the rest of the buffer is left out.
-    const QByteArray s1 = sos[0].toLatin1(), s2 = sos[1].toLatin1(), s3 = sos[2].toLatin1();
-    const QByteArray fav = favcaller.toLatin1();
+    // A line that does not fit the rest of the buffer is left out.
     buf[0] = 0;
     int used = 0;
-    used += proto.FormatSOS(buf + used, cap - used, s1.constData(), s2.constData(), s3.constData());
-    for (int i = 0; i < 3; ++i)
-        used += FormatSOSFlags(i + 1, buf + used, cap - used);
-    used += proto.FormatFavCaller(buf + used, cap - used, fav.constData());
-    used += proto.FormatSOSInterval(buf + used, cap - used, interval);
-    used += proto.FormatAutoPick(buf + used, cap - used, pick);
-    used += proto.FormatCallReminder(buf + used, cap - used, reminder_type, all_in);
-    used += proto.FormatVol(buf + used, cap - used, speaker, mic, fix);
+    for (const char *code : kExportCodes)
+        used += FormatFamily(code, buf + used, cap - used);
     return used;
 }

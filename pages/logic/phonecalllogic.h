@@ -53,4 +53,13 @@ public:
     // (cap bytes free) and returns the characters written.
     void ReadSOSFlags(int number);
     int FormatSOSFlags(int number, char *buf, int cap) const;
+
+    // The page's families one at a time, by code: Read goes through
+    // kReadCodes, the export then formats kExportCodes; a read-back takes
+    // only the codes it wants, in the same orders. "B31" stands for the
+    // rights of all three numbers (ReadSOSFlags/FormatSOSFlags take one).
+    static constexpr const char *kReadCodes[] = {"B74", "B73", "B72", "B75", "B32", "B11", "B31"};
+    static constexpr const char *kExportCodes[] = {"B11", "B31", "B75", "B73", "B74", "B72", "B32"};
+    void ReadFamily(const char *code);
+    int FormatFamily(const char *code, char *buf, int cap) const;
 };

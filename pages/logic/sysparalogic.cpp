@@ -2,6 +2,8 @@
 
 #include <QSettings>
 
+#include <string_view>
+
 namespace {
 constexpr int kMaxPwd = CProtocol::kMaxLine - 7;  // "#B10," + CR LF
 
@@ -41,21 +43,49 @@ void CSysParaLogic::FirstShow()
 void CSysParaLogic::Read()
 {
     const CProtocol::Stats snap = Snapshot();
-    proto.ReadZone(&zone);
-
-    // Without an answer the order stays as it was.
-    proto.GetGPSWIFISeq(&gps_wifi_seq);
-    gps_wifi_seq = OrderOrNone(gps_wifi_seq);
-
-    proto.GetKeyFunc(&hangup, &pwroff, &long_v);
-    proto.GetAccLevel(&move_stop, &reset_motion);
-
-    char buf[20] = {};
-    proto.ReadPWD(buf);
-    pwd = QString::fromLatin1(buf);
-
+    for (const char *code : kReadCodes)
+        ReadFamily(code);
     fb.UpdateData(false);
     ReportRead(snap);
+}
+
+void CSysParaLogic::ReadFamily(const char *code)
+{
+    const std::string_view c(code);
+    if (c == "B14") {
+        proto.ReadZone(&zone);
+    } else if (c == "B71") {
+        // Without an answer the order stays as it was.
+        proto.GetGPSWIFISeq(&gps_wifi_seq);
+        gps_wifi_seq = OrderOrNone(gps_wifi_seq);
+    } else if (c == "B70") {
+        proto.GetKeyFunc(&hangup, &pwroff, &long_v);
+    } else if (c == "B29") {
+        proto.GetAccLevel(&move_stop, &reset_motion);
+    } else if (c == "B10") {
+        char buf[20] = {};
+        proto.ReadPWD(buf);
+        pwd = QString::fromLatin1(buf);
+    }
+}
+
+int CSysParaLogic::FormatFamily(const char *code, char *buf, int cap) const
+{
+    const std::string_view c(code);
+    if (c == "B14")
+        return proto.FormatZone(buf, cap, zone);
+    if (c == "B10") {
+        QString why;
+        const QByteArray wire = wirePassword(&why);
+        return why.isEmpty() ? proto.FormatPWD(buf, cap, wire.constData()) : 0;
+    }
+    if (c == "B70")
+        return proto.FormatKeyFunc(buf, cap, hangup, pwroff, long_v);
+    if (c == "B71")
+        return proto.FormatGPSWIFISeq(buf, cap, gps_wifi_seq);
+    if (c == "B29")
+        return proto.FormatAccLevel(buf, cap, move_stop, reset_motion);
+    return 0;
 }
 
 QByteArray CSysParaLogic::wirePassword(QString *why) const
@@ -101,13 +131,7 @@ int CSysParaLogic::ExportSettings(char *buf, int cap)
     // shorter ones may still fit.
     buf[0] = 0;
     int used = 0;
-    used += proto.FormatZone(buf + used, cap - used, zone);
-    QString why;
-    const QByteArray wire = wirePassword(&why);
-    if (why.isEmpty())
-        used += proto.FormatPWD(buf + used, cap - used, wire.constData());
-    used += proto.FormatKeyFunc(buf + used, cap - used, hangup, pwroff, long_v);
-    used += proto.FormatGPSWIFISeq(buf + used, cap - used, gps_wifi_seq);
-    used += proto.FormatAccLevel(buf + used, cap - used, move_stop, reset_motion);
+    for (const char *code : kExportCodes)
+        used += FormatFamily(code, buf + used, cap - used);
     return used;
 }

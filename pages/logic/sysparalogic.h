@@ -52,6 +52,14 @@ public:
     void Save();
     int ExportSettings(char *buf, int cap) override;
 
+    // The page's families one at a time, by code: Read goes through
+    // kReadCodes, the export then formats kExportCodes; a read-back takes
+    // only the codes it wants, in the same orders.
+    static constexpr const char *kReadCodes[] = {"B14", "B71", "B70", "B29", "B10"};
+    static constexpr const char *kExportCodes[] = {"B14", "B10", "B70", "B71", "B29"};
+    void ReadFamily(const char *code);
+    int FormatFamily(const char *code, char *buf, int cap) const;
+
 private:
     // The password as it goes on the wire, or empty with *why set when it
     // cannot go (a line break would split the command line).
