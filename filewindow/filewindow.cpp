@@ -477,6 +477,7 @@ void CSettingFileWindow::CompareWithFile(const QString &path)
     m_otherLines = splitLines(f.readAll());
     m_otherName = QFileInfo(path).fileName();
     m_otherIsTracker = false;
+    m_otherNotRead.clear();
     m_comparing = true;
     refreshComparison();
 }
@@ -492,6 +493,7 @@ bool CSettingFileWindow::CompareWithTracker(CProtocol &proto)
     m_otherLines = splitLines(r.bytes);
     m_otherName = tr("tracker");
     m_otherIsTracker = true;
+    m_otherNotRead = r.notExported;
     m_comparing = true;
     refreshComparison();
     return true;
@@ -510,7 +512,7 @@ void CSettingFileWindow::refreshComparison()
     const QString mine = m_path.isEmpty() ? tr("this file") : QFileInfo(m_path).fileName();
     const CompareResult r = CompareSettings(Bytes(), joinLines(m_otherLines),
                                             m_otherIsTracker ? CompareScope::Tracker : CompareScope::Files, mine,
-                                            m_otherName);
+                                            m_otherName, m_otherNotRead);
     m_differences = r.differences;
     m_mineTitle->setText(mine);
     m_mineTitle->show();

@@ -111,6 +111,8 @@ private:
     // The compared side: its lines and whether it is a tracker's export.
     bool m_comparing = false;
     bool m_otherIsTracker = false;
+    // Families the tracker's model does not export: a read cannot show them.
+    QStringList m_otherNotRead;
     QList<QByteArray> m_otherLines;
     QString m_otherName;
     QStringList m_differences;

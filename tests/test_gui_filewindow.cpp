@@ -208,6 +208,29 @@ TEST_F(GuiFileWindow, CompareWithSimulatedTracker)
     proto.ClosePort();
 }
 
+// A model that takes no server settings has no server lines to show: the
+// file's are not verifiable there, not differences (as verify says too).
+TEST_F(GuiFileWindow, ServerLinesOfAModelWithoutServerAreNotVerifiable)
+{
+    SimOptions o;
+    o.firmware = "R7-ZN-V1.0.0";
+    TrackerSim sim(o);
+    ASSERT_TRUE(sim.Start());
+    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    proto.SetReadTimeout(300);
+    sim.SetValue("B14", "", "3");
+
+    CSettingFileWindow w(proto);
+    ASSERT_TRUE(w.OpenFile(file("plan.txt", "#B02,UDP\r\n#B00,1,tracker.example.org,5050\r\n#B14,3\r\n")));
+    ASSERT_TRUE(w.CompareWithTracker(proto));
+    for (const QString &d : w.Differences())
+        EXPECT_TRUE(d.startsWith(QLatin1String("only in tracker: "))) << d.toStdString();
+    const QList<QListWidgetItem *> notVerifiable
+        = w.DifferenceList()->findItems(QStringLiteral("not verifiable: #B02,UDP"), Qt::MatchExactly);
+    EXPECT_EQ(notVerifiable.size(), 1);
+    proto.ClosePort();
+}
+
 TEST_F(GuiFileWindow, CompareWithSecondFile)
 {
     CSettingFileWindow w(proto);
