@@ -10,9 +10,18 @@ using TestApp = QApplication;
 using TestApp = QCoreApplication;
 #endif
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Each test process keeps its settings (last folder, remembered ports)
+    // to itself: ctest runs test cases side by side, and a user's own
+    // settings are none of a test's business.
+    QTemporaryDir settingsHome;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsHome.path());
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
