@@ -399,6 +399,32 @@ double wholeOutputMs(const QString &program, const QStringList &args)
     return double(wall.nsecsElapsed()) / 1e6;
 }
 
+// The filters whose first line is timed.
+const struct {
+    const char *name;
+    QStringList args;
+} kFilters[] = {
+    {"all", {}},
+    {"--imei", {QStringLiteral("--imei"), QStringLiteral("861000000000123")}},
+    {"--result fail", {QStringLiteral("--result"), QStringLiteral("fail")}},
+    {"--since --result pass",
+     {QStringLiteral("--since"), QStringLiteral("2026-06-01"), QStringLiteral("--result"), QStringLiteral("pass")}},
+};
+
+// The first line of `records` under the first `filters` filters, each against
+// the 100 ms goal.
+bool firstLines(const char *store, long long rows, const QStringList &records, std::size_t filters)
+{
+    bool ok = true;
+    for (std::size_t i = 0; i < filters && i < std::size(kFilters); ++i) {
+        const double ms = fastest([&] { return firstLineMs(g_vornctl, records + kFilters[i].args); });
+        ok = ok && ms > 0 && ms < 100;
+        std::printf("records at %lld rows (%s), %-22s first line: %6.1f ms (target < 100 ms)\n", rows, store,
+                    kFilters[i].name, ms);
+    }
+    return ok;
+}
+
 // 5. Records at a million rows.
 bool benchRecords(const QString &dir)
 {
@@ -421,24 +447,8 @@ bool benchRecords(const QString &dir)
             return false;
         }
     }
-    bool ok = true;
     const QStringList records = {QStringLiteral("records"), QStringLiteral("--db"), db};
-    const struct {
-        const char *name;
-        QStringList args;
-    } firsts[] = {
-        {"all", {}},
-        {"--imei", {QStringLiteral("--imei"), QStringLiteral("861000000000123")}},
-        {"--result fail", {QStringLiteral("--result"), QStringLiteral("fail")}},
-        {"--since --result pass", {QStringLiteral("--since"), QStringLiteral("2026-06-01"), QStringLiteral("--result"),
-                                   QStringLiteral("pass")}},
-    };
-    for (const auto &f : firsts) {
-        const double ms = fastest([&] { return firstLineMs(g_vornctl, records + f.args); });
-        ok = ok && ms > 0 && ms < 100;
-        std::printf("records at %lld rows (SQLite), %-22s first line: %6.1f ms (target < 100 ms)\n", kRows, f.name,
-                    ms);
-    }
+    bool ok = firstLines("SQLite", kRows, records, std::size(kFilters));
     const double csv = fastest([&] {
         return wholeOutputMs(g_vornctl, records + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
     });
@@ -523,22 +533,9 @@ bool benchRecordsPostgres()
             return false;
         }
     }
-    bool ok = true;
     const QStringList records = {QStringLiteral("records"), QStringLiteral("--db"), server.Url()};
-    const struct {
-        const char *name;
-        QStringList args;
-    } firsts[] = {
-        {"all", {}},
-        {"--imei", {QStringLiteral("--imei"), QStringLiteral("861000000000123")}},
-        {"--result fail", {QStringLiteral("--result"), QStringLiteral("fail")}},
-    };
-    for (const auto &f : firsts) {
-        const double ms = fastest([&] { return firstLineMs(g_vornctl, records + f.args); });
-        ok = ok && ms > 0 && ms < 100;
-        std::printf("records at %lld rows (PostgreSQL), %-14s first line: %6.1f ms (target < 100 ms)\n", kRows, f.name,
-                    ms);
-    }
+    // The first three filters: the combined one adds nothing new there.
+    const bool ok = firstLines("PostgreSQL", kRows, records, 3);
     const double csv = fastest([&] {
         return wholeOutputMs(g_vornctl, records + QStringList{QStringLiteral("--format"), QStringLiteral("csv")});
     });

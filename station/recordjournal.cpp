@@ -89,17 +89,34 @@ void CRecordJournal::Close()
 
 bool CRecordJournal::Open(const QString &path, QString *error)
 {
+    return open(path, false, error);
+}
+
+bool CRecordJournal::OpenReadOnly(const QString &path, QString *error)
+{
+    return open(path, true, error);
+}
+
+bool CRecordJournal::open(const QString &path, bool readOnly, QString *error)
+{
     Close();
     m_path = QFileInfo(path).absoluteFilePath();
+    // Looking creates nothing: a journal that is not there is simply empty.
+    if (readOnly && !QFileInfo(m_path).isFile())
+        return false;
+    const QString what = readOnly ? QStringLiteral("cannot read the record journal ")
+                                  : QStringLiteral("cannot open the record journal ");
     QString why;
     {
-        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        if (!readOnly)
+            QDir().mkpath(QFileInfo(m_path).absolutePath());
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(m_path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
+                                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!db.open()) {
-            why = sqlText(QStringLiteral("cannot open the record journal ") + m_path, db.lastError());
-        } else {
+            why = sqlText(what + m_path, db.lastError());
+        } else if (!readOnly) {
             QSqlQuery q(db);
             // A record in the journal survives a power cut: every commit
             // reaches the disk before the station goes on.
@@ -107,30 +124,8 @@ bool CRecordJournal::Open(const QString &path, QString *error)
                                     "CREATE TABLE IF NOT EXISTS waiting (id INTEGER PRIMARY KEY AUTOINCREMENT,"
                                     " target TEXT NOT NULL, record TEXT NOT NULL)"})
                 if (why.isEmpty() && !q.exec(QString::fromLatin1(sql)))
-                    why = sqlText(QStringLiteral("cannot open the record journal ") + m_path, q.lastError());
+                    why = sqlText(what + m_path, q.lastError());
         }
-    }
-    if (why.isEmpty())
-        return true;
-    Close();
-    if (error)
-        *error = why;
-    return false;
-}
-
-bool CRecordJournal::OpenReadOnly(const QString &path, QString *error)
-{
-    Close();
-    m_path = QFileInfo(path).absoluteFilePath();
-    if (!QFileInfo(m_path).isFile())
-        return false;
-    QString why;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(m_path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
-        if (!db.open())
-            why = sqlText(QStringLiteral("cannot read the record journal ") + m_path, db.lastError());
     }
     if (why.isEmpty())
         return true;

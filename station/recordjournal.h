@@ -40,6 +40,7 @@ public:
     static QString DefaultPath();
 
 private:
+    bool open(const QString &path, bool readOnly, QString *error);
     QString m_connection;
     QString m_path;
 };

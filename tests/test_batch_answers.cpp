@@ -5,6 +5,7 @@
 #include "batch.h"
 #include "cataloguefixture.h"
 #include "exportpreset.h"
+#include "simpages.h"
 #include "headlessfeedback.h"
 #include "trackersim.h"
 
@@ -138,19 +139,8 @@ TEST_F(AnswerContent, AnswerLongerThanTheLineHoldsIsNone)
 
 // ---- the export: a garbled answer counts as silence ----------------------------
 
-struct Tracker {
-    Tracker()
-    {
-        sim.SetFirmware(exportpreset::kServerModel);
-        ok = sim.Start() && proto.OpenPort(sim.DevicePath().c_str(), 9600) == 1;
-        proto.SetReadTimeout(300);
-        exportpreset::presetNonDefaults(sim);
-    }
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    CBatchPages pages{proto, fb};
-    bool ok = false;
+struct Tracker : SimPages {
+    Tracker() : SimPages(true) {}
 };
 
 TEST(AnswerContentExport, GarbledAnswersLeaveThePageUnansweredAndZeroBytesAreNamed)

@@ -5,6 +5,7 @@
 #include "headlessfeedback.h"
 #include "protocol.h"
 #include "exportpreset.h"
+#include "simpages.h"
 #include "trackersim.h"
 
 #include <QFile>
@@ -20,15 +21,8 @@ namespace {
 using namespace exportpreset;
 
 // A simulated tracker with a protocol opened on it and the seven pages.
-struct Tracker {
-    explicit Tracker(const char *firmware)
-    {
-        SimOptions o;
-        o.firmware = firmware;
-        sim.SetOptions(o);
-        ok = sim.Start() && proto.OpenPort(sim.DevicePath().c_str(), 9600) == 1;
-        proto.SetReadTimeout(300);
-    }
+struct Tracker : SimPages {
+    explicit Tracker(const char *firmware) : SimPages(false, {}, firmware) {}
     ExportResult Export()
     {
         sim.ClearReceived();
@@ -41,11 +35,6 @@ struct Tracker {
         return r;
     }
 
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    CBatchPages pages{proto, fb};
-    bool ok = false;
     std::vector<std::string> requests;
     std::vector<std::pair<int, int>> progress;
 };

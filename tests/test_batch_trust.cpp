@@ -4,6 +4,7 @@
 #include "batch.h"
 #include "cataloguefixture.h"
 #include "exportpreset.h"
+#include "simpages.h"
 #include "headlessfeedback.h"
 #include "trackersim.h"
 
@@ -165,22 +166,9 @@ TEST(FormatLimit, EveryWrittenLineIsOneTheReplaySends)
 
 // ---- the export on a misbehaving tracker --------------------------------------------
 
-struct Tracker {
-    explicit Tracker(SimOptions o = {})
-    {
-        o.firmware = exportpreset::kServerModel;
-        sim.SetOptions(o);
-        ok = sim.Start() && proto.OpenPort(sim.DevicePath().c_str(), 9600) == 1;
-        proto.SetReadTimeout(300);
-        exportpreset::presetNonDefaults(sim);
-    }
+struct Tracker : SimPages {
+    explicit Tracker(SimOptions o = {}) : SimPages(true, o) {}
     ExportResult Export() { return ExportSettings(proto, fb, pages.Pages()); }
-
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    CBatchPages pages{proto, fb};
-    bool ok = false;
 };
 
 QByteArray golden()

@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "compare.h"
 #include "plan.h"
+#include "processrun.h"
 #include "protocol.h"
 #include "trackersim.h"
 
@@ -314,28 +315,14 @@ TEST(Compare, ParameterByParameter)
 
 // ---- vornctl show / check / diff / replay --------------------------------------
 
-struct CliRun {
-    int status = -1;
-    QString out, err;
-};
-
-CliRun vornctl(const QStringList &args)
+ProcessRun vornctl(const QStringList &args)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VORNCTL_PATH), args);
-    CliRun r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return FinishProcess(p);
 }
 
 class FileCommands : public ::testing::Test
@@ -359,7 +346,7 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
     const QString bad = file("bad.txt", "#B14,13\r\n#B99,1\r\n#B10,654321\r\n");
     const QString none = file("none.txt", "hello\r\n");
 
-    CliRun r = vornctl({"show", good});
+    ProcessRun r = vornctl({"show", good});
     EXPECT_EQ(r.status, 0) << str(r.err);
     EXPECT_EQ(str(r.out), "  1  Main Parameter · SMS Timezone  8\n"
                           "  2  Main Parameter · SMS Password  ***\n"
@@ -429,7 +416,7 @@ TEST_F(FileCommands, ReplayChecksAndRendersPerTracker)
     ASSERT_TRUE(sim.Start());
     const QString port = QString::fromStdString(sim.DevicePath());
     const QString bad = file("bad.txt", "#B14,13\r\n");
-    CliRun r = vornctl({"replay", bad, "-p", port});
+    ProcessRun r = vornctl({"replay", bad, "-p", port});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("SMS Timezone: 13 out of range -12..12"))) << str(r.err);
     EXPECT_TRUE(sim.Lines().empty());

@@ -6,6 +6,7 @@
 #include "batch.h"
 #include "catalogue.h"
 #include "exportpreset.h"
+#include "simpages.h"
 #include "headlessfeedback.h"
 #include "plan.h"
 #include "protocol.h"
@@ -115,20 +116,8 @@ TEST(CheckVerdicts, LinesTheToolSendsAreNoProblem)
 }
 
 // A simulated tracker on a real pseudo-terminal, holding what it is told.
-struct HeldTracker {
-    HeldTracker()
-    {
-        SimOptions o;
-        o.firmware = exportpreset::kServerModel;
-        sim.SetOptions(o);
-        ok = sim.Start() && proto.OpenPort(sim.DevicePath().c_str(), 9600) == 1;
-        proto.SetReadTimeout(300);
-    }
-    TrackerSim sim;
-    CProtocol proto;
-    CHeadlessFeedback fb;
-    CBatchPages pages{proto, fb};
-    bool ok = false;
+struct HeldTracker : SimPages {
+    HeldTracker() : SimPages(false) {}
 };
 
 // The limits come from the protocol: what its Set sends is never refused,

@@ -1,6 +1,8 @@
 // What ships beside the programs: the man pages render without warnings and
 // name every option vornctl has, the bash completion offers the commands,
 // options and values, and an install puts every file in place.
+#include "processrun.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
@@ -12,11 +14,7 @@
 
 namespace {
 
-struct Output {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using Output = ProcessRun;
 
 Output runProgram(const QString &program, const QStringList &args)
 {
@@ -27,13 +25,7 @@ Output runProgram(const QString &program, const QStringList &args)
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
     p.setProcessEnvironment(env);
     p.start(program, args);
-    Output o;
-    if (!p.waitForFinished(60000))
-        return o;
-    o.status = p.exitCode();
-    o.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    o.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return o;
+    return FinishProcess(p);
 }
 
 TEST(Docs, ManPagesRenderAndNameEveryOption)

@@ -3,6 +3,7 @@
 // verify, a file identical to the one exported over a pseudo-terminal, and
 // setting files written with CR LF on every platform.
 #include "demotracker.h"
+#include "processrun.h"
 #include "protocol.h"
 
 #include <QDir>
@@ -16,15 +17,9 @@
 
 namespace {
 
-struct DemoRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // line: "memory" forces the in-memory line; empty leaves the choice to the
 // system.
-DemoRun demo(const QStringList &args, const QString &cwd, const QString &line)
+ProcessRun demo(const QStringList &args, const QString &cwd, const QString &line)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -37,16 +32,7 @@ DemoRun demo(const QStringList &args, const QString &cwd, const QString &line)
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(cwd);
     p.start(QStringLiteral(VORNCTL_PATH), QStringList{QStringLiteral("--demo")} + args);
-    DemoRun r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return FinishProcess(p);
 }
 
 QByteArray readFile(const QString &path)
@@ -67,7 +53,7 @@ TEST(CliDemoLine, ExportReplayVerifyWithoutPseudoTerminal)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString memory = QStringLiteral("memory");
-    const DemoRun e = demo({QStringLiteral("export"), QStringLiteral("demo.txt")}, dir.path(), memory);
+    const ProcessRun e = demo({QStringLiteral("export"), QStringLiteral("demo.txt")}, dir.path(), memory);
     ASSERT_EQ(e.status, 0) << e.err.toStdString();
     EXPECT_EQ(lastLine(e.out), QStringLiteral("Read and Save All Settings Done...")) << e.out.toStdString();
 
@@ -82,14 +68,14 @@ TEST(CliDemoLine, ExportReplayVerifyWithoutPseudoTerminal)
         EXPECT_EQ(l.count('\r'), 1) << l.toStdString();
     }
 
-    const DemoRun r = demo({QStringLiteral("replay"), QStringLiteral("demo.txt")}, dir.path(), memory);
+    const ProcessRun r = demo({QStringLiteral("replay"), QStringLiteral("demo.txt")}, dir.path(), memory);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(lastLine(r.out), QStringLiteral("%1 out of %1 Command Strings Set").arg(lines.size()));
-    const DemoRun v = demo({QStringLiteral("verify"), QStringLiteral("demo.txt")}, dir.path(), memory);
+    const ProcessRun v = demo({QStringLiteral("verify"), QStringLiteral("demo.txt")}, dir.path(), memory);
     EXPECT_EQ(v.status, 0) << v.out.toStdString() << v.err.toStdString();
     EXPECT_EQ(lastLine(v.out), QStringLiteral("No difference from demo.txt"));
 
-    const DemoRun i = demo({QStringLiteral("info")}, dir.path(), memory);
+    const ProcessRun i = demo({QStringLiteral("info")}, dir.path(), memory);
     EXPECT_EQ(i.status, 0) << i.err.toStdString();
     EXPECT_TRUE(i.out.contains(QStringLiteral("861234050012345"))) << i.out.toStdString();
 }
@@ -99,9 +85,9 @@ TEST(CliDemoLine, SameFileAsTheSystemsLine)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const DemoRun m = demo({QStringLiteral("export"), QStringLiteral("memory.txt")}, dir.path(), QStringLiteral("memory"));
+    const ProcessRun m = demo({QStringLiteral("export"), QStringLiteral("memory.txt")}, dir.path(), QStringLiteral("memory"));
     ASSERT_EQ(m.status, 0) << m.err.toStdString();
-    const DemoRun s = demo({QStringLiteral("export"), QStringLiteral("system.txt")}, dir.path(), QString());
+    const ProcessRun s = demo({QStringLiteral("export"), QStringLiteral("system.txt")}, dir.path(), QString());
     ASSERT_EQ(s.status, 0) << s.err.toStdString();
     const QByteArray a = readFile(QDir(dir.path()).filePath(QStringLiteral("memory.txt")));
     EXPECT_FALSE(a.isEmpty());

@@ -2,6 +2,7 @@
 // throwaway server started for the test (its own folder and socket, no TCP),
 // stations writing at the same time, nothing lost.
 #include "pgserver.h"
+#include "processrun.h"
 #include "stationfixture.h"
 
 #include <QDirIterator>
@@ -26,12 +27,7 @@ bool serverInstalled()
     return !serverBinary(QStringLiteral("initdb")).isEmpty() && !serverBinary(QStringLiteral("pg_ctl")).isEmpty();
 }
 
-struct CtlRun {
-    int status = -1;
-    QString out, err;
-};
-
-CtlRun vornctl(const QStringList &args, const QMap<QString, QString> &env = {})
+ProcessRun vornctl(const QStringList &args, const QMap<QString, QString> &env = {})
 {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -42,16 +38,7 @@ CtlRun vornctl(const QStringList &args, const QMap<QString, QString> &env = {})
         e.insert(it.key(), it.value());
     p.setProcessEnvironment(e);
     p.start(QStringLiteral(VORNCTL_PATH), args);
-    CtlRun r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return FinishProcess(p, 30000);
 }
 
 } // namespace
@@ -179,7 +166,7 @@ TEST_F(StationFixture, RecordsWaitInTheJournalWhileTheStoreIsDownAndNoneIsLost)
         EXPECT_NE(std::find(lines.begin(), lines.end(), "#B14,6"), lines.end());
 
         // vornctl records says so, even while the store is away.
-        const CtlRun waiting = vornctl({QStringLiteral("records"), QStringLiteral("--db"), server.Url(),
+        const ProcessRun waiting = vornctl({QStringLiteral("records"), QStringLiteral("--db"), server.Url(),
                                      QStringLiteral("--journal"), journal});
         EXPECT_TRUE(waiting.err.contains(QStringLiteral("1 records waiting in %1").arg(journal))) << waiting.err.toStdString();
 
@@ -262,7 +249,7 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CtlRun r = vornctl({QStringLiteral("records"), QStringLiteral("--db"), c.db, QStringLiteral("--journal"), journal}, c.env);
+        const ProcessRun r = vornctl({QStringLiteral("records"), QStringLiteral("--db"), c.db, QStringLiteral("--journal"), journal}, c.env);
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("Secret"))) << r.err.toStdString();

@@ -3,6 +3,7 @@
 // temporary folder. For the test_cli* binaries (VORNCTL_PATH).
 #pragma once
 
+#include "processrun.h"
 #include "trackersim.h"
 
 #include <QProcess>
@@ -14,12 +15,7 @@
 
 #include <unistd.h>
 
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-    QByteArray rawOut;
-};
+using Result = ProcessRun;
 
 // A silent request costs this long instead of 4 s.
 inline constexpr char kShortWait[] = "300";
@@ -54,17 +50,7 @@ inline Result vornctl(const QStringList &args, const QString &cwd = {}, const QB
         p.write(input);
         p.closeWriteChannel();
     }
-    Result r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.rawOut = p.readAllStandardOutput();
-    r.out = QString::fromLocal8Bit(r.rawOut);
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
+    return FinishProcess(p);
 }
 
 class Cli : public ::testing::Test

@@ -1,0 +1,28 @@
+// A simulated tracker on a real pseudo-terminal, a protocol opened on it
+// (a silent request costs 300 ms) and the seven export pages over that
+// protocol: the export and read-back tests' tracker.
+#pragma once
+
+#include "batch.h"
+#include "exportpreset.h"
+#include "headlessfeedback.h"
+#include "protocol.h"
+#include "trackersim.h"
+
+struct SimPages {
+    // preset: every exported family away from its factory value.
+    explicit SimPages(bool preset, SimOptions o = {}, const char *firmware = exportpreset::kServerModel)
+    {
+        o.firmware = firmware;
+        sim.SetOptions(o);
+        ok = sim.Start() && proto.OpenPort(sim.DevicePath().c_str(), 9600) == 1;
+        proto.SetReadTimeout(300);
+        if (preset)
+            exportpreset::presetNonDefaults(sim);
+    }
+    TrackerSim sim;
+    CProtocol proto;
+    CHeadlessFeedback fb;
+    CBatchPages pages{proto, fb};
+    bool ok = false;
+};
