@@ -4,6 +4,7 @@
 #include "secretfields.h"
 #include "setlimits.h"
 #include "settingline.h"
+#include "textbytes.h"
 
 #include <QRegularExpression>
 
@@ -655,6 +656,7 @@ DecodedLine Decode(const QByteArray &input)
             d.warnings << QStringLiteral("%1: %2").arg(def.name, verdict.warning);
         d.fields.push_back(f);
     }
+    d.warnings << TextByteWarnings(d);
     d.parameter = parameterName(*family, d);
     d.meaning = form->meaning;
     if (family->indexField >= 0 && family->indexField < n)

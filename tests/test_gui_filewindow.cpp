@@ -145,6 +145,20 @@ TEST_F(GuiFileWindow, WarningsAndGuessesShown)
     EXPECT_EQ(w.Tree()->topLevelItem(2)->text(CSettingFileWindow::ColValue), "#B23");
 }
 
+TEST_F(GuiFileWindow, TextBytesOutsideAsciiWarnInTheProblemColumn)
+{
+    CSettingFileWindow w(proto);
+    ASSERT_TRUE(w.OpenFile(file("utf8.txt", "#B26,2,Z\xC3\xBCrich\r\n#B26,2,Zurich\r\n")));
+    QTreeWidgetItem *header = w.Tree()->topLevelItem(0);
+    const QString problem = header->text(CSettingFileWindow::ColProblem);
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("warning: SMS Header: \"ZÃ¼rich\" holds 2 bytes"))) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("as UTF-8 it is \"Zürich\"): the tracker may not show them")))
+        << problem.toStdString();
+    EXPECT_TRUE(header->child(0)->toolTip(CSettingFileWindow::ColValue).isEmpty());  // the alarm kind is plain
+    EXPECT_EQ(header->child(1)->toolTip(CSettingFileWindow::ColValue), problem);
+    EXPECT_TRUE(w.Tree()->topLevelItem(1)->text(CSettingFileWindow::ColProblem).isEmpty());
+}
+
 TEST_F(GuiFileWindow, LinesAddRemoveMoveAndProblems)
 {
     const QString path = file("bad.txt", "#B14,13\r\n#B99,1\r\n#B71,2\r\n");
