@@ -35,7 +35,16 @@ std::vector<DoctorCheck> checkAccess(const QString &node)
     c.ok = false;
     const OpenTrouble t = DiagnoseOpen(node);
     c.text = QStringLiteral("%1: group %2, mode %3; you cannot open it (%4)").arg(node, a.group, a.mode, t.text);
-    c.fix = QStringLiteral("sudo usermod -aG %1 %2, then log out and in again").arg(a.group, Platform::LoginName());
+    // Joining the group helps only where the group may read and write the
+    // device and is not root's own (a node root keeps to itself, 0600).
+    const bool groupMay = a.mode.size() == 4 && (a.mode.at(2).digitValue() & 6) == 6;
+    if (groupMay && a.group != QLatin1String("root"))
+        c.fix = QStringLiteral("sudo usermod -aG %1 %2, then log out and in again").arg(a.group, Platform::LoginName());
+    else
+        c.fix = QStringLiteral("install the udev rule of the vorn package (60-vorn.rules gives the logged-in user "
+                               "USB serial adapters) and plug the adapter in again, or change the mode: "
+                               "sudo chmod 0666 %1 (until it is plugged in again)")
+                    .arg(node);
     return {c};
 }
 

@@ -90,19 +90,42 @@ TEST_F(CliTools, DoctorNamesTheGroupTheUserLacks)
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (::geteuid() != 0 || setpriv.isEmpty())
         GTEST_SKIP() << "needs root and setpriv to run the check as an unprivileged user";
+    // Joining a group is the fix only where the group may read and write;
+    // a device root keeps to itself needs the udev rule or another mode.
+    struct Case {
+        gid_t group;
+        mode_t mode;
+        const char *text;
+        QString fix;
+    };
+    const Case cases[] = {
+        {20, 0660, "group dialout, mode 0660", QStringLiteral("sudo usermod -aG dialout nobody, then log out and in again")},
+        {0, 0600, "group root, mode 0600",
+         QStringLiteral("install the udev rule of the vorn package (60-vorn.rules gives the logged-in user USB serial "
+                        "adapters) and plug the adapter in again, or change the mode: sudo chmod 0666 %1 (until it "
+                        "is plugged in again)")
+             .arg(port())},
+        {0, 0660, "group root, mode 0660", QString()},  // never "join group root"
+    };
     const QByteArray dev = port().toLocal8Bit();
-    ASSERT_EQ(::chown(dev.constData(), 0, 20), 0);  // group dialout on Debian
-    ASSERT_EQ(::chmod(dev.constData(), 0660), 0);
-    const Result r = vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH), QStringLiteral("doctor"),
-                              QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")},
-                             {}, {}, {}, false, setpriv);
-    EXPECT_EQ(r.status, 1) << r.err.toStdString();
-    const QJsonObject access = doctorCheck(r, QStringLiteral("access"));
-    EXPECT_FALSE(access.value(QStringLiteral("ok")).toBool(true)) << r.out.toStdString();
-    EXPECT_TRUE(access.value(QStringLiteral("text")).toString().contains(QStringLiteral("group dialout, mode 0660")));
-    EXPECT_EQ(access.value(QStringLiteral("fix")).toString(),
-              QStringLiteral("sudo usermod -aG dialout nobody, then log out and in again"));
+    for (const Case &c : cases) {
+        ASSERT_EQ(::chown(dev.constData(), 0, c.group), 0);  // 20: group dialout on Debian
+        ASSERT_EQ(::chmod(dev.constData(), c.mode), 0);
+        const Result r = vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH), QStringLiteral("doctor"),
+                                  QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")},
+                                 {}, {}, {}, false, setpriv);
+        EXPECT_EQ(r.status, 1) << r.err.toStdString();
+        const QJsonObject access = doctorCheck(r, QStringLiteral("access"));
+        EXPECT_FALSE(access.value(QStringLiteral("ok")).toBool(true)) << r.out.toStdString();
+        const QString fix = access.value(QStringLiteral("fix")).toString();
+        EXPECT_TRUE(access.value(QStringLiteral("text")).toString().contains(QLatin1String(c.text))) << c.text;
+        if (!c.fix.isEmpty())
+            EXPECT_EQ(fix, c.fix) << c.text;
+        else
+            EXPECT_TRUE(fix.startsWith(QLatin1String("install the udev rule"))) << fix.toStdString();
+        EXPECT_FALSE(fix.contains(QLatin1String("usermod -aG root"))) << c.text;
+    }
 }
 
 TEST_F(CliTools, DoctorNamesTheProgramHoldingThePort)
