@@ -1,15 +1,26 @@
 # Desktop integration and the Debian package. The executables install
-# themselves (app/, cli/, sim/); this adds the desktop entry and the icon and
-# makes `cpack` build a .deb that depends on Debian's Qt 6 packages.
+# themselves (app/, cli/, sim/); this adds the desktop entries, the setting
+# file type and the icons and makes `cpack` build a .deb that depends on
+# Debian's Qt 6 packages. Its version is the project's (CPack takes
+# PROJECT_VERSION, as the man pages and the changelog do); the build flags
+# are in buildflags.cmake.
 
 install(FILES ${PROJECT_SOURCE_DIR}/res/vorn.desktop ${PROJECT_SOURCE_DIR}/res/vorn-station.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# The drawn icon is 32x32 (its file keeps the name the resources use); the
-# other sizes are scaled from it.
+# Setting files named *.vorn.txt have a type of their own, so the desktop
+# offers vorn for them and not for every text file.
+install(FILES ${PROJECT_SOURCE_DIR}/res/vorn-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME vorn.xml)
+# The icon: drawn as a vector for every large size, and as the 32x32 drawing
+# (its file keeps the name the resources use) with its smaller sizes. No
+# size is scaled up from the drawing.
+install(FILES ${PROJECT_SOURCE_DIR}/res/icons/vorn.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/res/icons/128.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
         RENAME vorn.png)
-foreach(size 16 22 24 48 64)
+foreach(size 16 22 24)
   install(FILES ${PROJECT_SOURCE_DIR}/res/icons/${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME vorn.png)
@@ -35,7 +46,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/doc/vornctl.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME vornctl)
 
-# The udev rule doctor recommends (ModemManager leaves serial bridges alone).
+# The udev rule doctor recommends (the logged-in user's access to USB serial
+# adapters; ModemManager leaves the bridges alone).
 # udev reads /usr/lib/udev/rules.d; other prefixes keep it under lib/.
 install(FILES ${PROJECT_SOURCE_DIR}/res/60-vorn.rules DESTINATION lib/udev/rules.d)
 
@@ -51,6 +63,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright ${CMAKE_BINARY_DIR}/doc/change
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorn)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "vorn")
 set(CPACK_PACKAGE_CONTACT "vorn maintainers <vorn@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration tool for a personal GPS tracker")
