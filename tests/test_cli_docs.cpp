@@ -4,6 +4,7 @@
 #include "processrun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -126,9 +127,116 @@ TEST(Docs, InstallPutsEveryFileInPlace)
          {"bin/vorn", "bin/vornctl", "bin/vorn-sim", "share/man/man1/vorn.1.gz", "share/man/man1/vornctl.1.gz",
           "share/man/man1/vorn-sim.1.gz", "share/bash-completion/completions/vornctl", "lib/udev/rules.d/60-vorn.rules",
           "share/applications/vorn.desktop", "share/icons/hicolor/16x16/apps/vorn.png",
-          "share/icons/hicolor/32x32/apps/vorn.png", "share/icons/hicolor/64x64/apps/vorn.png",
+          "share/icons/hicolor/32x32/apps/vorn.png", "share/icons/hicolor/scalable/apps/vorn.svg",
+          "share/mime/packages/vorn.xml",
           "share/doc/vorn/copyright", "share/doc/vorn/changelog.gz"})
         EXPECT_TRUE(files.contains(QLatin1String(want))) << want << "\n" << files.join('\n').toStdString();
+    // No icon size is a scaled-up copy of the 32x32 drawing.
+    for (const char *scaled : {"share/icons/hicolor/48x48/apps/vorn.png", "share/icons/hicolor/64x64/apps/vorn.png"})
+        EXPECT_FALSE(files.contains(QLatin1String(scaled))) << scaled;
+}
+
+QString sourceText(const char *path)
+{
+    QFile f(QStringLiteral(VORN_SOURCE_DIR "/") + QLatin1String(path));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The udev rule: every adapter kind the station watches gets the logged-in
+// user's access; ModemManager leaves the bridges (never modems) alone, and
+// keeps the modem class, which may be a real modem.
+TEST(Docs, UdevRuleCoversEveryAdapterKind)
+{
+    QStringList uaccess, mmIgnore;
+    const QRegularExpression drivers(QStringLiteral("ENV\\{ID_USB_DRIVER\\}==\"([^\"]+)\""));
+    for (const QString &line : sourceText("res/60-vorn.rules").split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
+            continue;
+        EXPECT_TRUE(line.startsWith(QLatin1String("ACTION!=\"remove\", SUBSYSTEM==\"tty\", "))) << line.toStdString();
+        const QRegularExpressionMatch m = drivers.match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        const QStringList names = m.captured(1).split(QLatin1Char('|'));
+        if (line.endsWith(QLatin1String("TAG+=\"uaccess\"")))
+            uaccess << names;
+        else if (line.endsWith(QLatin1String("ENV{ID_MM_DEVICE_IGNORE}=\"1\"")))
+            mmIgnore << names;
+        else
+            ADD_FAILURE() << "unexpected rule: " << line.toStdString();
+    }
+    struct Case {
+        const char *driver;
+        bool uaccess, mmIgnore;
+    };
+    const Case cases[] = {{"ch341", true, true}, {"cp210x", true, true}, {"ftdi_sio", true, true},
+                          {"pl2303", true, true}, {"cdc_acm", true, false}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(uaccess.contains(QLatin1String(c.driver)), c.uaccess) << c.driver;
+        EXPECT_EQ(mmIgnore.contains(QLatin1String(c.driver)), c.mmIgnore) << c.driver;
+    }
+}
+
+// The desktop entries validate; vorn claims its own setting-file type, never
+// every text file; the type is matched by the pattern README names.
+TEST(Docs, DesktopEntriesClaimOnlyTheirOwnType)
+{
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    for (const char *entry : {"res/vorn.desktop", "res/vorn-station.desktop"}) {
+        if (!validate.isEmpty()) {
+            const Output o = runProgram(validate, {QStringLiteral(VORN_SOURCE_DIR "/") + QLatin1String(entry)});
+            EXPECT_EQ(o.status, 0) << entry << o.out.toStdString();
+            EXPECT_TRUE(o.out.isEmpty()) << entry << ": " << o.out.toStdString();
+        }
+        const QString text = sourceText(entry);
+        EXPECT_FALSE(text.contains(QLatin1String("text/plain"))) << entry;
+    }
+    EXPECT_TRUE(sourceText("res/vorn.desktop").contains(QLatin1String("\nMimeType=application/x-vorn-settings;\n")));
+    const QString mime = sourceText("res/vorn-mime.xml");
+    EXPECT_TRUE(mime.contains(QLatin1String("<mime-type type=\"application/x-vorn-settings\">")));
+    EXPECT_TRUE(mime.contains(QLatin1String("<glob pattern=\"*.vorn.txt\"/>")));
+    EXPECT_EQ(mime.count(QLatin1String("<glob ")), 1);
+    EXPECT_TRUE(sourceText("README.md").contains(QLatin1String("`*.vorn.txt`")));
+    if (!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) {
+        const Output o = runProgram(QStringLiteral("xmllint"), {QStringLiteral("--noout"),
+                                                               QStringLiteral(VORN_SOURCE_DIR "/res/vorn-mime.xml"),
+                                                               QStringLiteral(VORN_SOURCE_DIR "/res/icons/vorn.svg")});
+        EXPECT_EQ(o.status, 0) << o.err.toStdString();
+    }
+}
+
+// The .deb as cpack builds it: lintian (every tag, pedantic ones included)
+// finds no error or warning, and, built with the distribution's flags, no
+// hardening tag; its version is the project's, as the programs say.
+TEST(Docs, PackageIsLintianClean)
+{
+    for (const char *tool : {"cpack", "lintian", "dpkg-deb"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    }
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const Output pack = runProgram(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"),
+                                                            QStringLiteral("--config"),
+                                                            QStringLiteral(VORN_BUILD_DIR "/CPackConfig.cmake"),
+                                                            QStringLiteral("-B"), out.path()});
+    ASSERT_EQ(pack.status, 0) << pack.out.toStdString() << pack.err.toStdString();
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")});
+    ASSERT_EQ(debs.size(), 1);
+    const QString deb = QDir(out.path()).filePath(debs[0]);
+
+    const Output version = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Version")});
+    EXPECT_EQ(version.out.trimmed(), QStringLiteral(VORN_PROJECT_VERSION));
+    const Output vornctl = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"), {QStringLiteral("--version")});
+    EXPECT_EQ(vornctl.out.trimmed(), QStringLiteral("vornctl " VORN_PROJECT_VERSION));
+
+    const Output lint = runProgram(QStringLiteral("lintian"), {QStringLiteral("-E"), QStringLiteral("--pedantic"),
+                                                              QStringLiteral("--no-tag-display-limit"), deb});
+    for (const QString &line : lint.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        EXPECT_FALSE(line.startsWith(QLatin1String("E:")) || line.startsWith(QLatin1String("W:"))) << line.toStdString();
+#ifdef VORN_DISTRO_FLAGS_APPLIED
+        EXPECT_FALSE(line.contains(QLatin1String("hardening"))) << line.toStdString();
+#endif
+    }
+    EXPECT_TRUE(lint.err.trimmed().isEmpty()) << lint.err.toStdString();
 }
 
 } // namespace
