@@ -15,8 +15,6 @@ if(VORN_DISTRO_FLAGS AND VORN_PLATFORM STREQUAL "Linux"
   if(VORN_DPKG_BUILDFLAGS)
     set(_vorn_flags)
     foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
-      # Run in the source folder: its -ffile-prefix-map then makes the
-      # paths in the binaries relative to the source tree.
       execute_process(
         COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
                 ${VORN_DPKG_BUILDFLAGS} --get ${kind}
@@ -27,6 +25,10 @@ if(VORN_DISTRO_FLAGS AND VORN_PLATFORM STREQUAL "Linux"
         message(FATAL_ERROR "dpkg-buildflags --get ${kind} failed")
       endif()
     endforeach()
+    # The prefix map names the checkout's own path, which would make every
+    # compile unique to one folder and defeat the compiler cache across
+    # checkouts (CI builds a fresh clone); the hardening flags stay.
+    string(REGEX REPLACE "-f(file|debug)-prefix-map=[^ ]*" "" _vorn_CXXFLAGS "${_vorn_CXXFLAGS}")
     string(APPEND CMAKE_CXX_FLAGS " ${_vorn_CPPFLAGS} ${_vorn_CXXFLAGS}")
     foreach(kind EXE SHARED MODULE)
       string(APPEND CMAKE_${kind}_LINKER_FLAGS " ${_vorn_LDFLAGS}")
