@@ -83,8 +83,7 @@ public:
         if (fm.horizontalAdvance(whole) <= room)
             return whole;
         // The name and what follows it: " (simulated tracker)" or
-        // " -> /dev/ttyUSB0". The tail stays whole while it leaves the name
-        // some room.
+        // " -> /dev/ttyUSB0".
         qsizetype cut = whole.lastIndexOf(QStringLiteral(" -> "));
         if (cut < 0 && whole.endsWith(QLatin1Char(')')))
             cut = whole.lastIndexOf(QStringLiteral(" ("));
@@ -272,7 +271,8 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
         button->setAutoDefault(false);
         return button;
     };
-    QPushButton *settingFileButton = addButton(QStringLiteral("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14));
+    QPushButton *settingFileButton
+        = addButton(QStringLiteral("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14));
     QPushButton *stationButton = addButton(QStringLiteral("Station..."), "stationButton", m.Rect(15, 3, 50, 14));
     connect(settingFileButton, &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
     connect(stationButton, &QPushButton::clicked, this, &CvornDlg::OnStation);

@@ -413,7 +413,8 @@ void nameInputs(const std::vector<Placed> &controls, const std::vector<Placed> &
         bool range = false;
         for (const Placed &c : controls)
             if (qobject_cast<QLabel *>(c.w) && static_cast<QLabel *>(c.w)->text().trimmed() == QLatin1String("~")
-                && c.planned.center().y() >= boxes[0]->planned.top() && c.planned.center().y() <= boxes[0]->planned.bottom()
+                && c.planned.center().y() >= boxes[0]->planned.top()
+                && c.planned.center().y() <= boxes[0]->planned.bottom()
                 && c.planned.left() >= boxes[0]->planned.right())
                 range = true;
         const QString base = withoutColon(text);
@@ -425,7 +426,10 @@ void nameInputs(const std::vector<Placed> &controls, const std::vector<Placed> &
                 name = i == 0 ? QCoreApplication::translate("DlgBuilder", "%1 start").arg(base)
                               : QCoreApplication::translate("DlgBuilder", "%1 end").arg(base);
             else
-                name = QCoreApplication::translate("DlgBuilder", "%1 (%2 of %3)").arg(base).arg(i + 1).arg(boxes.size());
+                name = QCoreApplication::translate("DlgBuilder", "%1 (%2 of %3)")
+                           .arg(base)
+                           .arg(i + 1)
+                           .arg(boxes.size());
             boxes[i]->w->setAccessibleName(name);
         }
         if (asLabel)
