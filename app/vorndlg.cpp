@@ -25,10 +25,13 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSerialPortInfo>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -60,6 +63,69 @@ public:
 
 private:
     CvornDlg *m_dlg;
+};
+
+// The port box's text field. Device paths are longer than the box: while
+// the field is not being edited it shows the end of the device name, which
+// tells ports apart ("...pts/12 (simulated tracker)"), with the start cut off
+// and marked; the whole text stays its text and is in the box's tooltip.
+class CPortEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+    // What the field shows when it has no focus.
+    QString ShownText() const
+    {
+        const QString whole = text();
+        const QFontMetrics fm(font());
+        const int room = textRoom().width();
+        if (fm.horizontalAdvance(whole) <= room)
+            return whole;
+        // The name and what follows it: " (simulated tracker)" or
+        // " -> /dev/ttyUSB0".
+        qsizetype cut = whole.lastIndexOf(QStringLiteral(" -> "));
+        if (cut < 0 && whole.endsWith(QLatin1Char(')')))
+            cut = whole.lastIndexOf(QStringLiteral(" ("));
+        const QString tail = cut > 0 ? whole.mid(cut) : QString();
+        const QString name = cut > 0 ? whole.left(cut) : whole;
+        // A stable name's device tells ports apart: it stays whole, the
+        // name before it cut at its start.
+        if (cut > 0 && tail.startsWith(QStringLiteral(" -> ")))
+            return fm.elidedText(whole, Qt::ElideLeft, room);
+        // Else the end of the name first (three fifths of the box at
+        // least), then as much of the tail as fits.
+        const int nameRoom = std::max(room - fm.horizontalAdvance(tail), room * 3 / 5);
+        const QString shownName = fm.elidedText(name, Qt::ElideLeft, nameRoom);
+        return shownName + fm.elidedText(tail, Qt::ElideRight, room - fm.horizontalAdvance(shownName));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        if (hasFocus() || ShownText() == text()) {
+            QLineEdit::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        p.drawText(textRoom(), Qt::AlignLeft | Qt::AlignVCenter, ShownText());
+    }
+
+private:
+    // The rectangle the field draws its text in.
+    QRect textRoom() const
+    {
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        r = r.marginsRemoved(textMargins());
+        // QLineEdit keeps two pixels on each side of its text.
+        return r.adjusted(2, 0, -2, 0);
+    }
 };
 
 // The batch functions report (done, total) to the progress bar.
@@ -135,6 +201,7 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     // system does not list (a pseudo-terminal, rfcomm) can be typed in.
     m_extraPorts = extra_ports;
     m_portList->setEditable(true);
+    m_portList->setLineEdit(new CPortEdit(m_portList));
     m_portList->setInsertPolicy(QComboBox::NoInsert);
     m_portList->installEventFilter(this);
     m_portList->lineEdit()->installEventFilter(this);
@@ -153,6 +220,10 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     m_portList->setCurrentIndex(0);
     m_portList->setToolTip(m_portList->currentText());
     m_baudList->setCurrentIndex(0);
+    // The two lists have no label of their own.
+    m_portList->setAccessibleName(tr("Port"));
+    m_portList->lineEdit()->setAccessibleName(tr("Port"));
+    m_baudList->setAccessibleName(tr("Baud rate"));
 
     // Pages: created in this order as hidden children of the tab control,
     // each on the same rectangle.
@@ -161,6 +232,8 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
         p->Create(m_tab);
         p->setGeometry(m_tab->PageRect());
     }
+    for (int i = 0; i < kTabCount; ++i)
+        m_byTab[i]->SetTitle(m_tab->Bar()->tabText(i));
     // The titles stay clickable where a page's rectangle reaches under them.
     m_tab->Bar()->raise();
     m_gprs.show();
@@ -198,10 +271,25 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
         button->setAutoDefault(false);
         return button;
     };
-    connect(addButton(QStringLiteral("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14)),
-            &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
-    connect(addButton(QStringLiteral("Station..."), "stationButton", m.Rect(15, 3, 50, 14)),
-            &QPushButton::clicked, this, &CvornDlg::OnStation);
+    QPushButton *settingFileButton
+        = addButton(QStringLiteral("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14));
+    QPushButton *stationButton = addButton(QStringLiteral("Station..."), "stationButton", m.Rect(15, 3, 50, 14));
+    connect(settingFileButton, &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
+    connect(stationButton, &QPushButton::clicked, this, &CvornDlg::OnStation);
+
+    // Tab goes as the window reads: the strip at the top, the port row, the
+    // batch buttons, the tab titles, then the page shown (the hidden pages
+    // are passed over).
+    QWidget *order[] = {stationButton, settingFileButton, m_portList, m_baudList, Control(1011), Control(1013),
+                        Control(1014),  Control(1015),    m_tab->Bar()};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    QWidget *last = m_tab->Bar();
+    for (CPage *p : m_byTab) {
+        setTabOrder(last, p);
+        for (QWidget *w = p->nextInFocusChain(); p->isAncestorOf(w); w = w->nextInFocusChain())
+            last = w;
+    }
 
     SetStatusText(QStringLiteral("Port Closed"));
     m_portList->setFocus();
@@ -213,6 +301,12 @@ CvornDlg::~CvornDlg()
     SetStatusProgress(nullptr);
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+QString CvornDlg::PortBoxShownText() const
+{
+    const auto *edit = static_cast<const CPortEdit *>(m_portList->lineEdit());
+    return edit->hasFocus() ? edit->text() : edit->ShownText();
 }
 
 QWidget *CvornDlg::Control(int id) const
@@ -421,7 +515,9 @@ void CvornDlg::OnOpenClose()
     button->setText(QStringLiteral("Close"));
     SetStatusText(QStringLiteral("Port Open"));
     SwitchPageButtons(1);
-    EnableBatchButtons(true, false);
+    // An imported file stays imported: the batch Save is there to write it
+    // to one tracker after another.
+    EnableBatchButtons(true, !m_settingFile.isEmpty());
 }
 
 void CvornDlg::OnTabChanged(int index)
@@ -509,12 +605,12 @@ void CvornDlg::OnSettingFileWindow()
 
 void CvornDlg::keyPressEvent(QKeyEvent *e)
 {
-    // A focused push button takes Enter itself; anywhere else in the window
-    // Enter ends the dialog as OK. Esc (the base class) ends it as cancel.
-    // Pages swallow both keys before they get here.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        && !(e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
-        accept();
+    // A focused push button takes Enter itself; anywhere else Enter does
+    // nothing: a key pressed to confirm a choice in a list must not end the
+    // program. Esc (the base class) ends the window as cancel. Pages swallow
+    // both keys before they get here.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
         return;
     }
     QDialog::keyPressEvent(e);

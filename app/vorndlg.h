@@ -92,6 +92,10 @@ public:
     // Lists device (one of the extra ports) as "<device> (simulated tracker)".
     void MarkSimulatedPort(const QString &device);
     bool SelectBaud(int rate);
+    // What the port box shows while it is not being edited: its text, or
+    // for one too long for the box the end of the device name, the start
+    // cut off ("..."). The tooltip holds the whole text.
+    QString PortBoxShownText() const;
     // What Open opens: the listed port chosen, or the text as typed.
     QString PortToOpen() const;
 

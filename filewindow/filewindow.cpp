@@ -1,6 +1,7 @@
 #include "filewindow.h"
 
 #include "batch.h"
+#include "busy.h"
 #include "readback.h"
 #include "catalogue.h"
 #include "compare.h"
@@ -9,10 +10,13 @@
 #include "msgbox.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "secretfields.h"
 #include "settingline.h"
 #include "windowfit.h"
+#include "windowplace.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
@@ -22,12 +26,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,13 +85,27 @@ QString keyOf(const DecodedLine &d)
     return d.key.isEmpty() ? QStringLiteral("=") + QString::fromLatin1(d.line) : d.key;
 }
 
-QPushButton *button(const QString &text, QWidget *parent, QLayout *row)
+QPushButton *button(const QString &text, QWidget *parent, QLayout *row, const char *name)
 {
     auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     row->addWidget(b);
     return b;
 }
+
+// The line as the Text column shows it: a secret masked, but an empty one
+// stays empty, as the file holds it.
+QString shownLine(const QByteArray &line)
+{
+    const qsizetype secret = SecretOffset(line);
+    if (secret >= 0 && secret == line.size())
+        return QString::fromLatin1(line);
+    return MaskedLine(line);
+}
+
+// Where the window's place is kept.
+constexpr char kPlaceName[] = "settingFile";
 
 } // namespace
 
@@ -94,11 +115,13 @@ CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWid
     auto *layout = new QVBoxLayout(this);
 
     auto *tools = new QHBoxLayout;
-    connect(button(tr("Open..."), this, tools), &QPushButton::clicked, this, &CSettingFileWindow::OnOpen);
-    connect(button(tr("Save"), this, tools), &QPushButton::clicked, this, &CSettingFileWindow::OnSave);
-    connect(button(tr("Save As..."), this, tools), &QPushButton::clicked, this, &CSettingFileWindow::OnSaveAs);
-    QPushButton *undo = button(tr("Undo"), this, tools);
-    QPushButton *redo = button(tr("Redo"), this, tools);
+    connect(button(tr("&Open..."), this, tools, "open"), &QPushButton::clicked, this, &CSettingFileWindow::OnOpen);
+    connect(button(tr("&Save"), this, tools, "save"), &QPushButton::clicked, this, &CSettingFileWindow::OnSave);
+    connect(button(tr("Save &As..."), this, tools, "saveAs"), &QPushButton::clicked, this,
+            &CSettingFileWindow::OnSaveAs);
+    // Undo and Redo have the usual shortcuts instead of mnemonics.
+    QPushButton *undo = button(tr("Undo"), this, tools, "undo");
+    QPushButton *redo = button(tr("Redo"), this, tools, "redo");
     undo->setShortcut(QKeySequence::Undo);
     redo->setShortcut(QKeySequence::Redo);
     connect(undo, &QPushButton::clicked, m_undo, &QUndoStack::undo);
@@ -108,9 +131,9 @@ CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWid
     undo->setEnabled(false);
     redo->setEnabled(false);
     tools->addSpacing(12);
-    connect(button(tr("Compare with File..."), this, tools), &QPushButton::clicked, this,
+    connect(button(tr("Compare with &File..."), this, tools, "compareFile"), &QPushButton::clicked, this,
             &CSettingFileWindow::OnCompareFile);
-    connect(button(tr("Compare with Tracker"), this, tools), &QPushButton::clicked, this,
+    connect(button(tr("Compare with &Tracker"), this, tools, "compareTracker"), &QPushButton::clicked, this,
             &CSettingFileWindow::OnCompareTracker);
     tools->addStretch();
     layout->addLayout(tools);
@@ -120,11 +143,15 @@ CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWid
     for (const FamilyDef &f : Families())
         m_families->addItem(FamilyListLabel(f), f.code);
     edits->addWidget(m_families, 1);
-    connect(button(tr("Add Line"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnAdd);
-    connect(button(tr("Remove"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnRemove);
-    connect(button(tr("Up"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnUp);
-    connect(button(tr("Down"), this, edits), &QPushButton::clicked, this, &CSettingFileWindow::OnDown);
+    connect(button(tr("A&dd Line"), this, edits, "addLine"), &QPushButton::clicked, this, &CSettingFileWindow::OnAdd);
+    connect(button(tr("&Remove"), this, edits, "remove"), &QPushButton::clicked, this, &CSettingFileWindow::OnRemove);
+    connect(button(tr("U&p"), this, edits, "up"), &QPushButton::clicked, this, &CSettingFileWindow::OnUp);
+    connect(button(tr("Do&wn"), this, edits, "down"), &QPushButton::clicked, this, &CSettingFileWindow::OnDown);
     layout->addLayout(edits);
+    // The add list under a label of its own, reached by its mnemonic.
+    auto *familyLabel = new QLabel(tr("&New line:"), this);
+    familyLabel->setBuddy(m_families);
+    edits->insertWidget(0, familyLabel);
 
     auto *split = new QSplitter(this);
     // Each pane under a title line, so the rows of both sides line up.
@@ -168,14 +195,28 @@ CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWid
     m_diffList->hide();
     layout->addWidget(m_diffList);
 
+    auto *statusRow = new QHBoxLayout;
     m_status = new QLabel(this);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_status);
+    statusRow->addWidget(m_status, 1);
+    // Reading a tracker takes seconds: the bar shows how far it got.
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setTextVisible(false);
+    m_progress->setMaximumWidth(20 * fontMetrics().averageCharWidth());
+    m_progress->hide();
+    statusRow->addWidget(m_progress);
+    layout->addLayout(statusRow);
     linkPanes();
+
+    m_tree->setAccessibleName(tr("Lines"));
+    m_other->setAccessibleName(tr("Compared lines"));
+    m_diffList->setAccessibleName(tr("Differences"));
 
     connect(m_undo, &QUndoStack::cleanChanged, this, &CSettingFileWindow::updateTitle);
     FitWindowToScreen(this, 0.75, 0.7);
+    RestoreWindowPlace(this, kPlaceName);
     rebuild();
 }
 
@@ -316,7 +357,7 @@ void CSettingFileWindow::fillTree(QTreeWidget *tree, const QList<QByteArray> &li
         row->setText(ColLine, QString::number(i + 1));
         row->setText(ColParameter, d.code.isEmpty() ? QString() : LineLabel(d));
         row->setText(ColValue, d.meaning.isEmpty() ? ShownValues(d) : d.meaning);
-        row->setText(ColText, MaskedLine(lines[i]));
+        row->setText(ColText, shownLine(lines[i]));
         row->setData(ColText, kLineRole, i);
         row->setData(ColText, kFieldRole, -1);
         row->setData(ColLine, Qt::UserRole, keyOf(d));
@@ -336,7 +377,8 @@ void CSettingFileWindow::fillTree(QTreeWidget *tree, const QList<QByteArray> &li
             const DecodedField &f = d.fields[std::size_t(j)];
             auto *child = new QTreeWidgetItem(row);
             child->setText(ColParameter, f.guessed ? f.name + QLatin1Char(' ') + QLatin1String(kGuessedMark) : f.name);
-            child->setText(ColValue, f.shown);
+            // An empty secret is no secret: shown empty, as the file has it.
+            child->setText(ColValue, f.raw.isEmpty() && f.kind == KindName(FieldKind::Password) ? QString() : f.shown);
             child->setText(ColText, f.kind);
             child->setData(ColValue, kLineRole, i);
             child->setData(ColValue, kFieldRole, j);
@@ -484,9 +526,30 @@ void CSettingFileWindow::CompareWithFile(const QString &path)
 
 bool CSettingFileWindow::CompareWithTracker(CProtocol &proto)
 {
+    // The result of an earlier comparison goes at once: while the tracker
+    // is read, nothing stale is on show.
+    m_comparing = false;
+    m_otherLines.clear();
+    m_differences.clear();
+    refreshComparison();
+    CBusyScope busy;
+    // The page texts of the read ("Reading ...") show on this window's line.
     CHeadlessFeedback fb;
-    const ReadBackResult r = ReadTracker(proto, fb);
+    fb.onTip = [this](const QString &text) {
+        m_status->setText(text);
+        m_status->repaint();
+    };
+    fb.ShowTip(tr("Reading the tracker..."));
+    m_progress->setRange(0, 0);
+    m_progress->show();
+    const ReadBackResult r = ReadTracker(proto, fb, [this](int done, int total) {
+        m_progress->setRange(0, std::max(total, done));
+        m_progress->setValue(done);
+        m_progress->repaint();
+    });
+    m_progress->hide();
     if (r.trackerSilent || r.overflow) {
+        m_status->setText(QString());
         AppMessage(this, r.trackerSilent ? QString::fromLatin1(kTextTrackerSilent) : QString::fromLatin1(kTextOverflow));
         return false;
     }
@@ -496,6 +559,7 @@ bool CSettingFileWindow::CompareWithTracker(CProtocol &proto)
     m_otherNotRead = r.notExported;
     m_comparing = true;
     refreshComparison();
+    m_status->setText(tr("Compared with the tracker: %n difference(s)", nullptr, int(m_differences.size())));
     return true;
 }
 
@@ -550,12 +614,31 @@ void CSettingFileWindow::refreshComparison()
     m_diffList->show();
 }
 
+bool CSettingFileWindow::MaySetFileAside()
+{
+    if (m_undo->isClean())
+        return true;
+    const QString name = m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
+    switch (AppSaveQuestion(this, tr("Save the changes to %1?").arg(name), tr("Setting File"))) {
+    case SaveAnswer::Save:
+        OnSave();
+        // A save that was cancelled or failed keeps the file open.
+        return m_undo->isClean();
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void CSettingFileWindow::closeEvent(QCloseEvent *e)
 {
-    if (!m_undo->isClean() && !AppQuestion(this, tr("Close without saving the changes?"), tr("Setting File"))) {
+    if (!MaySetFileAside()) {
         e->ignore();
         return;
     }
+    RememberWindowPlace(this, kPlaceName);
     QWidget::closeEvent(e);
 }
 
@@ -563,7 +646,7 @@ void CSettingFileWindow::closeEvent(QCloseEvent *e)
 
 void CSettingFileWindow::OnOpen()
 {
-    if (!m_undo->isClean() && !AppQuestion(this, tr("Discard the changes to this file?"), tr("Setting File")))
+    if (!MaySetFileAside())
         return;
     const QString path = AskSettingFile(this, false);
     if (!path.isEmpty())

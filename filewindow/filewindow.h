@@ -13,6 +13,7 @@ struct FamilyDef;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QTreeWidget;
 class QUndoStack;
 
@@ -63,6 +64,8 @@ public:
     // guessed.
     static QString FamilyListLabel(const FamilyDef &family);
     QComboBox *FamilyList() const { return m_families; }
+    // Beside the status line while the tracker is read.
+    QProgressBar *Progress() const { return m_progress; }
 
     QTreeWidget *Tree() const { return m_tree; }
     QTreeWidget *OtherTree() const { return m_other; }
@@ -85,6 +88,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // With unsaved changes: asks to save them (naming the file) and does
+    // what the user chose; false when the file is to stay as it is.
+    bool MaySetFileAside();
 
 private:
     void change(const QList<QByteArray> &after, const QString &what);
@@ -105,6 +111,7 @@ private:
     QLabel *m_otherTitle = nullptr;
     QLabel *m_mineTitle = nullptr;
     QLabel *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
     bool m_syncing = false;
     QComboBox *m_families = nullptr;
     QUndoStack *m_undo = nullptr;

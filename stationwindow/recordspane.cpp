@@ -163,6 +163,7 @@ CRecordsPane::CRecordsPane(QWidget *parent) : QWidget(parent)
     m_imei = new QLineEdit(this);
     m_imei->setPlaceholderText(QStringLiteral("IMEI"));
     m_result = new QComboBox(this);
+    m_result->setAccessibleName(tr("Result"));
     m_result->addItem(QStringLiteral("All results"), QString());
     for (const char *r : {"pass", "fail", "interrupted"})
         m_result->addItem(QString::fromLatin1(r), QString::fromLatin1(r));

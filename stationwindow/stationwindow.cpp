@@ -1,5 +1,7 @@
 #include "stationwindow.h"
 
+#include "mnemonics.h"
+#include "openfolder.h"
 #include "portwatcher.h"
 #include "windowfit.h"
 
@@ -118,6 +120,7 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     layout->addWidget(settings);
     layout->addWidget(recordsSplitter(m_ports, recordsBox), 1);
     FitWindowToScreen(this, 0.75, 0.75);
+    AssignMnemonics(this);
 
     connect(m_startStop, &QPushButton::clicked, this, [this]() {
         if (m_station->IsRunning())
@@ -295,7 +298,7 @@ void CStationWindow::openBackupFolder()
                                  QStringLiteral("The folder %1 does not exist yet: the first backup creates it.").arg(dir));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(dir));
+    OpenFolderOrSayWhere(this, dir);
 }
 
 bool CStationWindow::StartStation()

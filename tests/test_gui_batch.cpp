@@ -90,11 +90,15 @@ TEST_F(GuiBatch, ImportSettingStoresAndShowsTheFile)
     EXPECT_EQ(dlg->StatusText(), "Setting File Selected: plan.txt");
     EXPECT_EQ(dlg->SettingFilePath(), QFileInfo(plan).absoluteFilePath());
 
-    // Closing disables Save; a cancelled Import while a file is stored
-    // enables it again and names the file again.
-    click(1011);
+    // Closing disables Save; opening again (the next tracker) enables it
+    // again, the file still imported.
     click(1011);
     EXPECT_FALSE(enabled(1015));
+    click(1011);
+    ASSERT_EQ(theProtocol.IsPortOpen(), 1);
+    EXPECT_TRUE(enabled(1015));
+    EXPECT_EQ(dlg->SettingFilePath(), QFileInfo(plan).absoluteFilePath());
+    // A cancelled Import while a file is stored names the file again.
     click(1014);
     EXPECT_TRUE(enabled(1015));
     EXPECT_EQ(dlg->StatusText(), "Setting File Selected: plan.txt");

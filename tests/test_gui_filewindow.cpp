@@ -312,9 +312,7 @@ TEST_F(GuiFileWindow, ProblemsInAColumnSaveSaysSoAndAddTakesTheFamilyDefaults)
     const int b19 = w.FamilyList()->findData(QStringLiteral("B19"));
     ASSERT_GE(b19, 0);
     w.FamilyList()->setCurrentIndex(b19);
-    for (QPushButton *b : w.findChildren<QPushButton *>())
-        if (b->text() == "Add Line")
-            b->click();
+    w.findChild<QPushButton *>(QStringLiteral("addLine"))->click();
     ASSERT_EQ(w.Lines().size(), 3);
     EXPECT_EQ(w.Lines()[2], SampleLine(*FindFamily(QStringLiteral("B19"))));
     EXPECT_NE(w.Lines()[2], w.Lines()[1]);

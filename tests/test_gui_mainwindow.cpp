@@ -246,20 +246,24 @@ TEST_F(MainWindow, PagesSwallowEnterAndEscButSpacePresses)
     EXPECT_EQ(dlg.result(), 0);
 }
 
-TEST_F(MainWindow, MainWindowEndsOnEscAndEnterOutsidePages)
+TEST_F(MainWindow, MainWindowEndsOnEscButNeverOnEnter)
 {
-    struct Case {
-        Qt::Key key;
-        int result;
-    } cases[] = {{Qt::Key_Escape, QDialog::Rejected}, {Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Enter, QDialog::Accepted}};
-    for (const Case &c : cases) {
-        CvornDlg dlg;
-        dlg.show();
-        dlg.setResult(-1);
-        QTest::keyClick(dlg.BaudList(), c.key);
-        EXPECT_FALSE(dlg.isVisible()) << c.key;
-        EXPECT_EQ(dlg.result(), c.result) << c.key;
-    }
+    CvornDlg dlg;
+    dlg.show();
+    dlg.setResult(-1);
+    // Enter confirms a choice in a list or on the tab titles; it never ends
+    // the program (with a port open or not).
+    QWidget *targets[] = {dlg.BaudList(), dlg.PortList(), dlg.TabCtrl()->Bar(), &dlg};
+    for (QWidget *target : targets)
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)})
+                QTest::keyClick(target, key, mods);
+            EXPECT_TRUE(dlg.isVisible()) << target->metaObject()->className() << " " << key;
+            EXPECT_EQ(dlg.result(), -1);
+        }
+    QTest::keyClick(dlg.BaudList(), Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
 }
 
 TEST_F(MainWindow, EscEnterAndCloseBoxAskForUnsavedSettingFile)
@@ -268,7 +272,6 @@ TEST_F(MainWindow, EscEnterAndCloseBoxAskForUnsavedSettingFile)
     // window's own question; Cancel there keeps both windows.
     const std::function<void(CvornDlg &)> ends[] = {
         [](CvornDlg &d) { QTest::keyClick(d.BaudList(), Qt::Key_Escape); },
-        [](CvornDlg &d) { QTest::keyClick(d.BaudList(), Qt::Key_Return); },
         [](CvornDlg &d) { d.close(); },
     };
     for (std::size_t i = 0; i < std::size(ends); ++i) {
@@ -283,7 +286,8 @@ TEST_F(MainWindow, EscEnterAndCloseBoxAskForUnsavedSettingFile)
         EXPECT_TRUE(dlg.isVisible()) << i;
         EXPECT_TRUE(file && file->isVisible()) << i;
         ASSERT_EQ(boxes.Texts().size(), 1) << i;
-        EXPECT_EQ(boxes.Texts()[0], "Close without saving the changes?");
+        EXPECT_EQ(boxes.Texts()[0], "Save the changes to Untitled?");
+        EXPECT_TRUE(boxes.boxes[0].saveQuestion);
 
         boxes.answer = true;
         ends[i](dlg);

@@ -3,6 +3,7 @@
 #include "tabctrl.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -320,6 +321,128 @@ void centreLabelsOnBoxes(const std::vector<Placed> &controls)
 }
 } // namespace
 
+namespace {
+// A text that can name a box: a word, not a unit ("s", "%") or a sign ("~").
+bool namesSomething(const QString &text)
+{
+    int letters = 0;
+    for (const QChar c : text)
+        letters += c.isLetter() ? 1 : 0;
+    return letters >= 2;
+}
+
+QString withoutColon(QString text)
+{
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
+bool isInput(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QListWidget *>(w);
+}
+
+QString namingText(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (const auto *b = qobject_cast<const QCheckBox *>(w))
+        return b->text();
+    return {};
+}
+
+// Every box gets a name a screen reader can say: the text to its left on its
+// row (a label becomes the box's buddy; a check box's text names the box
+// after it), else the title of the group box around it. A label naming
+// several boxes ("pre-alm Delay/Duration", "Time Period: [ ] ~ [ ]") names
+// each one: by its part of the label, or as start and end of a range. Boxes
+// and check boxes in a group box are described by the group's title.
+void nameInputs(const std::vector<Placed> &controls, const std::vector<Placed> &groups)
+{
+    auto groupOf = [&](const QRect &planned) -> const Placed * {
+        for (const Placed &g : groups)
+            if (g.planned.contains(planned))
+                return &g;
+        return nullptr;
+    };
+    // Label -> the boxes it names, left to right.
+    std::vector<std::pair<const Placed *, std::vector<const Placed *>>> named;
+    for (const Placed &box : controls) {
+        if (!isInput(box.w))
+            continue;
+        const Placed *best = nullptr;
+        for (const Placed &l : controls) {
+            if (!namesSomething(namingText(l.w)))
+                continue;
+            const int middle = l.planned.center().y();
+            if (middle < box.planned.top() || middle > box.planned.bottom() || l.planned.left() >= box.planned.left())
+                continue;
+            if (groupOf(l.planned) != groupOf(box.planned))
+                continue;
+            if (!best || l.planned.left() > best->planned.left())
+                best = &l;
+        }
+        if (best) {
+            auto it = std::find_if(named.begin(), named.end(), [&](const auto &e) { return e.first == best; });
+            if (it == named.end())
+                named.push_back({best, {&box}});
+            else
+                it->second.push_back(&box);
+        } else if (const Placed *g = groupOf(box.planned)) {
+            box.w->setAccessibleName(static_cast<QGroupBox *>(g->w)->title());
+        }
+    }
+    for (const auto &[label, boxes] : named) {
+        const QString text = namingText(label->w);
+        auto *asLabel = qobject_cast<QLabel *>(label->w);
+        if (boxes.size() == 1) {
+            if (asLabel)
+                asLabel->setBuddy(boxes[0]->w);
+            else
+                boxes[0]->w->setAccessibleName(withoutColon(text));
+            continue;
+        }
+        // "pre-alm Delay/Duration": "pre-alm Delay", "pre-alm Duration".
+        const QStringList parts = withoutColon(text).split(QLatin1Char('/'));
+        const qsizetype space = parts.first().lastIndexOf(QLatin1Char(' '));
+        const QString common = space > 0 ? parts.first().left(space + 1) : QString();
+        // "Time Period: [ ] ~ [ ]": a range.
+        bool range = false;
+        for (const Placed &c : controls)
+            if (qobject_cast<QLabel *>(c.w) && static_cast<QLabel *>(c.w)->text().trimmed() == QLatin1String("~")
+                && c.planned.center().y() >= boxes[0]->planned.top()
+                && c.planned.center().y() <= boxes[0]->planned.bottom()
+                && c.planned.left() >= boxes[0]->planned.right())
+                range = true;
+        const QString base = withoutColon(text);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            QString name;
+            if (parts.size() == qsizetype(boxes.size()))
+                name = i == 0 ? parts[0] : common + parts[qsizetype(i)];
+            else if (range && boxes.size() == 2)
+                name = i == 0 ? QCoreApplication::translate("DlgBuilder", "%1 start").arg(base)
+                              : QCoreApplication::translate("DlgBuilder", "%1 end").arg(base);
+            else
+                name = QCoreApplication::translate("DlgBuilder", "%1 (%2 of %3)")
+                           .arg(base)
+                           .arg(i + 1)
+                           .arg(boxes.size());
+            boxes[i]->w->setAccessibleName(name);
+        }
+        if (asLabel)
+            asLabel->setBuddy(boxes[0]->w);
+    }
+    // What group a box or check box belongs to.
+    for (const Placed &c : controls)
+        if (isInput(c.w) || qobject_cast<QCheckBox *>(c.w) || qobject_cast<QRadioButton *>(c.w))
+            if (const Placed *g = groupOf(c.planned); g && c.w->accessibleName().isEmpty())
+                c.w->setAccessibleDescription(static_cast<QGroupBox *>(g->w)->title());
+}
+} // namespace
+
 DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
 {
     host->setFont(TemplateFont(t));
@@ -338,6 +461,7 @@ DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
     }
     makeRoom(placedControls, placedGroups);
     centreLabelsOnBoxes(placedControls);
+    nameInputs(placedControls, placedGroups);
     // A group box only frames its neighbours; below them it cannot take
     // their clicks.
     for (QWidget *g : groups) {

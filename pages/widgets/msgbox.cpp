@@ -12,6 +12,13 @@ MessageBoxHook &hook()
     return h;
 }
 
+// The recorder alive, for its answer to save questions.
+CBoxRecorder *&recorder()
+{
+    static CBoxRecorder *r = nullptr;
+    return r;
+}
+
 bool show(QWidget *parent, const MessageBoxRecord &box)
 {
     const CNormalCursorScope cursor;
@@ -35,16 +42,41 @@ void SetMessageBoxHook(MessageBoxHook h)
 
 void AppMessage(QWidget *parent, const QString &text)
 {
-    show(parent, {false, text, QCoreApplication::applicationName()});
+    show(parent, {false, text, QCoreApplication::applicationName(), false});
 }
 
 bool AppQuestion(QWidget *parent, const QString &text, const QString &caption)
 {
-    return show(parent, {true, text, caption});
+    return show(parent, {true, text, caption, false});
+}
+
+SaveAnswer AppSaveQuestion(QWidget *parent, const QString &text, const QString &caption)
+{
+    const CNormalCursorScope cursor;
+    const MessageBoxRecord box{true, text, caption, true};
+    if (hook()) {
+        const bool yes = hook()(box);
+        if (recorder() && recorder()->saveAnswer)
+            return *recorder()->saveAnswer;
+        return yes ? SaveAnswer::Discard : SaveAnswer::Cancel;
+    }
+    QMessageBox mb(QMessageBox::Question, caption, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                   parent);
+    mb.setDefaultButton(QMessageBox::Save);
+    mb.setEscapeButton(QMessageBox::Cancel);
+    switch (mb.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
 }
 
 CBoxRecorder::CBoxRecorder(bool answer) : answer(answer)
 {
+    recorder() = this;
     SetMessageBoxHook([this](const MessageBoxRecord &box) {
         boxes << box;
         return box.question ? this->answer : true;
@@ -53,6 +85,8 @@ CBoxRecorder::CBoxRecorder(bool answer) : answer(answer)
 
 CBoxRecorder::~CBoxRecorder()
 {
+    if (recorder() == this)
+        recorder() = nullptr;
     SetMessageBoxHook({});
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -15,7 +16,11 @@ struct MessageBoxRecord {
     bool question = false;  // false: single OK; true: OK and Cancel
     QString text;
     QString caption;
+    bool saveQuestion = false;  // Save, Discard and Cancel (AppSaveQuestion)
 };
+
+// The answer to a question about unsaved changes.
+enum class SaveAnswer { Save, Discard, Cancel };
 
 // Returns the button pressed: true for OK.
 using MessageBoxHook = std::function<bool(const MessageBoxRecord &)>;
@@ -28,6 +33,10 @@ void SetMessageBoxHook(MessageBoxHook hook);
 void AppMessage(QWidget *parent, const QString &text);
 // OK/Cancel with its own caption, Cancel the default button; true for OK.
 bool AppQuestion(QWidget *parent, const QString &text, const QString &caption);
+// Save, Discard and Cancel with its own caption, Save the default button
+// and Esc for Cancel. A hook's true counts as Discard and false as Cancel,
+// unless a CBoxRecorder says otherwise (saveAnswer).
+SaveAnswer AppSaveQuestion(QWidget *parent, const QString &text, const QString &caption);
 
 // Test helper: while alive, records every box instead of showing it and
 // answers questions with `answer`.
@@ -41,5 +50,7 @@ public:
 
     QList<MessageBoxRecord> boxes;
     bool answer;
+    // The answer to save questions; none: Discard when `answer`, else Cancel.
+    std::optional<SaveAnswer> saveAnswer;
     QStringList Texts() const;
 };

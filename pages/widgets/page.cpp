@@ -10,11 +10,14 @@
 
 #include <QAbstractButton>
 #include <QChildEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPalette>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDlg)
 
@@ -228,6 +231,42 @@ void CPage::afterRead(int read_id, int unanswered)
     }
 }
 
+void CPage::SetTitle(const QString &title)
+{
+    m_title = title;
+    setAccessibleName(title);
+    for (const ReadGroup &g : m_readGroups) {
+        const QString group = GroupName(g.read);
+        if (QWidget *read = Control(g.read))
+            read->setAccessibleDescription(tr("Reads %1 from the tracker").arg(group));
+        if (QWidget *save = g.save ? Control(g.save) : nullptr)
+            save->setAccessibleDescription(tr("Writes %1 to the tracker").arg(group));
+    }
+}
+
+QString CPage::GroupName(int button) const
+{
+    const ReadGroup *g = groupOf(button);
+    if (!g)
+        return m_title;
+    // The one group box that holds every field of the group.
+    const QList<QWidget *> fields = valueControls(g->fields);
+    for (const QGroupBox *box : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+        const bool holdsAll = !fields.isEmpty() && std::all_of(fields.begin(), fields.end(), [box](const QWidget *f) {
+            return box->geometry().contains(f->geometry());
+        });
+        if (holdsAll)
+            return box->title();
+    }
+    return m_title;
+}
+
+void CPage::reportRead(int read_id, int statusBefore)
+{
+    if (StatusSerial() == statusBefore)
+        ShowStatus(tr("%1 read from the tracker").arg(GroupName(read_id)));
+}
+
 QWidget *CPage::Control(int id) const
 {
     return FindControl(this, id);
@@ -280,11 +319,14 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         const ReadGroup *group = groupOf(id);
         const bool isRead = group && group->read == id;
         const int unansweredBefore = m_proto.GetStats().unanswered;
+        const int statusBefore = StatusSerial();
         CBusyScope busy;
         if (requests <= 0) {
             handler();
             if (isRead)
                 afterRead(id, m_proto.GetStats().unanswered - unansweredBefore);
+            if (isRead && m_proto.GetStats().unanswered == unansweredBefore)
+                reportRead(id, statusBefore);
             return;
         }
         // A Read or Save against a silent tracker lasts many seconds; the bar
@@ -297,6 +339,8 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         m_proto.SetExchangeObserver({});
         if (isRead)
             afterRead(id, m_proto.GetStats().unanswered - unansweredBefore);
+        if (isRead && m_proto.GetStats().unanswered == unansweredBefore)
+            reportRead(id, statusBefore);
     });
     return true;
 }

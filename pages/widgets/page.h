@@ -63,6 +63,15 @@ public:
     QWidget *Control(int id) const;
     template <class T> T *Ctl(int id) const { return qobject_cast<T *>(Control(id)); }
 
+    // The page's title (its tab's): the page's accessible name, and the
+    // name of what its Read and Save buttons act on where their fields sit
+    // in no group box of their own. Gives those buttons their accessible
+    // descriptions.
+    void SetTitle(const QString &title);
+    // What a Read or Save button acts on: the group box around its fields,
+    // else the page's title.
+    QString GroupName(int button) const;
+
     // Enables the action buttons when flag == 1, disables them for any
     // other value. Other controls are never touched.
     void EnableButtons(int flag);
@@ -161,6 +170,10 @@ private:
     bool confirmSave(int save_id);
     void afterRead(int read_id, int unanswered);
 
+    // A Read that got every answer and left no text of its own says so.
+    void reportRead(int read_id, int statusBefore);
+
+    QString m_title;
     QList<ReadGroup> m_readGroups;
     CProtocol &m_proto;
     int m_templateId;

@@ -8,7 +8,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QSettings>
+
+#include <optional>
 
 namespace {
 SettingFileHook &hook()
@@ -34,6 +37,27 @@ void listAllFilesUnderAllFilter(QFileDialog *dlg)
     });
 }
 } // namespace
+
+namespace {
+std::optional<bool> &platformDialogs()
+{
+    static std::optional<bool> on;
+    return on;
+}
+} // namespace
+
+bool PlatformFileDialogs()
+{
+    if (platformDialogs())
+        return *platformDialogs();
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void SetPlatformFileDialogs(bool on)
+{
+    platformDialogs() = on;
+}
 
 void SetSettingFileHook(SettingFileHook h)
 {
@@ -69,8 +93,7 @@ SettingFileRequest SettingFileRequestFor(bool forExport)
 std::unique_ptr<QFileDialog> CreateSettingFileDialog(QWidget *parent, const SettingFileRequest &req)
 {
     auto dlg = std::make_unique<QFileDialog>(parent, req.caption, req.folder, req.filter);
-    // Qt's own dialog on every platform, so both filters behave alike.
-    dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg->setOption(QFileDialog::DontUseNativeDialog, !PlatformFileDialogs());
     if (req.forExport) {
         dlg->setAcceptMode(QFileDialog::AcceptSave);
         dlg->setFileMode(QFileDialog::AnyFile);

@@ -39,6 +39,12 @@ QString SettingFileStartFolder();
 // The request AskSettingFile makes.
 SettingFileRequest SettingFileRequestFor(bool forExport);
 
+// Whether the setting-file dialogs are the platform's own (its file
+// chooser) or Qt's. The platform's by default; Qt's under the test
+// platforms (offscreen, minimal), where tests look inside the dialog.
+bool PlatformFileDialogs();
+void SetPlatformFileDialogs(bool on);
+
 // The dialog AskSettingFile shows for a request: Export Setting is a save
 // dialog (button "Save") that takes a new name and replaces an existing file
 // without asking; Import Setting an open dialog that takes only an existing

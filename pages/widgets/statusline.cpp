@@ -10,6 +10,7 @@ namespace {
 QPointer<QLabel> g_label;
 QPointer<QProgressBar> g_progress;
 QString g_text;
+int g_serial = 0;
 } // namespace
 
 void SetStatusLine(QLabel *label)
@@ -20,6 +21,7 @@ void SetStatusLine(QLabel *label)
 void ShowStatus(const QString &text)
 {
     g_text = StatusLineText(text);
+    ++g_serial;
     if (g_label)
         g_label->setText(g_text);
 }
@@ -27,6 +29,11 @@ void ShowStatus(const QString &text)
 QString StatusText()
 {
     return g_label ? g_label->text() : g_text;
+}
+
+int StatusSerial()
+{
+    return g_serial;
 }
 
 QString StatusLineText(const QString &text)

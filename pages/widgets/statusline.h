@@ -14,6 +14,9 @@ void SetStatusLine(QLabel *label);
 // StatusText() still reports it.
 void ShowStatus(const QString &text);
 QString StatusText();
+// Counts the texts shown so far: a handler can tell whether anything wrote
+// the line while it ran (the same text again included).
+int StatusSerial();
 
 // The status line is one line: a text as the label shows it. Line breaks
 // (CR, LF, CR LF) at the end are dropped and inside become one space, so
