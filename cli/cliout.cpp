@@ -18,7 +18,7 @@ CCliOut &CCliOut::Instance()
     return out;
 }
 
-CCliOut::CCliOut() : m_stderrTty(Platform::IsTerminal(stderr)) {}
+CCliOut::CCliOut() : m_stderrTty(Platform::IsTerminal(stderr)), m_stderrVt(Platform::TerminalHasVt(stderr)) {}
 
 void CCliOut::SetProgressSlots(const QStringList &labels)
 {
@@ -80,8 +80,10 @@ void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
     clearProgressLocked();
     QByteArray bytes;
     if (prefix && m_prefixed && !t_port.isEmpty())
-        bytes = (t_port + QStringLiteral(": ")).toLocal8Bit();
-    bytes += line.toLocal8Bit();
+        bytes = (t_port + QStringLiteral(": ")).toUtf8();
+    // UTF-8 on every system: a Windows code page would turn "·" or "—"
+    // into bytes no reader of a pipe or file expects.
+    bytes += line.toUtf8();
     bytes += '\n';
     // One write per line: even a second process sharing the stream cannot
     // split it below the pipe's atomic size.
@@ -168,9 +170,16 @@ bool CCliOut::Raw(const QByteArray &bytes)
 {
     std::lock_guard lock(m_mutex);
     clearProgressLocked();
+    // File bytes carry their own line ends: no text mode that adds a CR.
+    std::fflush(stdout);
+    const bool wasBinary = Platform::SetBinaryMode(stdout, true);
     errno = 0;
     const std::size_t n = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     const bool ok = std::fflush(stdout) == 0 && n == std::size_t(bytes.size()) && !std::ferror(stdout);
+    const int error = errno;
+    if (!wasBinary)
+        Platform::SetBinaryMode(stdout, false);
+    errno = error;
     noteStdoutLocked(ok, errno);
     if (!ok && m_stdoutErrno == 0)
         m_stdoutErrno = EPIPE;  // said by the caller as a closed output
@@ -203,7 +212,13 @@ void CCliOut::clearProgressLocked()
 {
     if (!m_progressShown)
         return;
-    std::fputs("\r\033[K", stderr);
+    if (m_stderrVt) {
+        std::fputs("\r\033[K", stderr);
+    } else {
+        // A console without VT sequences: blanks over the last line.
+        const QByteArray blank = "\r" + QByteArray(m_progressWidth, ' ') + "\r";
+        std::fwrite(blank.constData(), 1, std::size_t(blank.size()), stderr);
+    }
     std::fflush(stderr);
     m_progressShown = false;
 }
@@ -221,7 +236,8 @@ void CCliOut::drawProgressLocked()
     }
     if (parts.isEmpty())
         return;
-    const QByteArray bytes = parts.join(QStringLiteral("  ")).toLocal8Bit();
+    const QByteArray bytes = parts.join(QStringLiteral("  ")).toUtf8();
+    m_progressWidth = bytes.size();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
     std::fflush(stderr);
     m_progressShown = true;
