@@ -4,12 +4,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #include "platform.h"
 
 namespace {
-thread_local QString t_port;
+// Only trivially destructible thread-locals: with mingw-w64's emulated TLS
+// the destructor of a thread_local QString ran after the thread's TLS block
+// was freed, dropping a reference it no longer owned, and a later free found
+// the heap corrupt (Windows only). The names live in g_portNames instead.
+thread_local const QString *t_port = nullptr;
 thread_local int t_slot = -1;
+std::mutex g_portNamesMutex;
+std::deque<QString> g_portNames;  // stable addresses; a few per run
 } // namespace
 
 CCliOut &CCliOut::Instance()
@@ -30,13 +38,17 @@ void CCliOut::SetProgressSlots(const QStringList &labels)
 
 void CCliOut::SetThreadPort(const QString &port, int slot)
 {
-    t_port = port;
+    {
+        std::lock_guard lock(g_portNamesMutex);
+        g_portNames.push_back(port);
+        t_port = &g_portNames.back();
+    }
     t_slot = slot;
 }
 
 QString CCliOut::ThreadPort()
 {
-    return t_port;
+    return t_port ? *t_port : QString();
 }
 
 QString CCliOut::OneLine(const QString &text)
@@ -79,8 +91,8 @@ void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
 {
     clearProgressLocked();
     QByteArray bytes;
-    if (prefix && m_prefixed && !t_port.isEmpty())
-        bytes = (t_port + QStringLiteral(": ")).toUtf8();
+    if (const QString port = ThreadPort(); prefix && m_prefixed && !port.isEmpty())
+        bytes = (port + QStringLiteral(": ")).toUtf8();
     // UTF-8 on every system: a Windows code page would turn "·" or "—"
     // into bytes no reader of a pipe or file expects.
     bytes += line.toUtf8();
@@ -128,8 +140,8 @@ QString CCliOut::StdoutFailure()
 
 void CCliOut::Json(QJsonObject object)
 {
-    if (!t_port.isEmpty() && !object.contains(QLatin1String("port")))
-        object.insert(QStringLiteral("port"), t_port);
+    if (const QString port = ThreadPort(); !port.isEmpty() && !object.contains(QLatin1String("port")))
+        object.insert(QStringLiteral("port"), port);
     const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
     std::lock_guard lock(m_mutex);
     writeLocked(m_textsToStderr ? stderr : stdout, QString::fromUtf8(line), false);
