@@ -2,6 +2,7 @@
 // --demo starts the tracker simulator in-process and lists its device first;
 // --port and --baud preselect the port and the rate.
 #include "filewindow.h"
+#include "platform.h"
 #include "protocol.h"
 #include "demotracker.h"
 #include "stationwindow.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char **argv)
 {
+    // Help, version and mistakes reach the console vorn was started from.
+    Platform::UseParentConsole();
     QApplication app(argc, argv);
     // Message boxes are captioned with the executable's name.
     if (argc > 0 && argv[0])

@@ -380,9 +380,8 @@ void CvornDlg::RefreshPorts()
         m_portList->addItems(SystemPorts());
     for (const PortEntry &p : ports) {
         // A stable name is shown with the device it points to and opened
-        // by its stable name.
-        const QString shown = p.stableName.isEmpty() ? p.device : p.stableName + QStringLiteral(" -> ") + p.device;
-        m_portList->addItem(shown, p.PreferredName());
+        // by its stable name; a COM port with what it is (COM3 — USB-SERIAL CH340).
+        m_portList->addItem(p.Label(), p.PreferredName());
         QStringList tip;
         for (const QString &f : {p.description, p.manufacturer, p.vidPid, p.serialNumber})
             if (!f.isEmpty())

@@ -4,12 +4,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #include "platform.h"
 
 namespace {
-thread_local QString t_port;
+// Only trivially destructible thread-locals: with mingw-w64's emulated TLS
+// the destructor of a thread_local QString ran after the thread's TLS block
+// was freed, dropping a reference it no longer owned, and a later free found
+// the heap corrupt (Windows only). The names live in g_portNames instead.
+thread_local const QString *t_port = nullptr;
 thread_local int t_slot = -1;
+std::mutex g_portNamesMutex;
+std::deque<QString> g_portNames;  // stable addresses; a few per run
 } // namespace
 
 CCliOut &CCliOut::Instance()
@@ -18,7 +26,7 @@ CCliOut &CCliOut::Instance()
     return out;
 }
 
-CCliOut::CCliOut() : m_stderrTty(Platform::IsTerminal(stderr)) {}
+CCliOut::CCliOut() : m_stderrTty(Platform::IsTerminal(stderr)), m_stderrVt(Platform::TerminalHasVt(stderr)) {}
 
 void CCliOut::SetProgressSlots(const QStringList &labels)
 {
@@ -30,13 +38,17 @@ void CCliOut::SetProgressSlots(const QStringList &labels)
 
 void CCliOut::SetThreadPort(const QString &port, int slot)
 {
-    t_port = port;
+    {
+        std::lock_guard lock(g_portNamesMutex);
+        g_portNames.push_back(port);
+        t_port = &g_portNames.back();
+    }
     t_slot = slot;
 }
 
 QString CCliOut::ThreadPort()
 {
-    return t_port;
+    return t_port ? *t_port : QString();
 }
 
 QString CCliOut::OneLine(const QString &text)
@@ -79,9 +91,11 @@ void CCliOut::writeLocked(std::FILE *stream, const QString &line, bool prefix)
 {
     clearProgressLocked();
     QByteArray bytes;
-    if (prefix && m_prefixed && !t_port.isEmpty())
-        bytes = (t_port + QStringLiteral(": ")).toLocal8Bit();
-    bytes += line.toLocal8Bit();
+    if (const QString port = ThreadPort(); prefix && m_prefixed && !port.isEmpty())
+        bytes = (port + QStringLiteral(": ")).toUtf8();
+    // UTF-8 on every system: a Windows code page would turn "·" or "—"
+    // into bytes no reader of a pipe or file expects.
+    bytes += line.toUtf8();
     bytes += '\n';
     // One write per line: even a second process sharing the stream cannot
     // split it below the pipe's atomic size.
@@ -126,8 +140,8 @@ QString CCliOut::StdoutFailure()
 
 void CCliOut::Json(QJsonObject object)
 {
-    if (!t_port.isEmpty() && !object.contains(QLatin1String("port")))
-        object.insert(QStringLiteral("port"), t_port);
+    if (const QString port = ThreadPort(); !port.isEmpty() && !object.contains(QLatin1String("port")))
+        object.insert(QStringLiteral("port"), port);
     const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
     std::lock_guard lock(m_mutex);
     writeLocked(m_textsToStderr ? stderr : stdout, QString::fromUtf8(line), false);
@@ -168,9 +182,16 @@ bool CCliOut::Raw(const QByteArray &bytes)
 {
     std::lock_guard lock(m_mutex);
     clearProgressLocked();
+    // File bytes carry their own line ends: no text mode that adds a CR.
+    std::fflush(stdout);
+    const bool wasBinary = Platform::SetBinaryMode(stdout, true);
     errno = 0;
     const std::size_t n = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     const bool ok = std::fflush(stdout) == 0 && n == std::size_t(bytes.size()) && !std::ferror(stdout);
+    const int error = errno;
+    if (!wasBinary)
+        Platform::SetBinaryMode(stdout, false);
+    errno = error;
     noteStdoutLocked(ok, errno);
     if (!ok && m_stdoutErrno == 0)
         m_stdoutErrno = EPIPE;  // said by the caller as a closed output
@@ -203,7 +224,13 @@ void CCliOut::clearProgressLocked()
 {
     if (!m_progressShown)
         return;
-    std::fputs("\r\033[K", stderr);
+    if (m_stderrVt) {
+        std::fputs("\r\033[K", stderr);
+    } else {
+        // A console without VT sequences: blanks over the last line.
+        const QByteArray blank = "\r" + QByteArray(m_progressWidth, ' ') + "\r";
+        std::fwrite(blank.constData(), 1, std::size_t(blank.size()), stderr);
+    }
     std::fflush(stderr);
     m_progressShown = false;
 }
@@ -221,7 +248,8 @@ void CCliOut::drawProgressLocked()
     }
     if (parts.isEmpty())
         return;
-    const QByteArray bytes = parts.join(QStringLiteral("  ")).toLocal8Bit();
+    const QByteArray bytes = parts.join(QStringLiteral("  ")).toUtf8();
+    m_progressWidth = bytes.size();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
     std::fflush(stderr);
     m_progressShown = true;

@@ -85,6 +85,8 @@ private:
     bool m_textsToStderr = false;
     bool m_json = false;
     const bool m_stderrTty;
+    const bool m_stderrVt;
+    qsizetype m_progressWidth = 0;
     bool m_progressShown = false;
     struct Slot {
         QString label;

@@ -24,6 +24,7 @@ int main(int argc, char **argv)
     // A reader that closes the pipe early (export - | head) is a write
     // error to report with a status, not a silent death.
     Platform::IgnoreBrokenPipe();
+    Platform::UseUtf8Console();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vornctl"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));

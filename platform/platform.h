@@ -37,6 +37,20 @@ void RemoveStopHandler();
 // fail (to be reported) instead of ending the process.
 void IgnoreBrokenPipe();
 bool IsTerminal(std::FILE *stream);
+// A GUI program started from a console (vorn.exe --help on Windows, which
+// gets no console of its own) writes its standard output and error there,
+// unless they already go to a file or pipe. A no-op elsewhere.
+void UseParentConsole();
+// Text to the console is UTF-8 where the console has a code page of its own
+// (Windows); elsewhere it already is.
+void UseUtf8Console();
+// Whether the terminal behind stream acts on VT (ANSI) sequences such as
+// "\033[K". A Windows console that can turn them on gets them turned on.
+bool TerminalHasVt(std::FILE *stream);
+// Writes to stream go out byte for byte (on = true) or with the system's
+// text-mode line ends (Windows: LF becomes CR LF). Returns the mode it had.
+// The caller flushes the stream before changing it.
+bool SetBinaryMode(std::FILE *stream, bool on);
 
 // Whether PortHolders can see other processes' devices here. Where it
 // cannot, an empty list means "unknown", not "free".

@@ -87,6 +87,21 @@ bool IsTerminal(std::FILE *stream)
     return stream && ::isatty(::fileno(stream)) != 0;
 }
 
+void UseParentConsole() {}
+
+void UseUtf8Console() {}
+
+bool TerminalHasVt(std::FILE *stream)
+{
+    return IsTerminal(stream);
+}
+
+bool SetBinaryMode(std::FILE *, bool)
+{
+    // No text mode here: bytes always go out as written.
+    return true;
+}
+
 DeviceAccess CheckDeviceAccess(const QString &node)
 {
     DeviceAccess a;

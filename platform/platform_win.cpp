@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <fcntl.h>
 #include <io.h>
 #include <mutex>
 #include <windows.h>
@@ -66,6 +67,50 @@ void IgnoreBrokenPipe()
 bool IsTerminal(std::FILE *stream)
 {
     return stream && _isatty(_fileno(stream)) != 0;
+}
+
+void UseParentConsole()
+{
+    const auto redirected = [](DWORD which) {
+        const HANDLE h = GetStdHandle(which);
+        return h != nullptr && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
+    };
+    const bool out = redirected(STD_OUTPUT_HANDLE), err = redirected(STD_ERROR_HANDLE);
+    if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!out)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!err)
+        std::freopen("CONOUT$", "w", stderr);
+    UseUtf8Console();
+}
+
+void UseUtf8Console()
+{
+    // Our bytes are UTF-8 whether they go to a console, a pipe or a file;
+    // the console then shows them as such (not in the ANSI code page).
+    SetConsoleOutputCP(CP_UTF8);
+}
+
+bool TerminalHasVt(std::FILE *stream)
+{
+    if (!IsTerminal(stream))
+        return false;
+    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode))
+        return false;
+    if (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING)
+        return true;
+    // Windows 10 and later can; older consoles refuse the mode.
+    return SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 && GetConsoleMode(handle, &mode)
+           && (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+}
+
+bool SetBinaryMode(std::FILE *stream, bool on)
+{
+    const int previous = _setmode(_fileno(stream), on ? _O_BINARY : _O_TEXT);
+    return previous == -1 || (previous & _O_BINARY) != 0;
 }
 
 DeviceAccess CheckDeviceAccess(const QString &)

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+source scripts/ccache.sh
 
 seconds=${1:-60}
 shift || true
@@ -14,7 +15,7 @@ targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_answers fuzz_export fuzz_replay fuzz_settingfile fuzz_args)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVORN_FUZZ=ON -DVORN_BUILD_TESTS=OFF >/dev/null
+      -DVORN_FUZZ=ON -DVORN_BUILD_TESTS=OFF "${ccache_flags[@]}" >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen

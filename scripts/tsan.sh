@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+source scripts/ccache.sh
 
 cmake -S . -B build-tsan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVORN_TSAN=ON -DVORN_BUILD_TESTS=OFF >/dev/null
+      -DVORN_TSAN=ON -DVORN_BUILD_TESTS=OFF "${ccache_flags[@]}" >/dev/null
 cmake --build build-tsan -j"$(nproc)" --target vornctl vorn-sim
 
 work=$(mktemp -d)

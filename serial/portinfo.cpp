@@ -37,6 +37,76 @@ QString hex4(quint16 v)
 
 } // namespace
 
+QString PortEntry::Label() const
+{
+    if (!stableName.isEmpty())
+        return stableName + QStringLiteral(" -> ") + device;
+    if (!description.isEmpty())
+        return device + QStringLiteral(" \u2014 ") + description;
+    return device;
+}
+
+QString ComPortName(const QString &typed)
+{
+    QStringView name(typed);
+    if (name.startsWith(QLatin1String("\\\\.\\")))
+        name = name.mid(4);
+    if (name.size() < 4 || name.size() > 6 || !name.left(3).startsWith(QLatin1String("com"), Qt::CaseInsensitive))
+        return {};
+    bool ok = false;
+    const int number = name.mid(3).toInt(&ok);
+    // Digits only (no sign, no spaces); COM0 does not exist.
+    for (const QChar c : name.mid(3))
+        if (!c.isDigit() || c.unicode() > '9')
+            return {};
+    if (!ok || number < 1)
+        return {};
+    return QStringLiteral("COM%1").arg(number);
+}
+
+QString CanonicalPortName(const QString &typed)
+{
+    static const bool comPorts = Platform::NumberedPortName(1) == QLatin1String("COM1");
+    if (!comPorts)
+        return typed;
+    const QString com = ComPortName(typed);
+    return com.isEmpty() ? typed : com;
+}
+
+bool NaturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            // Leading zeros do not count; then the longer number is larger.
+            QStringView na = QStringView(a).mid(i, ei - i), nb = QStringView(b).mid(j, ej - j);
+            while (na.size() > 1 && na[0] == QLatin1Char('0'))
+                na = na.mid(1);
+            while (nb.size() > 1 && nb[0] == QLatin1Char('0'))
+                nb = nb.mid(1);
+            if (na.size() != nb.size())
+                return na.size() < nb.size();
+            if (const int c = na.compare(nb); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
 QList<PortEntry> ListPorts(bool withHolders)
 {
     const QHash<QString, QString> stable = stableNames();
@@ -48,6 +118,9 @@ QList<PortEntry> ListPorts(bool withHolders)
         const QString node = QFileInfo(e.device).canonicalFilePath();
         if (!node.isEmpty())
             e.device = node;
+        // \\.\COM3 is how a program opens it; people know it as COM3.
+        if (const QString com = ComPortName(e.device); !com.isEmpty())
+            e.device = com;
         e.stableName = stable.value(e.device);
         if (info.hasVendorIdentifier() && info.hasProductIdentifier())
             e.vidPid = hex4(info.vendorIdentifier()) + QLatin1Char(':') + hex4(info.productIdentifier());
@@ -67,14 +140,16 @@ QList<PortEntry> ListPorts(bool withHolders)
             e.holdersKnown = known;
         }
     }
-    std::sort(ports.begin(), ports.end(), [](const PortEntry &a, const PortEntry &b) { return a.device < b.device; });
+    std::sort(ports.begin(), ports.end(),
+              [](const PortEntry &a, const PortEntry &b) { return NaturalLess(a.device, b.device); });
     return ports;
 }
 
-QString ResolvePort(const QString &name)
+QString ResolvePort(const QString &typed)
 {
-    if (name.isEmpty())
+    if (typed.isEmpty())
         return {};
+    const QString name = CanonicalPortName(typed);
     QStringList candidates;
     if (name.contains(QLatin1Char('/')))
         candidates << name;
@@ -89,14 +164,14 @@ QString ResolvePort(const QString &name)
     // Names only the platform's port list knows (COM3 elsewhere).
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         if (info.portName() == name)
-            return info.systemLocation();
+            return ComPortName(info.portName()).isEmpty() ? info.systemLocation() : name;
     return {};
 }
 
 QString PortKey(const QString &name)
 {
     const QString node = ResolvePort(name);
-    return node.isEmpty() ? name : node;
+    return node.isEmpty() ? CanonicalPortName(name) : node;
 }
 
 QList<PortHolder> PortHolders(const QString &device)
@@ -144,7 +219,8 @@ OpenTrouble DiagnoseOpen(const QString &port, const QString &systemError)
     const QString lower = systemError.toLower();
     if (lower.contains(QLatin1String("lock")) || lower.contains(QLatin1String("busy"))) {
         t.kind = OpenTrouble::Busy;
-        t.text = QStringLiteral("busy: held by another program (not visible to you)");
+        t.text = systemError.startsWith(QLatin1String("busy: ")) ? systemError
+                                                                 : QStringLiteral("busy: held by another program (not visible to you)");
         return t;
     }
     t.kind = OpenTrouble::Other;

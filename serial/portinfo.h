@@ -22,9 +22,24 @@ struct PortEntry {
 
     // What to open: the stable name where there is one, else the node.
     QString PreferredName() const { return stableName.isEmpty() ? device : stableName; }
+    // How a list shows it: "/dev/serial/by-id/usb-… -> /dev/ttyUSB0" where
+    // there is a stable name (it already says what the device is), else
+    // "COM3 — USB-SERIAL CH340", or the bare device without a description.
+    QString Label() const;
 };
 
-// Every serial port the system lists, sorted by device node; holders are
+// "COM12" for what people type for it on Windows: com12, COM12, \\.\COM12.
+// Empty for any other name.
+QString ComPortName(const QString &typed);
+
+// The name to open and to tell ports apart by: on a system that numbers its
+// ports COM<n>, any spelling of a COM port becomes COM<n>; other names stay.
+QString CanonicalPortName(const QString &typed);
+
+// Port names as people count: COM2 before COM10, ttyUSB9 before ttyUSB10.
+bool NaturalLess(const QString &a, const QString &b);
+
+// Every serial port the system lists, sorted naturally by device node; holders are
 // looked up only when asked for (it reads every process's descriptors).
 QList<PortEntry> ListPorts(bool withHolders = true);
 

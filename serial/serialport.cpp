@@ -1,6 +1,7 @@
 #include "serialport.h"
 
 #include "namedlines.h"
+#include "portinfo.h"
 #include "platform.h"
 
 #include <QCoreApplication>
@@ -110,10 +111,16 @@ int CSerialPort::Open(const char *port_name, int baud_rate, int byte_size, int /
     if (auto line = OpenNamedLine(QString::fromLocal8Bit(port_name)))
         return Attach(std::move(line));
     auto port = std::make_unique<QSerialPort>();
-    port->setPortName(QString::fromLocal8Bit(port_name));
+    const QString name = CanonicalPortName(QString::fromLocal8Bit(port_name));
+    port->setPortName(name);
     if (!port->open(QIODevice::ReadWrite)) {
         m_lastDenied = port->error() == QSerialPort::PermissionError;
         m_lastError = port->errorString();
+        // Where access is no matter of groups and modes (Windows), a denied
+        // open of a COM port means another program has it open: the
+        // system's own words ("Access is denied.") would mislead.
+        if (m_lastDenied && !Platform::CheckDeviceAccess(name).known && !ComPortName(name).isEmpty())
+            m_lastError = QStringLiteral("busy: in use by another program");
         return 0;
     }
     // From here on a refused setting goes unnoticed, as with any driver that

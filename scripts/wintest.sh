@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The Windows stage: vorn.exe, vornctl.exe and every test program that builds
+# for Windows, cross-built with mingw-w64 against Qt for Windows
+# (scripts/winqt.sh), then run under wine in a prefix of the build's own:
+#   - the Windows test programs through ctest (QT_QPA_PLATFORM=offscreen);
+#   - vornctl.exe --demo export, byte-equal to the Linux vornctl's;
+#   - a wine COM port onto vorn-sim's pseudo-terminal: vornctl.exe -p COMn
+#     export byte-equal to the Linux export from the same simulator (five
+#     runs), and a replay through it.
+# The programs run from build-win/dist/vorn, laid out as the Windows zip is
+# (Qt DLLs, platforms/ and sqldrivers/ beside them).
+#   scripts/wintest.sh [--no-tests]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+run_tests=1
+[[ ${1:-} == --no-tests ]] && run_tests=0
+
+cache=$(scripts/winqt.sh | tail -1)
+qt=$cache/qt-6.4.2-mingw-w64-x86_64
+dir=build-win
+mkdir -p "$dir"
+top=$PWD
+export WINEPREFIX=$top/$dir/wineprefix WINEDEBUG=-all WINEARCH=win64
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  echo "wintest: creating the wine prefix $WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+fi
+
+winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
+sed -e "s|@WINEPREFIX@|$WINEPREFIX|" -e "s|@WINEPATH@|$(winpath "$qt/bin" | sed 's/\\/\\\\/g')|" \
+    -e "s|@QT_PLUGIN_PATH@|$(winpath "$qt/plugins" | sed 's/\\/\\\\/g')|" \
+    scripts/winerun.sh.in > "$dir/winerun.sh"
+chmod +x "$dir/winerun.sh"
+
+source scripts/ccache.sh
+cmake -G Ninja -S . -B "$dir" \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORN_PLATFORM=Windows \
+  -DGTest_DIR="$cache/gtest/lib/cmake/GTest" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$top/$dir/winerun.sh" "${ccache_flags[@]}" >/dev/null
+nice cmake --build "$dir" -j"$(nproc)"
+
+# The folder a Windows user gets (the zip): the programs, the Qt and mingw
+# runtime DLLs, the platform and SQL driver plugins.
+dist=$dir/dist/vorn
+rm -rf "$dir/dist" && mkdir -p "$dist/platforms" "$dist/sqldrivers" "$dist/styles"
+cp "$dir/app/vorn.exe" "$dir/cli/vornctl.exe" "$dist/"
+for dll in Qt6Core Qt6Gui Qt6Widgets Qt6SerialPort Qt6Sql libstdc++-6 libgcc_s_seh-1 libwinpthread-1; do
+  cp "$qt/bin/$dll.dll" "$dist/"
+done
+cp "$qt"/plugins/platforms/q{windows,offscreen,minimal}.dll "$dist/platforms/"
+cp "$qt/plugins/sqldrivers/qsqlite.dll" "$dist/sqldrivers/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
+((run_tests)) || exit 0
+
+# One wine server for the whole stage (each program would start its own).
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+export QT_QPA_PLATFORM=offscreen
+failed=0
+ctest --test-dir "$dir" -j2 --output-on-failure --timeout 300 || failed=1
+
+# The programs as shipped: from dist, without Qt's folders on any path.
+runs=$dir/runs
+rm -rf "$runs" && mkdir -p "$runs"
+wctl() { env -u WINEPATH -u QT_PLUGIN_PATH wine "$dist/vornctl.exe" "$@"; }
+[[ -x build/cli/vornctl && -x build/sim/vorn-sim ]] || {
+  [[ -f build/CMakeCache.txt ]] || cmake -S . -B build "${ccache_flags[@]}" >/dev/null
+  nice cmake --build build -j"$(nproc)" --target vornctl vorn-sim
+}
+same() { # same WHAT A B
+  if cmp -s "$2" "$3"; then
+    echo "wintest: $1: byte-equal ($(wc -c < "$2") bytes)"
+  else
+    echo "wintest: $1: differs" >&2
+    cmp "$2" "$3" >&2 || true
+    failed=1
+  fi
+}
+
+# The in-memory line: vornctl.exe --demo export against Linux's.
+VORN_DEMO_LINE=memory build/cli/vornctl --demo export "$runs/demo-linux.txt" >/dev/null
+wctl --demo export "$runs/demo-win.txt" >"$runs/demo-export.out" 2>&1 || failed=1
+same "vornctl.exe --demo export" "$runs/demo-linux.txt" "$runs/demo-win.txt"
+# ... to standard output as well: file bytes, no CR added.
+wctl --demo export - >"$runs/demo-stdout.txt" 2>/dev/null || failed=1
+same "vornctl.exe --demo export -" "$runs/demo-linux.txt" "$runs/demo-stdout.txt"
+wctl --demo replay "$runs/demo-linux.txt" >"$runs/demo-replay.out" 2>&1 || { failed=1; tail -5 "$runs/demo-replay.out" >&2; }
+
+# A wine COM port onto vorn-sim's pseudo-terminal: five exports, each
+# byte-equal to Linux's from the same simulator, then a replay through it.
+build/sim/vorn-sim >"$runs/sim.out" 2>"$runs/sim.err" &
+sim=$!
+trap 'kill $sim 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+for _ in $(seq 100); do [[ -s $runs/sim.out ]] && break; sleep 0.1; done
+dev=$(head -1 "$runs/sim.out")
+ln -sfn "$dev" "$WINEPREFIX/dosdevices/com7"
+build/cli/vornctl -p "$dev" export "$runs/com-linux.txt" >/dev/null
+for i in 1 2 3 4 5; do
+  wctl -p COM7 export "$runs/com-win$i.txt" >"$runs/com-export$i.out" 2>&1 || failed=1
+  same "vornctl.exe -p COM7 export, run $i" "$runs/com-linux.txt" "$runs/com-win$i.txt"
+done
+if wctl -p com7 replay "$runs/com-linux.txt" >"$runs/com-replay.out" 2>&1; then
+  echo "wintest: vornctl.exe -p com7 replay: $(tail -1 "$runs/com-replay.out")"
+else
+  failed=1; tail -5 "$runs/com-replay.out" >&2
+fi
+if ((failed)); then
+  echo "wintest: the Windows stage failed" >&2
+  exit 1
+fi
+echo "wintest: the Windows stage passed"
