@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 
 name=qt-6.4.2-mingw-w64-x86_64
 cache=${VORN_WINQT_CACHE:-$HOME/.cache/vorn/winqt}
-archive=${VORN_WINQT_ARCHIVE:-/work/shared/winqt/$name.tar.xz}
+# shared/ sits beside the checkout (as in CI's clone).
+archive=${VORN_WINQT_ARCHIVE:-$PWD/../shared/winqt/$name.tar.xz}
 mkdir -p "$cache"
 
 if [[ ! -f $archive ]]; then
