@@ -44,6 +44,8 @@ class Frames : public PeerFixture
 protected:
     using Reply = std::function<Bytes(int cmd, int index)>;
 
+    Frames() : PeerFixture(TestLine::Pty) {}
+
     void SetUp() override
     {
         PeerFixture::SetUp();

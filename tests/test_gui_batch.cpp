@@ -1,5 +1,5 @@
 // Export Setting, Import Setting and Save on the real main window (offscreen)
-// against the simulated tracker on a pseudo-terminal: dialogs answered by a
+// against the simulated tracker on the in-memory line: dialogs answered by a
 // script, message boxes recorded.
 #include "batch.h"
 #include "filecheck.h"
@@ -7,6 +7,7 @@
 #include "msgbox.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "simline.h"
 #include "trackersim.h"
 #include "vorndlg.h"
 
@@ -45,9 +46,10 @@ protected:
         SimOptions o;
         o.firmware = exportpreset::kServerModel;
         sim.SetOptions(o);
-        ASSERT_TRUE(sim.Start());
+        const std::string port = line.Start(sim, TestLine::Memory);
+        ASSERT_FALSE(port.empty());
         exportpreset::presetNonDefaults(sim);
-        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(sim.DevicePath())});
+        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(port)});
         click(1011);
         ASSERT_EQ(theProtocol.IsPortOpen(), 1);
         theProtocol.SetReadTimeout(300);
@@ -71,6 +73,7 @@ protected:
 
     QTemporaryDir dir;
     TrackerSim sim;
+    SimLine line;
     std::unique_ptr<CvornDlg> dlg;
     CBoxRecorder boxes{true};
 };
