@@ -252,10 +252,10 @@ TEST(NetworkRoundTrip, SimulatorKeepsWhatWasSet)
 {
     TrackerSim sim;
     SimLine line;
-    const std::string port = line.Start(sim, TestLine::Memory);
-    ASSERT_FALSE(port.empty());
+    const std::string simPort = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(simPort.empty());
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(simPort.c_str(), 9600), 1);
     proto.SetReadTimeout(1000);
 
     EXPECT_EQ(proto.SetSVR(1, "gps.example.com", 5001), 1);

@@ -133,7 +133,7 @@ TEST_F(Transport, StreamingWithoutEndIsCutByTheTimeout)
     std::atomic<bool> stop{false};
     std::thread streamer([&] {
         while (!stop) {
-            peer.Write("#abcdefgh");
+            peer.Pty()->Write("#abcdefgh");
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
@@ -166,7 +166,7 @@ TEST_F(Transport, HangUpMidAnswerEndsTheExchangeAndCloseStillWorks)
     std::thread hang([&] {
         peer.WaitLines(1, 2000);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        peer.HangUp();
+        peer.Pty()->HangUp();
     });
     char rx[CProtocol::kBufSize];
     QElapsedTimer t;

@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        const std::string port = line.Start(sim, Line);
+        const std::string port = simLine.Start(sim, Line);
         ASSERT_FALSE(port.empty());
         ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
         proto.SetReadTimeout(ReadTimeoutMs);
@@ -41,7 +41,7 @@ protected:
     std::size_t seen = 0;
 
     TrackerSim sim;
-    SimLine line;
+    SimLine simLine;
     CProtocol proto;
     CHeadlessFeedback fb;
     Logic logic{proto, fb};

@@ -51,7 +51,7 @@ protected:
     // the page's port on it.
     void Connect()
     {
-        const std::string port = line.Start(sim, Line);
+        const std::string port = simLine.Start(sim, Line);
         ASSERT_FALSE(port.empty());
         ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
         proto.SetReadTimeout(ReadTimeoutMs);
@@ -71,7 +71,7 @@ protected:
     std::size_t seen = 0;
     CBoxRecorder boxes;
     TrackerSim sim;
-    SimLine line;
+    SimLine simLine;
     // Declared before the page, which talks through it.
     CProtocol proto;
     // Declared before the page: a hosted page goes before its host.

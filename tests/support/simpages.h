@@ -18,14 +18,14 @@ struct SimPages {
     {
         o.firmware = firmware;
         sim.SetOptions(o);
-        const std::string port = line.Start(sim, on);
+        const std::string port = simLine.Start(sim, on);
         ok = !port.empty() && proto.OpenPort(port.c_str(), 9600) == 1;
         proto.SetReadTimeout(300);
         if (preset)
             exportpreset::presetNonDefaults(sim);
     }
     TrackerSim sim;
-    SimLine line;
+    SimLine simLine;
     CProtocol proto;
     CHeadlessFeedback fb;
     CBatchPages pages{proto, fb};
