@@ -1,6 +1,7 @@
 // Export Setting, Import Setting and Save on the real main window (offscreen)
-// against the simulated tracker on the in-memory line: dialogs answered by a
-// script, message boxes recorded.
+// against the simulated tracker on a real pseudo-terminal, where a wait for
+// an unanswered line takes real time and the status can be watched during
+// it: dialogs answered by a script, message boxes recorded.
 #include "batch.h"
 #include "filecheck.h"
 #include "exportpreset.h"
@@ -46,7 +47,7 @@ protected:
         SimOptions o;
         o.firmware = exportpreset::kServerModel;
         sim.SetOptions(o);
-        const std::string port = line.Start(sim, TestLine::Memory);
+        const std::string port = line.Start(sim, TestLine::Pty);
         ASSERT_FALSE(port.empty());
         exportpreset::presetNonDefaults(sim);
         dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(port)});
