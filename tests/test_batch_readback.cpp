@@ -6,6 +6,7 @@
 #include "exportpreset.h"
 #include "headlessfeedback.h"
 #include "readback.h"
+#include "simline.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,9 @@ class ReadBackSim : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+        const std::string port = line.Start(sim, TestLine::Memory);
+        ASSERT_FALSE(port.empty());
+        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
         proto.SetReadTimeout(300);
     }
 
@@ -86,6 +88,7 @@ protected:
     }
 
     TrackerSim sim;
+    SimLine line;
     CProtocol proto;
     QStringList tips;
 };

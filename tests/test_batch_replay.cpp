@@ -1,4 +1,4 @@
-// The setting-file replay through a real pseudo-terminal against a scripted
+// The setting-file replay against a scripted
 // peer: exact bytes on the wire, status texts, trace lines, and the line
 // reader's rules.
 #include "batch.h"
@@ -6,7 +6,6 @@
 #include "peerfixture.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -284,8 +283,7 @@ TEST_F(Replay, PauseFollowsEveryLineAnsweredOrNot)
     answer("#B14,8", "#B14,8\r");
     answer("#B72,1,0", "#B72,1,0\r");
     proto.SetReadTimeout(50);
-    QElapsedTimer t;
-    t.start();
+    LineTimer t = peer.Timer();
     const ReplayResult r = run(file("#B14,8\r\n#B71,2\r\n#B72,1,0\r\n"));
     EXPECT_EQ(r.sent, 3);
     EXPECT_GE(t.elapsed(), 3 * kReplayPauseMs + 50);

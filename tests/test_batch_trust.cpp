@@ -4,6 +4,7 @@
 #include "batch.h"
 #include "cataloguefixture.h"
 #include "exportpreset.h"
+#include "simline.h"
 #include "simpages.h"
 #include "headlessfeedback.h"
 #include "trackersim.h"
@@ -256,9 +257,11 @@ TEST(ExportFaults, LongestValuesExportedAreReplayedWhole)
     ASSERT_FALSE(r.bytes.isEmpty());
 
     TrackerSim target;
-    ASSERT_TRUE(target.Start());
+    SimLine targetLine;
+    const std::string targetPort = targetLine.Start(target, TestLine::Memory);
+    ASSERT_FALSE(targetPort.empty());
     CProtocol p;
-    ASSERT_EQ(p.OpenPort(target.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(p.OpenPort(targetPort.c_str(), 9600), 1);
     p.SetReadTimeout(300);
     CHeadlessFeedback fb;
     QBuffer file;

@@ -44,6 +44,8 @@ class Frames : public PeerFixture
 protected:
     using Reply = std::function<Bytes(int cmd, int index)>;
 
+    Frames() : PeerFixture(TestLine::Pty) {}
+
     void SetUp() override
     {
         PeerFixture::SetUp();
@@ -302,7 +304,7 @@ TEST_F(BadPeer, GarblingTrackerEndsEveryExchangeAfterItsAttempts)
 // The reset goes out at 9600; the line then runs at 115200.
 TEST_F(Frames, ResetSwitchesTheLineSpeed)
 {
-    const int slave = ::open(peer.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+    const int slave = ::open(peer.PortName().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(slave, 0);
     auto speed = [slave] {
         termios tio{};

@@ -1,10 +1,10 @@
-// Motion, alarm, header and fence families over a real pseudo-terminal:
+// Motion, alarm, header and fence families against a scripted peer:
 // exact lines on the wire, what each destination receives, results and
 // trace lines, and a round trip through the tracker simulator.
 #include "cataloguefixture.h"
+#include "simline.h"
 #include "trackersim.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -221,8 +221,7 @@ TEST_F(AlarmCatalogue, NoMovementAndFenceReadsPauseFirst)
         {[](auto &f, CProtocol &p) { return getFall(f, p); }, false},
     };
     for (const auto &c : cases) {
-        QElapsedTimer t;
-        t.start();
+        LineTimer t = peer.Timer();
         EXPECT_EQ(c.call(*this, proto), 1);
         if (c.pauses)
             EXPECT_GE(t.elapsed(), 195);
@@ -370,9 +369,11 @@ TEST(AlarmFormat, ExportLines)
 TEST(AlarmRoundTrip, SimulatorKeepsWhatWasSet)
 {
     TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
     CProtocol p;
-    ASSERT_EQ(p.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(p.OpenPort(port.c_str(), 9600), 1);
     p.SetReadTimeout(1000);
 
     ASSERT_EQ(p.SetFallDown(1, 12, 34, 0, 7, 8), 1);

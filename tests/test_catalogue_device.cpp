@@ -1,9 +1,9 @@
 // Device and system commands against a scripted tracker on a real pty:
 // identity, battery, blind data, factory defaults and the tracker ID.
 #include "cataloguefixture.h"
+#include "simline.h"
 #include "trackersim.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -169,8 +169,7 @@ TEST_F(DeviceCommands, TrackerIdReadPausesFirstAndStopsAtWhiteSpace)
         TraceCapture trace;
         answer("#C04,S02", c.answer);
         Guarded<50> gid("keep");
-        QElapsedTimer t;
-        t.start();
+        LineTimer t = peer.Timer();
         EXPECT_EQ(proto.ReadGID(gid.dest()), 1);
         EXPECT_GE(t.elapsed(), 190) << "a pause comes before the request";
         EXPECT_EQ(wire(), "#C04,S02\r\n");
@@ -193,9 +192,11 @@ TEST(DeviceRoundTrip, SimulatorIdentityBatteryAndTrackerId)
     options.percent = 130;
     options.charging = "Charging";
     TrackerSim sim(options);
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
     proto.SetReadTimeout(1000);
 
     char fw[20] = {}, hw[32] = {}, imei[32] = {}, sn[32] = {};

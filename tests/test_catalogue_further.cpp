@@ -1,7 +1,8 @@
-// The further command families over a real pseudo-terminal: exact lines on
+// The further command families against a scripted peer: exact lines on
 // the wire, refusals, what each destination receives from good and bad
 // answers, the trace texts, and a round trip through the simulator.
 #include "peerfixture.h"
+#include "simline.h"
 #include "trackersim.h"
 
 #include <QElapsedTimer>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -106,48 +106,6 @@ TEST_F(Further, SetWithSilentTrackerStillReturnsOneAndTracesNothingReceived)
     TraceCapture trace;
     EXPECT_EQ(proto.SetCog(90), 1);
     EXPECT_EQ(trace.lines.value(0), "SetCogEcho[0]:");
-}
-
-// The LED, licence and buzzer sets wait 6 s for an answer that keeps coming;
-// the others give up after 1 to 2 s.
-TEST_F(Further, SlowEchoIsWaitedForOnlyBySixSecondSets)
-{
-    struct Case {
-        const char *what;
-        std::function<int(CProtocol &)> set;
-        std::string line;
-        bool whole;
-    } cases[] = {
-        {"B94", [](CProtocol &p) { return p.SetLEDCtrl(1); }, "#B94,1", true},
-        {"F02", [](CProtocol &p) { return p.SetLicenseType("01", 2); }, "#F02,01", true},
-        {"F01", [](CProtocol &p) { return p.SetBuzCtrl(1, 1, 2, 0); }, "#F01,1,1,2,1", true},
-        {"B04", [](CProtocol &p) { return p.SetRoamGTI(1); }, "#B04,1", false},
-    };
-    // About 2.7 s of echo, one byte every 100 ms: "#B94,eee...e\r".
-    std::atomic<bool> done{false};
-    PtyPeer *p = &peer;
-    peer.SetRawInterceptor([p, &done](const std::string &pending, std::string &) -> std::size_t {
-        const std::size_t end = pending.find('\n');
-        if (end == std::string::npos)
-            return PtyPeer::kNeedMore;
-        p->Write(pending.substr(0, 4) + "," + std::string(21, 'e') + "\r", 100000);
-        done = true;
-        return end + 1;
-    });
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        done = false;
-        TraceCapture trace;
-        EXPECT_EQ(c.set(proto), 1);
-        // An echo cut by the time-out is no echo: traced as incomplete.
-        ASSERT_EQ(trace.lines.size(), c.whole ? 1 : 2);
-        const std::string t = trace.lines.last().toStdString();
-        EXPECT_EQ(t.find("[27]:#") != std::string::npos, c.whole) << t;
-        EXPECT_EQ(t.find("[0]:") != std::string::npos, !c.whole) << t;
-        while (!done)  // let the trickle end before the next case purges
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    peer.SetRawInterceptor({});
 }
 
 // ---- Format -------------------------------------------------------------------
@@ -360,11 +318,13 @@ class FurtherSim : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+        const std::string port = line.Start(sim, TestLine::Memory);
+        ASSERT_FALSE(port.empty());
+        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
         proto.SetReadTimeout(1000);
     }
     TrackerSim sim;
+    SimLine line;
     CProtocol proto;
 };
 

@@ -2,9 +2,9 @@
 // positioning order, motion sensitivity) against a scripted tracker on a
 // real pty, and a round trip through the simulator.
 #include "peerfixture.h"
+#include "simline.h"
 #include "trackersim.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,8 +97,7 @@ TEST_F(MainParameters, PasswordReadDeliversExactlySixBytes)
         answer("#C04,B10", c.answer);
         char pwd[16];
         memset(pwd, 'k', sizeof pwd);
-        QElapsedTimer t;
-        t.start();
+        LineTimer t = peer.Timer();
         EXPECT_EQ(proto.ReadPWD(pwd), 1);
         EXPECT_GE(t.elapsed(), 190) << "a pause comes before the request";
         EXPECT_EQ(wire(), "#C04,B10\r\n");
@@ -228,9 +227,11 @@ TEST_F(MainParameters, SetTraces)
 TEST(MainRoundTrip, SimulatorKeepsWhatWasSet)
 {
     TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
     proto.SetReadTimeout(1000);
 
     EXPECT_EQ(proto.SetPWD("987654"), 1);

@@ -2,6 +2,7 @@
 // timing) against a scripted tracker on a real pty, and a round trip
 // through the simulator.
 #include "cataloguefixture.h"
+#include "simline.h"
 #include "trackersim.h"
 
 #include <gtest/gtest.h>
@@ -250,9 +251,11 @@ TEST_F(NetworkCommands, SetTraces)
 TEST(NetworkRoundTrip, SimulatorKeepsWhatWasSet)
 {
     TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string simPort = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(simPort.empty());
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(simPort.c_str(), 9600), 1);
     proto.SetReadTimeout(1000);
 
     EXPECT_EQ(proto.SetSVR(1, "gps.example.com", 5001), 1);

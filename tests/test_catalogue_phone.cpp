@@ -1,10 +1,10 @@
-// Phone command families over a real pseudo-terminal: exact lines on the
+// Phone command families against a scripted peer: exact lines on the
 // wire, what each destination receives, results and trace lines, and a
 // round trip through the tracker simulator.
 #include "cataloguefixture.h"
+#include "simline.h"
 #include "trackersim.h"
 
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -216,8 +216,7 @@ TEST_F(PhoneCatalogue, SecondaryReadsPauseBeforeTheRequest)
         {[&](auto &, CProtocol &p) { return p.GetSOSInterval(&a); }, false},
     };
     for (const auto &c : cases) {
-        QElapsedTimer t;
-        t.start();
+        LineTimer t = peer.Timer();
         c.call(*this, proto);
         if (c.pauses)
             EXPECT_GE(t.elapsed(), 195);
@@ -343,9 +342,11 @@ TEST(PhoneFormat, ExportLines)
 TEST(PhoneRoundTrip, SimulatorKeepsWhatWasSet)
 {
     TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
     CProtocol p;
-    ASSERT_EQ(p.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(p.OpenPort(port.c_str(), 9600), 1);
     p.SetReadTimeout(1000);
 
     ASSERT_EQ(p.SetSOS("+8613800", "1234", "110"), 1);

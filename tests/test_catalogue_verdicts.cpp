@@ -115,7 +115,7 @@ TEST(CheckVerdicts, LinesTheToolSendsAreNoProblem)
     EXPECT_TRUE(Decode("#B26").meaning.isEmpty());
 }
 
-// A simulated tracker on a real pseudo-terminal, holding what it is told.
+// A simulated tracker holding what it is told.
 struct HeldTracker : SimPages {
     HeldTracker() : SimPages(false) {}
 };

@@ -3,6 +3,7 @@
 // the wire and status texts, over-long texts, and the export.
 #include "gprsparalogic.h"
 #include "headlessfeedback.h"
+#include "simline.h"
 #include "trackersim.h"
 
 #include <gtest/gtest.h>
@@ -30,8 +31,9 @@ protected:
         SimOptions o;
         o.firmware = kServerModel;
         sim = std::make_unique<TrackerSim>(o);
-        ASSERT_TRUE(sim->Start());
-        ASSERT_EQ(proto.OpenPort(sim->DevicePath().c_str(), 9600), 1);
+        const std::string port = line.Start(*sim, TestLine::Memory);
+        ASSERT_FALSE(port.empty());
+        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
         proto.SetReadTimeout(150);
     }
     // Lines the tracker received since the last call.
@@ -50,6 +52,7 @@ protected:
     }
 
     std::unique_ptr<TrackerSim> sim;
+    SimLine line;
     CProtocol proto;
     CHeadlessFeedback fb;
     CGPRSParaLogic logic{proto, fb};

@@ -1,12 +1,14 @@
 // Export Setting, Import Setting and Save on the real main window (offscreen)
-// against the simulated tracker on a pseudo-terminal: dialogs answered by a
-// script, message boxes recorded.
+// against the simulated tracker on a real pseudo-terminal, where a wait for
+// an unanswered line takes real time and the status can be watched during
+// it: dialogs answered by a script, message boxes recorded.
 #include "batch.h"
 #include "filecheck.h"
 #include "exportpreset.h"
 #include "msgbox.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "simline.h"
 #include "trackersim.h"
 #include "vorndlg.h"
 
@@ -45,9 +47,10 @@ protected:
         SimOptions o;
         o.firmware = exportpreset::kServerModel;
         sim.SetOptions(o);
-        ASSERT_TRUE(sim.Start());
+        const std::string port = line.Start(sim, TestLine::Pty);
+        ASSERT_FALSE(port.empty());
         exportpreset::presetNonDefaults(sim);
-        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(sim.DevicePath())});
+        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(port)});
         click(1011);
         ASSERT_EQ(theProtocol.IsPortOpen(), 1);
         theProtocol.SetReadTimeout(300);
@@ -71,6 +74,7 @@ protected:
 
     QTemporaryDir dir;
     TrackerSim sim;
+    SimLine line;
     std::unique_ptr<CvornDlg> dlg;
     CBoxRecorder boxes{true};
 };

@@ -10,6 +10,7 @@
 #include "msgbox.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "simline.h"
 #include "trackersim.h"
 #include "vorndlg.h"
 
@@ -200,9 +201,11 @@ TEST_F(GuiFileWindow, CompareWithSimulatedTracker)
     SimOptions o;
     o.firmware = exportpreset::kServerModel;
     TrackerSim sim(o);
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
     exportpreset::presetNonDefaults(sim);
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
     proto.SetReadTimeout(300);
 
     CSettingFileWindow w(proto);
@@ -229,8 +232,10 @@ TEST_F(GuiFileWindow, ServerLinesOfAModelWithoutServerAreNotVerifiable)
     SimOptions o;
     o.firmware = "R7-ZN-V1.0.0";
     TrackerSim sim(o);
-    ASSERT_TRUE(sim.Start());
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
+    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
     proto.SetReadTimeout(300);
     sim.SetValue("B14", "", "3");
 
@@ -343,8 +348,10 @@ TEST(FileWindowFamilies, AddListNamesFamiliesInWordsAndMarksGuessedOnes)
 TEST_F(GuiFileWindow, MainWindowOpensItAndChecksReplays)
 {
     TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
-    CvornDlg dlg({QString::fromStdString(sim.DevicePath())});
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
+    CvornDlg dlg({QString::fromStdString(port)});
     qobject_cast<QAbstractButton *>(dlg.Control(1011))->click();
     ASSERT_EQ(theProtocol.IsPortOpen(), 1);
     theProtocol.SetReadTimeout(300);

@@ -6,6 +6,7 @@
 #include "msgbox.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "simline.h"
 #include "tabctrl.h"
 #include "trackersim.h"
 #include "vorndlg.h"
@@ -24,8 +25,9 @@ class NotRead : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(sim.Start());
-        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(sim.DevicePath())});
+        const std::string port = line.Start(sim, TestLine::Memory);
+        ASSERT_FALSE(port.empty());
+        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(port)});
         dlg->show();
     }
     void TearDown() override
@@ -43,6 +45,7 @@ protected:
     static void click(CPage &page, int id) { page.Ctl<QPushButton>(id)->click(); }
 
     TrackerSim sim;
+    SimLine line;
     CBoxRecorder boxes{false};
     std::unique_ptr<CvornDlg> dlg;
 };

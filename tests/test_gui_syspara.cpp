@@ -4,6 +4,7 @@
 #include "msgbox.h"
 #include "pagesimfixture.h"
 #include "protocol.h"
+#include "simline.h"
 #include "statusline.h"
 #include "syspara.h"
 #include "tabctrl.h"
@@ -153,10 +154,12 @@ TEST(SysParaTab, FirstShowingPicksModeZeroUnlessTheTrackerWasRead)
 {
     QStandardPaths::setTestModeEnabled(true);
     TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
     sim.SetValue("B71", "", "2");
     for (bool exported : {false, true}) {
-        ASSERT_EQ(theProtocol.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+        ASSERT_EQ(theProtocol.OpenPort(port.c_str(), 9600), 1);
         theProtocol.SetReadTimeout(300);
         CvornDlg dlg;
         auto *order = dlg.SysPage().Ctl<QComboBox>(1042);

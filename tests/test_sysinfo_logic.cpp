@@ -3,6 +3,7 @@
 // the factory-default question.
 #include "headlessfeedback.h"
 #include "peerfixture.h"
+#include "simline.h"
 #include "sysinfologic.h"
 #include "trackersim.h"
 
@@ -177,9 +178,11 @@ TEST(SysInfoLogicSim, ReadFromTheSimulator)
     o.percent = 150;
     o.charging = "Full";
     TrackerSim sim(o);
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
     proto.SetReadTimeout(150);
     CHeadlessFeedback fb;
     CSysInfoLogic logic(proto, fb);

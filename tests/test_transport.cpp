@@ -7,14 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace {
 
 class Transport : public PeerFixture
 {
+protected:
+    Transport() : PeerFixture(TestLine::Pty) {}
 };
 
 TEST_F(Transport, FramingDropsNoiseAndKeepsInnerStartCharacters)
@@ -127,7 +133,7 @@ TEST_F(Transport, StreamingWithoutEndIsCutByTheTimeout)
     std::atomic<bool> stop{false};
     std::thread streamer([&] {
         while (!stop) {
-            peer.Write("#abcdefgh");
+            peer.Pty()->Write("#abcdefgh");
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
@@ -160,7 +166,7 @@ TEST_F(Transport, HangUpMidAnswerEndsTheExchangeAndCloseStillWorks)
     std::thread hang([&] {
         peer.WaitLines(1, 2000);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        peer.HangUp();
+        peer.Pty()->HangUp();
     });
     char rx[CProtocol::kBufSize];
     QElapsedTimer t;
@@ -173,6 +179,49 @@ TEST_F(Transport, HangUpMidAnswerEndsTheExchangeAndCloseStillWorks)
     proto.ClosePort();
     proto.ClosePort();
     EXPECT_EQ(proto.IsPortOpen(), 0);
+}
+
+// The LED, licence and buzzer sets wait 6 s for an answer that keeps coming;
+// the others give up after 1 to 2 s.
+TEST_F(Transport, SlowEchoIsWaitedForOnlyBySixSecondSets)
+{
+    struct Case {
+        const char *what;
+        std::function<int(CProtocol &)> set;
+        std::string line;
+        bool whole;
+    } cases[] = {
+        {"B94", [](CProtocol &p) { return p.SetLEDCtrl(1); }, "#B94,1", true},
+        {"F02", [](CProtocol &p) { return p.SetLicenseType("01", 2); }, "#F02,01", true},
+        {"F01", [](CProtocol &p) { return p.SetBuzCtrl(1, 1, 2, 0); }, "#F01,1,1,2,1", true},
+        {"B04", [](CProtocol &p) { return p.SetRoamGTI(1); }, "#B04,1", false},
+    };
+    // About 2.7 s of echo, one byte every 100 ms: "#B94,eee...e\r".
+    std::atomic<bool> done{false};
+    PtyPeer *p = peer.Pty();
+    ASSERT_NE(p, nullptr);
+    peer.SetRawInterceptor([p, &done](const std::string &pending, std::string &) -> std::size_t {
+        const std::size_t end = pending.find('\n');
+        if (end == std::string::npos)
+            return PtyPeer::kNeedMore;
+        p->Write(pending.substr(0, 4) + "," + std::string(21, 'e') + "\r", 100000);
+        done = true;
+        return end + 1;
+    });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        done = false;
+        TraceCapture trace;
+        EXPECT_EQ(c.set(proto), 1);
+        // An echo cut by the time-out is no echo: traced as incomplete.
+        ASSERT_EQ(trace.lines.size(), c.whole ? 1 : 2);
+        const std::string t = trace.lines.last().toStdString();
+        EXPECT_EQ(t.find("[27]:#") != std::string::npos, c.whole) << t;
+        EXPECT_EQ(t.find("[0]:") != std::string::npos, !c.whole) << t;
+        while (!done)  // let the trickle end before the next case purges
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    peer.SetRawInterceptor({});
 }
 
 TEST(SerialPort, ExclusiveOpenAndHarmlessClose)

@@ -1,9 +1,11 @@
 // A page's logic without widgets, talking through a CProtocol to the tracker
-// simulator on a real pseudo-terminal, with headless feedback to read back.
+// simulator (on the in-memory line unless Line asks for a real
+// pseudo-terminal), with headless feedback to read back.
 #pragma once
 
 #include "headlessfeedback.h"
 #include "protocol.h"
+#include "simline.h"
 #include "trackersim.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,7 @@
 
 // The simulator answers at once; ReadTimeoutMs only bounds the wait on a
 // request it leaves unanswered.
-template <class Logic, int ReadTimeoutMs = 300>
+template <class Logic, int ReadTimeoutMs = 300, TestLine Line = TestLine::Memory>
 class LogicSimFixture : public ::testing::Test
 {
 protected:
@@ -23,8 +25,9 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+        const std::string port = simLine.Start(sim, Line);
+        ASSERT_FALSE(port.empty());
+        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
         proto.SetReadTimeout(ReadTimeoutMs);
     }
     // Lines the simulator got since the last call.
@@ -38,6 +41,7 @@ protected:
     std::size_t seen = 0;
 
     TrackerSim sim;
+    SimLine simLine;
     CProtocol proto;
     CHeadlessFeedback fb;
     Logic logic{proto, fb};

@@ -1,5 +1,6 @@
 // A page with real widgets (offscreen) on a protocol object of its own,
-// talking to the tracker simulator on a real pseudo-terminal; message boxes
+// talking to the tracker simulator (on the in-memory line unless Line asks
+// for a real pseudo-terminal); message boxes
 // are recorded, not shown. Header-only: only the test_gui_* binaries link
 // the widgets.
 #pragma once
@@ -8,6 +9,7 @@
 
 #include "msgbox.h"
 #include "protocol.h"
+#include "simline.h"
 #include "trackersim.h"
 
 #include <QCheckBox>
@@ -27,7 +29,7 @@ enum class PageParent { None, Host };
 
 // The simulator answers at once; ReadTimeoutMs only bounds the wait on a
 // request it leaves unanswered.
-template <class Page, int ReadTimeoutMs = 150, PageParent Parent = PageParent::None>
+template <class Page, int ReadTimeoutMs = 150, PageParent Parent = PageParent::None, TestLine Line = TestLine::Memory>
 class PageSimFixture : public ::testing::Test
 {
 protected:
@@ -49,8 +51,9 @@ protected:
     // the page's port on it.
     void Connect()
     {
-        ASSERT_TRUE(sim.Start());
-        ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+        const std::string port = simLine.Start(sim, Line);
+        ASSERT_FALSE(port.empty());
+        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
         proto.SetReadTimeout(ReadTimeoutMs);
     }
     // Lines the simulator got since the last call.
@@ -68,6 +71,7 @@ protected:
     std::size_t seen = 0;
     CBoxRecorder boxes;
     TrackerSim sim;
+    SimLine simLine;
     // Declared before the page, which talks through it.
     CProtocol proto;
     // Declared before the page: a hosted page goes before its host.

@@ -1,9 +1,10 @@
-// A CProtocol on a real pseudo-terminal whose far end answers from a script
-// of exact bytes, and a capture of the diagnostic trace.
+// A CProtocol on a line whose far end answers from a script of exact bytes
+// (the in-memory line unless a fixture asks for a real pseudo-terminal), and
+// a capture of the diagnostic trace.
 #pragma once
 
 #include "protocol.h"
-#include "ptypeer.h"
+#include "simline.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -39,6 +40,8 @@ struct TraceCapture {
 class PeerFixture : public ::testing::Test
 {
 protected:
+    explicit PeerFixture(TestLine line = TestLine::Memory) : peer(line) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(peer.Open());
@@ -47,7 +50,7 @@ protected:
             auto it = script.find(line);
             return it == script.end() ? std::string() : it->second;
         });
-        ASSERT_EQ(proto.OpenPort(peer.SlavePath().c_str(), 9600), 1);
+        ASSERT_EQ(proto.OpenPort(peer.PortName().c_str(), 9600), 1);
         proto.SetReadTimeout(300);
     }
     void answer(const std::string &request, const std::string &bytes)
@@ -65,6 +68,6 @@ protected:
 
     std::mutex scriptMutex;
     std::map<std::string, std::string> script;
-    PtyPeer peer;
+    ScriptedPeer peer;
     CProtocol proto;
 };

@@ -1,4 +1,5 @@
-// A simulated tracker on a real pseudo-terminal, a protocol opened on it
+// A simulated tracker (on the in-memory line unless a real pseudo-terminal
+// is asked for), a protocol opened on it
 // (a silent request costs 300 ms) and the seven export pages over that
 // protocol: the export and read-back tests' tracker.
 #pragma once
@@ -7,20 +8,24 @@
 #include "exportpreset.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
+#include "simline.h"
 #include "trackersim.h"
 
 struct SimPages {
     // preset: every exported family away from its factory value.
-    explicit SimPages(bool preset, SimOptions o = {}, const char *firmware = exportpreset::kServerModel)
+    explicit SimPages(bool preset, SimOptions o = {}, const char *firmware = exportpreset::kServerModel,
+                      TestLine on = TestLine::Memory)
     {
         o.firmware = firmware;
         sim.SetOptions(o);
-        ok = sim.Start() && proto.OpenPort(sim.DevicePath().c_str(), 9600) == 1;
+        const std::string port = simLine.Start(sim, on);
+        ok = !port.empty() && proto.OpenPort(port.c_str(), 9600) == 1;
         proto.SetReadTimeout(300);
         if (preset)
             exportpreset::presetNonDefaults(sim);
     }
     TrackerSim sim;
+    SimLine simLine;
     CProtocol proto;
     CHeadlessFeedback fb;
     CBatchPages pages{proto, fb};
