@@ -487,7 +487,9 @@ TEST_F(StationFixture, RecordsExportAddsTheSuffixSaysTheCountAndCancels)
     ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("fails"))));
     QFile csv(path(QStringLiteral("fails.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll(), RecordsCsv(records({{}, {}, QStringLiteral("fail"), 0})));
+    RecordFilter fails;
+    fails.result = QStringLiteral("fail");
+    EXPECT_EQ(csv.readAll(), RecordsCsv(records(fails)));
     EXPECT_EQ(pane->StatusText(), QStringLiteral("500 records written to %1").arg(path(QStringLiteral("fails.csv"))));
     // A suffix of the user's own stays.
     ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("fails.txt"))));
