@@ -24,7 +24,9 @@
 //  5. records at a million rows (SQLite): vornctl records' first line from
 //     its start; the whole CSV / the sqlite3 shell's CSV of the same query;
 //     the Station window opened on the store until its Records pane shows
-//     the newest page, and each further page as the view scrolls.
+//     the newest page, the first page of a refresh, the process's resident
+//     memory after walking every page to the oldest record, and the pane's
+//     CSV export / the sqlite3 shell's CSV.
 //  6. many ports: 64 and 128 trackers plugged at once / one; vornctl station
 //     watching 128 present ports (--new-only): CPU time / wall time.
 //
