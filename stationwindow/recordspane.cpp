@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -319,12 +320,13 @@ CRecordsPane::CRecordsPane(QWidget *parent) : QWidget(parent)
     m_table->setColumnWidth(CRecordsModel::ColOperator, widthOf(QStringLiteral("operator")));
     // Several rows show whatever the window leaves.
     m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
-                              6 * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
+                              4 * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth() +
+                              m_table->horizontalScrollBar()->sizeHint().height());
 
     m_detail = new QPlainTextEdit(this);
     m_detail->setReadOnly(true);
     m_detail->setPlaceholderText(QStringLiteral("Select a record to see it whole."));
-    m_detail->setMinimumHeight(3 * fm.lineSpacing());
+    m_detail->setMinimumHeight(2 * fm.lineSpacing());
     auto *split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("recordsSplitter"));
     split->addWidget(m_table);

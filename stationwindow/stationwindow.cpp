@@ -21,9 +21,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -115,7 +117,8 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     m_ports->setSelectionMode(QAbstractItemView::NoSelection);
     // A handful of ports stay in sight however the window is shared out.
     m_ports->setMinimumHeight(m_ports->horizontalHeader()->sizeHint().height() +
-                              4 * m_ports->verticalHeader()->defaultSectionSize() + 2 * m_ports->frameWidth());
+                              4 * m_ports->verticalHeader()->defaultSectionSize() + 2 * m_ports->frameWidth() +
+                              m_ports->horizontalScrollBar()->sizeHint().height());
 
     auto *recordsBox = new QGroupBox(QStringLiteral("Records"), this);
     auto *recordsLayout = new QVBoxLayout(recordsBox);
@@ -123,8 +126,20 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     recordsLayout->addWidget(m_recordsPane);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(files);
-    layout->addWidget(settings);
+    if (WindowRoomOnScreen(this).height() < 720) {
+        // A short screen: the two settings groups take turns, so the ports
+        // and the records keep their rows in sight.
+        auto *tabs = new QTabWidget(this);
+        tabs->setObjectName(QStringLiteral("settingsTabs"));
+        files->setTitle(QString());
+        settings->setTitle(QString());
+        tabs->addTab(files, QStringLiteral("Plan"));
+        tabs->addTab(settings, QStringLiteral("Station"));
+        layout->addWidget(tabs);
+    } else {
+        layout->addWidget(files);
+        layout->addWidget(settings);
+    }
     layout->addWidget(recordsSplitter(m_ports, recordsBox), 1);
     // On a narrow screen the records need the width more than the desktop does.
     FitWindowToScreen(this, WindowRoomOnScreen(this).width() < 1200 ? 0.95 : 0.75, 0.75);
