@@ -642,16 +642,10 @@ bool CvornDlg::CloseOtherWindows()
         if (w->isVisible() && !w->close())
             return false;
     if (m_stationWindow) {
-        CStation &station = m_stationWindow->Station();
-        // With trackers being written the Station window asks itself.
-        if (station.IsRunning() && station.ActiveCycles() == 0
-            && !AppQuestion(this, QStringLiteral("The station is running. Stop it and close?"),
-                            m_stationWindow->windowTitle()))
+        // The Station window asks its own question about a running station,
+        // hidden or not, as its close box does.
+        if ((m_stationWindow->isVisible() || m_stationWindow->Station().IsRunning()) && !m_stationWindow->close())
             return false;
-        if (m_stationWindow->isVisible() && !m_stationWindow->close())
-            return false;
-        if (station.IsRunning())
-            m_stationWindow->StopStation();
     }
     return true;
 }

@@ -24,7 +24,9 @@
 //  5. records at a million rows (SQLite): vornctl records' first line from
 //     its start; the whole CSV / the sqlite3 shell's CSV of the same query;
 //     the Station window opened on the store until its Records pane shows
-//     the newest page, and each further page as the view scrolls.
+//     the newest page, the first page of a refresh, the process's resident
+//     memory after walking every page to the oldest record, and the pane's
+//     CSV export / the sqlite3 shell's CSV.
 //  6. many ports: 64 and 128 trackers plugged at once / one; vornctl station
 //     watching 128 present ports (--new-only): CPU time / wall time.
 //
@@ -466,7 +468,7 @@ bool benchRecords(const QString &dir)
                     shellMs, ratio);
     }
     // The Station window on the store: open until the newest page shows.
-    double scrollMs = -1;
+    double pageMs = -1;
     const double openMs = fastest([&] {
         QElapsedTimer wall;
         wall.start();
@@ -478,24 +480,63 @@ bool benchRecords(const QString &dir)
         if (window.RecordsTable()->model()->rowCount() == 0)
             return -1.0;
         const double ms = double(wall.nsecsElapsed()) / 1e6;
-        // Scrolling: each page the view asks for as it reaches the end.
-        constexpr int kPages = 20;
-        QElapsedTimer scroll;
-        scroll.start();
-        for (int i = 0; i < kPages; ++i) {
-            window.RecordsTable()->scrollToBottom();
-            QApplication::processEvents();
-        }
-        const double perPage = double(scroll.nsecsElapsed()) / 1e6 / kPages;
-        if (window.RecordsTable()->model()->rowCount() <= kPages * CRecordsModel::kPageRows / 2)
-            return -1.0;
-        scrollMs = scrollMs < 0 ? perPage : std::min(scrollMs, perPage);
+        // The first page of a filter: count the matches and read the rows shown.
+        QElapsedTimer page;
+        page.start();
+        window.RefreshRecords();
+        QApplication::processEvents();
+        const double onePage = double(page.nsecsElapsed()) / 1e6;
+        pageMs = pageMs < 0 ? onePage : std::min(pageMs, onePage);
         return ms;
     });
-    ok = ok && openMs > 0 && openMs < 1000 && scrollMs >= 0 && scrollMs < 100;
+    ok = ok && openMs > 0 && openMs < 1000 && pageMs >= 0 && pageMs <= 100;
     std::printf("Station window on %lld records: Records pane shown in %6.1f ms (target < 1000 ms), "
-                "%.1f ms per page scrolled (target < 100 ms)\n",
-                kRows, openMs, scrollMs);
+                "first page of a refresh %.1f ms (target <= 100 ms)\n",
+                kRows, openMs, pageMs);
+    // Walking every page to the oldest record, then Ctrl+End: what the
+    // process holds afterwards.
+    {
+        StationOptions o;
+        o.db = db;
+        CStationWindow window(o);
+        window.show();
+        QApplication::processEvents();
+        CRecordsModel *model = window.RecordsPane()->Model();
+        QElapsedTimer walk;
+        walk.start();
+        for (int r = 0; r < model->rowCount(); r += CRecordsModel::kPageRows)
+            model->Record(r);
+        QTableView *table = window.RecordsTable();
+        table->setFocus();
+        table->setCurrentIndex(model->index(model->rowCount() - 1, 0));
+        table->scrollToBottom();
+        QApplication::processEvents();
+        const double walkS = double(walk.nsecsElapsed()) / 1e9;
+        const double rssMb = double(ProcessRssBytes()) / (1024.0 * 1024.0);
+        ok = ok && rssMb > 0 && rssMb <= 150;
+        std::printf("Station window walked to the oldest of %d records in %.1f s: RSS %.0f MB (target <= 150 MB), "
+                    "%d rows held\n",
+                    model->rowCount(), walkS, rssMb, model->HeldRows());
+        // The pane's CSV export of every record against the sqlite3 shell.
+        const QString out = dir + QStringLiteral("/pane.csv");
+        const double exportMs = fastest([&] {
+            QElapsedTimer t;
+            t.start();
+            return window.ExportRecords(out) ? double(t.nsecsElapsed()) / 1e6 : -1.0;
+        });
+        if (shell.isEmpty()) {
+            std::printf("Station window CSV export: %7.0f ms; the sqlite3 shell is not installed, no ratio\n", exportMs);
+        } else {
+            const double shellMs = fastest([&] {
+                return wholeOutputMs(shell, {QStringLiteral("-csv"), QStringLiteral("-header"), db,
+                                             RecordQuerySql({}, nullptr)});
+            });
+            const double ratio = exportMs / shellMs;
+            ok = ok && exportMs > 0 && ratio <= 1.5;
+            std::printf("Station window CSV export: %7.0f ms, sqlite3 shell: %7.0f ms, ratio %.3f (target <= 1.5)\n",
+                        exportMs, shellMs, ratio);
+        }
+    }
     return ok;
 }
 

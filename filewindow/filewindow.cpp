@@ -15,6 +15,7 @@
 #include "windowfit.h"
 #include "windowplace.h"
 
+#include <QAbstractItemView>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -130,18 +131,33 @@ CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWid
     connect(m_undo, &QUndoStack::canRedoChanged, redo, &QWidget::setEnabled);
     undo->setEnabled(false);
     redo->setEnabled(false);
-    tools->addSpacing(12);
-    connect(button(tr("Compare with &File..."), this, tools, "compareFile"), &QPushButton::clicked, this,
+    // The compare buttons share the row when the screen has the width,
+    // else they get a row of their own: nothing scrolls sideways.
+    auto *compare = new QHBoxLayout;
+    connect(button(tr("Compare with &File..."), this, compare, "compareFile"), &QPushButton::clicked, this,
             &CSettingFileWindow::OnCompareFile);
-    connect(button(tr("Compare with &Tracker"), this, tools, "compareTracker"), &QPushButton::clicked, this,
+    connect(button(tr("Compare with &Tracker"), this, compare, "compareTracker"), &QPushButton::clicked, this,
             &CSettingFileWindow::OnCompareTracker);
-    tools->addStretch();
+    compare->addStretch();
+    const int room = WindowRoomOnScreen(this).width() - layout->contentsMargins().left() - layout->contentsMargins().right();
     layout->addLayout(tools);
+    if (tools->sizeHint().width() + 12 + compare->sizeHint().width() <= room) {
+        tools->addSpacing(12);
+        tools->addLayout(compare);
+    } else {
+        tools->addStretch();
+        layout->addLayout(compare);
+    }
 
     auto *edits = new QHBoxLayout;
     m_families = new QComboBox(this);
     for (const FamilyDef &f : Families())
         m_families->addItem(FamilyListLabel(f), f.code);
+    // As wide as the row allows, not as the longest entry; the list that
+    // drops down shows the entries whole.
+    m_families->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_families->setMinimumContentsLength(16);
+    m_families->view()->setMinimumWidth(m_families->view()->sizeHintForColumn(0) + 24);
     edits->addWidget(m_families, 1);
     connect(button(tr("A&dd Line"), this, edits, "addLine"), &QPushButton::clicked, this, &CSettingFileWindow::OnAdd);
     connect(button(tr("&Remove"), this, edits, "remove"), &QPushButton::clicked, this, &CSettingFileWindow::OnRemove);

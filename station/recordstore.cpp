@@ -478,12 +478,12 @@ bool CRecordStore::Add(StationRecord &r, QString *error)
     return true;
 }
 
-QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
+namespace {
+
+// The filter's conditions, for the list and for its count.
+QStringList recordConditions(const RecordFilter &filter, QVariantList &values)
 {
-    QString sql = QStringLiteral("SELECT ") + RecordColumns().join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM records");
     QStringList where;
-    QVariantList values;
     if (!filter.imei.isEmpty()) {
         where << QStringLiteral("imei = ?");
         values << filter.imei;
@@ -496,11 +496,29 @@ QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
         where << QStringLiteral("result = ?");
         values << filter.result;
     }
+    return where;
+}
+
+} // namespace
+
+QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
+{
+    QString sql = QStringLiteral("SELECT ") + RecordColumns().join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM records");
+    QVariantList values;
+    QStringList where = recordConditions(filter, values);
+    if (filter.afterStarted.isValid()) {
+        // A row comparison walks the same index as the order below.
+        where << (filter.oldestFirst ? QStringLiteral("(started, id) > (?, ?)") : QStringLiteral("(started, id) < (?, ?)"));
+        values << RecordTimeText(filter.afterStarted) << filter.afterId;
+    }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY started DESC, id DESC");
+    sql += filter.oldestFirst ? QStringLiteral(" ORDER BY started, id") : QStringLiteral(" ORDER BY started DESC, id DESC");
     if (filter.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(filter.limit);
+    if (filter.limit > 0 && filter.offset > 0)
+        sql += QStringLiteral(" OFFSET %1").arg(filter.offset);
     if (binds)
         *binds = values;
     return sql;
@@ -795,4 +813,29 @@ QJsonObject RecordJson(const StationRecord &r)
     o.insert(QStringLiteral("unanswered"), r.unanswered);
     o.insert(QStringLiteral("differences"), QJsonArray::fromStringList(r.differences));
     return o;
+}
+
+qint64 CRecordStore::Count(const RecordFilter &filter, QString *error) const
+{
+    if (!IsOpen()) {
+        if (error)
+            *error = QStringLiteral("the record database is not open");
+        return -1;
+    }
+    if (m_noRecordsTable)
+        return 0;
+    QVariantList values;
+    const QStringList where = recordConditions(filter, values);
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM records") +
+              (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next()) {
+        if (error)
+            *error = sqlError(QStringLiteral("cannot count the records"), q.lastError());
+        return -1;
+    }
+    return q.value(0).toLongLong();
 }

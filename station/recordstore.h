@@ -42,6 +42,13 @@ struct RecordFilter {
     QDateTime since;        // started at or after (invalid: any)
     QString result;         // "pass", "fail", "interrupted" or empty
     int limit = 0;          // 0: all
+    // Keyed paging: the walk in the other order (oldest first), and only the
+    // records after (started, id) in the walk's order (afterStarted invalid:
+    // from the walk's start).
+    bool oldestFirst = false;
+    QDateTime afterStarted;
+    qint64 afterId = 0;
+    qint64 offset = 0;      // rows skipped first (with a limit only)
 };
 
 class CRecordStore
@@ -78,6 +85,9 @@ public:
     // CRecordCursor). Null with *error set when the query cannot run. The
     // cursor must go before the store is closed.
     std::unique_ptr<CRecordCursor> Cursor(const RecordFilter &filter, QString *error) const;
+    // How many records the filter's imei, since and result match (its
+    // limit and keyed paging aside); -1 with *error set on failure.
+    qint64 Count(const RecordFilter &filter, QString *error) const;
 
     static QString DefaultDatabasePath();
     // The store a target names, the same for every spelling and without a
@@ -137,7 +147,7 @@ private:
     bool m_done = false;
 };
 
-// The select of a filter (newest first) and the values to bind to it.
+// The select of a filter (newest first unless oldestFirst) and the values to bind to it.
 QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds);
 // The column names of a record, as the CSV header and JSON keys use them.
 QStringList RecordColumns();

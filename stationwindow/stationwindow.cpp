@@ -1,6 +1,7 @@
 #include "stationwindow.h"
 
 #include "mnemonics.h"
+#include "msgbox.h"
 #include "openfolder.h"
 #include "portwatcher.h"
 #include "windowfit.h"
@@ -22,9 +23,11 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,6 +38,10 @@ namespace {
 
 const QColor kPassColour(0xc8, 0xf0, 0xc8);
 const QColor kFailColour(0xf6, 0xc8, 0xc8);
+const QColor kEarlierColour(0xe4, 0xe4, 0xe4);
+// Which run of the station last touched a row (on the Port item).
+constexpr int kRunRole = Qt::UserRole + 1;
+const char kGeometryKey[] = "station/geometry";
 
 // The ports above, the records below, the user moves the line between:
 // the records get as much room as the ports at first.
@@ -87,6 +94,7 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
         m_baud->addItem(QString::number(rate), rate);
     m_baud->setCurrentText(QString::number(defaults.baud));
     m_startStop = new QPushButton(QStringLiteral("Start"), this);
+    m_startStop->setObjectName(QStringLiteral("startStop"));
     m_counters = new QLabel(this);
     controls->addWidget(new QLabel(QStringLiteral("Rate:"), this));
     controls->addWidget(m_baud);
@@ -109,6 +117,10 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     m_ports->setTextElideMode(Qt::ElideMiddle);
     m_ports->verticalHeader()->hide();
     m_ports->setSelectionMode(QAbstractItemView::NoSelection);
+    // A handful of ports stay in sight however the window is shared out.
+    m_ports->setMinimumHeight(m_ports->horizontalHeader()->sizeHint().height() +
+                              4 * m_ports->verticalHeader()->defaultSectionSize() + 2 * m_ports->frameWidth() +
+                              m_ports->horizontalScrollBar()->sizeHint().height());
 
     auto *recordsBox = new QGroupBox(QStringLiteral("Records"), this);
     auto *recordsLayout = new QVBoxLayout(recordsBox);
@@ -116,28 +128,40 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     recordsLayout->addWidget(m_recordsPane);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(files);
-    layout->addWidget(settings);
+    if (WindowRoomOnScreen(this).height() < 720) {
+        // A short screen: the two settings groups take turns, so the ports
+        // and the records keep their rows in sight.
+        auto *tabs = new QTabWidget(this);
+        tabs->setObjectName(QStringLiteral("settingsTabs"));
+        files->setTitle(QString());
+        settings->setTitle(QString());
+        tabs->addTab(files, QStringLiteral("Plan"));
+        tabs->addTab(settings, QStringLiteral("Station"));
+        layout->addWidget(tabs);
+    } else {
+        layout->addWidget(files);
+        layout->addWidget(settings);
+    }
     layout->addWidget(recordsSplitter(m_ports, recordsBox), 1);
-    FitWindowToScreen(this, 0.75, 0.75);
+    // On a narrow screen the records need the width more than the desktop does.
+    FitWindowToScreen(this, WindowRoomOnScreen(this).width() < 1200 ? 0.95 : 0.75, 0.75);
+    // Where the user left the window last time, if that is still on a screen.
+    restoreGeometry(QSettings().value(QLatin1String(kGeometryKey)).toByteArray());
     AssignMnemonics(this);
 
     connect(m_startStop, &QPushButton::clicked, this, [this]() {
-        if (m_station->IsRunning())
-            StopStation();
-        else
+        if (!m_station->IsRunning())
             StartStation();
+        else if (ConfirmStop(false))
+            StopStation();
     });
     connect(m_station, &CStation::cycleEvent, this, &CStationWindow::onEvent);
     connect(m_station, &CStation::cycleRecorded, this, &CStationWindow::onRecorded);
     connect(m_station, &CStation::finished, this, &CStationWindow::onFinished);
-    connect(m_station, &CStation::portAppeared, this, [this](const QString &port) {
-        const int row = rowFor(port);
-        m_ports->setItem(row, ColState, item(QStringLiteral("plugged")));
-    });
+    connect(m_station, &CStation::portAppeared, this, &CStationWindow::onAppeared);
     connect(m_station, &CStation::portGone, this, [this](const QString &port) {
         const int row = rowFor(port);
-        m_ports->setItem(row, ColState, item(QStringLiteral("unplugged")));
+        setState(row, QStringLiteral("unplugged"));
     });
     connect(m_station, &CStation::error, this, [this](const QString &text) {
         // An outage stays in sight after its message box is gone, until the
@@ -309,10 +333,19 @@ bool CStationWindow::StartStation()
         return false;
     }
     QString why;
-    if (!m_station->Start(o, &why)) {
+    ++m_run;
+    m_ignoringPresent = o.newOnly;
+    const bool started = m_station->Start(o, &why);
+    m_ignoringPresent = false;
+    if (!started) {
+        --m_run;
         QMessageBox::warning(this, windowTitle(), why + QStringLiteral("\nNo tracker was touched."));
         return false;
     }
+    // Rows this run has not touched are history, and look it.
+    for (int r = 0; r < m_ports->rowCount(); ++r)
+        if (m_ports->item(r, ColPort)->data(kRunRole).toInt() != m_run)
+            markEarlier(r);
     m_db->setText(m_station->DatabaseDescription());
     QSettings().setValue(QLatin1String(kWatchKey), o.watchGlobs);
     m_startStop->setText(QStringLiteral("Stop"));
@@ -343,6 +376,113 @@ void CStationWindow::onFinished()
 {
     m_startStop->setText(QStringLiteral("Start"));
     enableSettings(true);
+    // Ports still waiting when the limit ended the run say why nothing happens.
+    if (limitReached())
+        for (int r = 0; r < m_ports->rowCount(); ++r)
+            if (m_ports->item(r, ColState)->text() == QLatin1String("plugged"))
+                setState(r, limitText());
+}
+
+bool CStationWindow::limitReached() const
+{
+    const int max = m_station->Options().max;
+    return max > 0 && m_station->Passed() + m_station->Failed() + m_station->ActiveCycles() >= max;
+}
+
+QString CStationWindow::limitText() const
+{
+    return QStringLiteral("not taken: stop after %1 reached").arg(m_station->Options().max);
+}
+
+void CStationWindow::setState(int row, const QString &text, const QString &tip)
+{
+    m_ports->item(row, ColState)->setText(text);
+    m_ports->item(row, ColState)->setToolTip(tip);
+}
+
+void CStationWindow::touch(int row)
+{
+    QTableWidgetItem *port = m_ports->item(row, ColPort);
+    if (port->data(kRunRole).toInt() == m_run)
+        return;
+    // A row of an earlier run taken up again starts clean.
+    port->setData(kRunRole, m_run);
+    for (int c = 0; c < PortColumns; ++c) {
+        if (QTableWidgetItem *it = m_ports->item(row, c)) {
+            if (c != ColPort)
+                it->setText(QString());
+            it->setToolTip(QString());
+            it->setBackground(QBrush());
+            it->setForeground(QBrush());
+        }
+    }
+    if (auto *bar = qobject_cast<QProgressBar *>(m_ports->cellWidget(row, ColProgress))) {
+        bar->setEnabled(true);
+        bar->setValue(0);
+    }
+    showCycleResult(row, true);
+}
+
+void CStationWindow::markEarlier(int row)
+{
+    setState(row, QStringLiteral("earlier run"),
+             QStringLiteral("What this port showed in an earlier run of the station; nothing is happening on it now."));
+    for (int c = 0; c < PortColumns; ++c) {
+        if (QTableWidgetItem *it = m_ports->item(row, c)) {
+            it->setBackground(kEarlierColour);
+            it->setForeground(QColor(0x70, 0x70, 0x70));
+        }
+    }
+    if (auto *bar = qobject_cast<QProgressBar *>(m_ports->cellWidget(row, ColProgress)))
+        bar->setEnabled(false);
+}
+
+QString CStationWindow::PortState(int row) const
+{
+    const QTableWidgetItem *it = m_ports->item(row, ColState);
+    return it ? it->text() : QString();
+}
+
+int CStationWindow::PortRow(const QString &port) const
+{
+    for (int r = 0; r < m_ports->rowCount(); ++r)
+        if (m_ports->item(r, ColPort) && m_ports->item(r, ColPort)->text() == port)
+            return r;
+    return -1;
+}
+
+void CStationWindow::onAppeared(const QString &port)
+{
+    const int row = rowFor(port);
+    touch(row);
+    if (m_ignoringPresent)
+        setState(row, QStringLiteral("ignored"),
+                 QStringLiteral("Present when the station started: only trackers plugged in after Start are taken. "
+                                "Plug it in again to set it up."));
+    else if (m_station->IsRunning() && limitReached())
+        setState(row, limitText());
+    else
+        setState(row, QStringLiteral("plugged"));
+}
+
+void CStationWindow::keepInView(int row)
+{
+    m_ports->scrollToItem(m_ports->item(row, ColPort), QAbstractItemView::EnsureVisible);
+}
+
+bool CStationWindow::ConfirmStop(bool closing)
+{
+    if (!m_station->IsRunning())
+        return true;
+    const int active = m_station->ActiveCycles();
+    if (active > 0)
+        return AppQuestion(this,
+                           QStringLiteral("%1 tracker(s) are being written. Stop them%2? Their records will say "
+                                          "\"interrupted\".")
+                               .arg(active)
+                               .arg(closing ? QStringLiteral(" and close") : QString()),
+                           windowTitle());
+    return !closing || AppQuestion(this, QStringLiteral("The station is running. Stop it and close?"), windowTitle());
 }
 
 int CStationWindow::rowFor(const QString &port)
@@ -353,6 +493,7 @@ int CStationWindow::rowFor(const QString &port)
     const int r = m_ports->rowCount();
     m_ports->insertRow(r);
     m_ports->setItem(r, ColPort, item(port));
+    m_ports->item(r, ColPort)->setData(kRunRole, m_run);
     for (int c = ColState; c < PortColumns; ++c)
         if (c != ColProgress)
             m_ports->setItem(r, c, item(QString()));
@@ -366,6 +507,7 @@ int CStationWindow::rowFor(const QString &port)
 void CStationWindow::onEvent(const CycleEvent &e)
 {
     const int row = rowFor(e.port);
+    touch(row);
     if (auto *bar = qobject_cast<QProgressBar *>(m_ports->cellWidget(row, ColProgress)))
         bar->setValue(e.percent);
     if (e.step == QLatin1String("open")) {
@@ -376,6 +518,7 @@ void CStationWindow::onEvent(const CycleEvent &e)
         for (int c = 0; c < PortColumns; ++c)
             if (m_ports->item(row, c))
                 m_ports->item(row, c)->setBackground(QBrush());
+        keepInView(row);
     }
     m_ports->item(row, ColState)->setText(e.step);
     m_ports->item(row, ColImei)->setText(e.imei);
@@ -409,6 +552,7 @@ void CStationWindow::showCycleResult(int row, bool pass)
 void CStationWindow::onRecorded(const StationRecord &r)
 {
     const int row = rowFor(r.port);
+    touch(row);
     const bool pass = r.result == QLatin1String("pass");
     m_ports->item(row, ColState)->setText(QStringLiteral("done - unplug"));
     m_ports->item(row, ColResult)->setText(pass ? QStringLiteral("pass") : r.result + QStringLiteral(": ") + r.reason);
@@ -419,6 +563,8 @@ void CStationWindow::onRecorded(const StationRecord &r)
         if (m_ports->item(row, c))
             m_ports->item(row, c)->setBackground(pass ? kPassColour : kFailColour);
     showCycleResult(row, pass);
+    if (!pass)
+        keepInView(row);
     QApplication::beep();
     updateCounters();
     RefreshRecords();
@@ -452,18 +598,11 @@ void CStationWindow::chooseValues()
 
 void CStationWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_station->ActiveCycles() > 0) {
-        const auto answer = QMessageBox::question(
-            this, windowTitle(),
-            QStringLiteral("%1 tracker(s) are being written. Stop them and close? Their records will say "
-                           "\"interrupted\".")
-                .arg(m_station->ActiveCycles()),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
+    if (!ConfirmStop(true)) {
+        event->ignore();
+        return;
     }
     m_station->RequestStop();
+    QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
     event->accept();
 }

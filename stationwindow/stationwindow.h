@@ -37,6 +37,11 @@ public:
     // a message box when it cannot start (and returns false).
     bool StartStation();
     void StopStation();
+    // Asks before a running station stops: with trackers being written, how
+    // many and that their records say "interrupted"; when closing an idle
+    // running station, "The station is running. Stop it and close?". True
+    // when there is nothing to ask or the answer is yes.
+    bool ConfirmStop(bool closing);
 
     CStation &Station() { return *m_station; }
     QTableWidget *PortTable() const { return m_ports; }
@@ -45,6 +50,10 @@ public:
     QLineEdit *ImeiFilter() const { return m_recordsPane->ImeiFilter(); }
     QComboBox *ResultFilter() const { return m_recordsPane->ResultFilter(); }
     QString CountersText() const;
+    // A port's row (-1: none) and what its State column says ("plugged",
+    // the cycle's step, "ignored", "earlier run", "not taken: ...").
+    int PortRow(const QString &port) const;
+    QString PortState(int row) const;
 
     // The settings a station starts with, as vornctl station takes them:
     // port patterns (separated by ";"; empty: the usual serial devices and
@@ -76,6 +85,14 @@ protected:
 
 private:
     int rowFor(const QString &port);
+    void onAppeared(const QString &port);
+    void setState(int row, const QString &text, const QString &tip = {});
+    // The row belongs to the current run: an earlier run's look goes.
+    void touch(int row);
+    void markEarlier(int row);
+    void keepInView(int row);
+    bool limitReached() const;
+    QString limitText() const;
     void onEvent(const CycleEvent &e);
     void onRecorded(const StationRecord &r);
     void onFinished();
@@ -106,4 +123,6 @@ private:
     QSpinBox *m_max = nullptr;
     QLabel *m_watching = nullptr;
     QLabel *m_storeState = nullptr;
+    int m_run = 0;
+    bool m_ignoringPresent = false;
 };

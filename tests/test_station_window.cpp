@@ -1,6 +1,7 @@
 // The Station window offscreen with simulated trackers on real
 // pseudo-terminals: rows per port, colours, counters, the records view, and
 // the question before closing while trackers are written.
+#include "msgbox.h"
 #include "recordfill.h"
 #include "stationfixture.h"
 #include "stationwindow.h"
@@ -18,25 +19,64 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <ctime>
+#include <cstdlib>
+
 namespace {
 
 constexpr int kWaitMs = 20000;
 
-// Answers the next question box with the given button.
-void answerNextQuestion(QMessageBox::StandardButton button, bool *asked)
+// Local time is a fixed zone three hours east of UTC, named XST, whatever
+// the machine says, for as long as the guard lives.
+class FixedZone
 {
-    QTimer::singleShot(50, [button, asked]() {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        *asked = true;
-        box->button(button)->click();
-    });
+public:
+    FixedZone() : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", "XST-3");
+        tzset();
+    }
+    ~FixedZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
+// A store of `count` synthetic records (record i started 30 s after
+// 2026-01-01T00:00Z, every tenth failed).
+void fillStore(const QString &file, int count)
+{
+    CRecordStore store;
+    QString error;
+    ASSERT_TRUE(store.Open(file, &error)) << error.toStdString();
+    store.Close();
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        raw.setDatabaseName(file);
+        ASSERT_TRUE(raw.open());
+        ASSERT_TRUE(FillRecords(raw, count, false, &error)) << error.toStdString();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+}
+
+QString snOf(int i)
+{
+    return QStringLiteral("ZN%1").arg(i, 10, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -110,16 +150,26 @@ TEST_F(StationFixture, ClosingTheWindowWhileATrackerIsWrittenAsksFirst)
         ASSERT_TRUE(window.StartStation());
         ASSERT_TRUE(QTest::qWaitFor([&]() { return window.Station().ActiveCycles() == 1; }, kWaitMs));
 
-        bool asked = false;
-        answerNextQuestion(QMessageBox::No, &asked);
+        CBoxRecorder boxes(false);
+        // Stop asks too, and a no leaves the tracker being written.
+        auto *startStop = window.findChild<QPushButton *>(QStringLiteral("startStop"));
+        ASSERT_TRUE(startStop);
+        ASSERT_EQ(startStop->text(), QStringLiteral("Stop"));
+        startStop->click();
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text,
+                  QStringLiteral("1 tracker(s) are being written. Stop them? Their records will say \"interrupted\"."));
+        EXPECT_EQ(window.Station().ActiveCycles(), 1);
+
         EXPECT_FALSE(window.close());
-        EXPECT_TRUE(asked);
+        ASSERT_EQ(boxes.boxes.size(), 2);
+        EXPECT_EQ(boxes.boxes[1].text, QStringLiteral("1 tracker(s) are being written. Stop them and close? Their "
+                                                      "records will say \"interrupted\"."));
         EXPECT_TRUE(window.isVisible());
 
-        asked = false;
-        answerNextQuestion(QMessageBox::Yes, &asked);
+        boxes.answer = true;
         EXPECT_TRUE(window.close());
-        EXPECT_TRUE(asked);
+        EXPECT_EQ(boxes.boxes.size(), 3);
     }
     // The cycle that was cut short is on record.
     const QList<StationRecord> list = records();
@@ -237,70 +287,117 @@ TEST_F(StationFixture, RowsShowImeiAndPortWholeAndAFailureOnTheBar)
     window.StopStation();
 }
 
-// A store of many records: the pane shows the newest page at once, fetches
-// more as the view scrolls to the end (no cap), filters as `vornctl records`
-// does, shows a reason whole on hover and the selected record below.
-TEST_F(StationFixture, RecordsPaneFetchesPagesAsItScrollsAndFilters)
+// A store of many records: the pane counts the matches, shows the newest
+// page at once, reads any row by key ranges (from the rows it knows or from
+// either end) while holding only a few pages, and filters as `vornctl
+// records` does. Times tie on purpose: the key is (started, id).
+TEST_F(StationFixture, RecordsPaneReadsAnyRowByKeyRangesWithinBoundedMemory)
 {
-    constexpr int kRecords = 1000;
+    constexpr int kRecords = 3000;
+    fillStore(path(QStringLiteral("records.sqlite")), kRecords);
     {
-        CRecordStore store;
-        QString error;
-        ASSERT_TRUE(store.Open(path(QStringLiteral("records.sqlite")), &error)) << error.toStdString();
-        store.Close();
-        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ties"));
         raw.setDatabaseName(path(QStringLiteral("records.sqlite")));
         ASSERT_TRUE(raw.open());
-        ASSERT_TRUE(FillRecords(raw, kRecords, false, &error)) << error.toStdString();
+        // Runs of seven records started in the same millisecond.
+        ASSERT_TRUE(QSqlQuery(raw).exec(QStringLiteral(
+            "UPDATE records SET started = strftime('%Y-%m-%dT%H:%M:%fZ', '2026-01-01', '+' || ((id / 7) * 210) || ' seconds')")));
         raw.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    QSqlDatabase::removeDatabase(QStringLiteral("ties"));
 
     CStationWindow window(options());
-    window.resize(1000, 700);
+    window.show();
+    CRecordsPane *pane = window.RecordsPane();
+    CRecordsModel *model = pane->Model();
+    ASSERT_EQ(model->rowCount(), kRecords);
+    EXPECT_EQ(pane->MatchesText(), QStringLiteral("%1 records match (exact count)").arg(QLocale().toString(kRecords)));
+    EXPECT_EQ(model->HeldRows(), CRecordsModel::kPageRows) << "one page when opened";
+
+    struct {
+        QString result;
+        bool oldestFirst;
+    } const cases[] = {{{}, false}, {{}, true}, {QStringLiteral("fail"), false}, {QStringLiteral("fail"), true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.result.toStdString() + (c.oldestFirst ? " oldest first" : " newest first"));
+        pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(c.result));
+        pane->OrderChoice()->setCurrentIndex(c.oldestFirst ? 1 : 0);
+        window.RefreshRecords();
+        RecordFilter f;
+        ASSERT_TRUE(pane->Filter(f));
+        ASSERT_EQ(f.oldestFirst, c.oldestFirst);
+        const QList<StationRecord> expected = records(f);
+        ASSERT_EQ(model->rowCount(), expected.size());
+        // The far end first, a jump into the middle, then a walk back and forth.
+        QList<int> order = {int(expected.size()) - 1, int(expected.size()) / 2 + 17, 0};
+        for (int r = int(expected.size()) - 1; r >= 0; r -= 3)
+            order << r;
+        for (int r = 1; r < expected.size(); r += 5)
+            order << r;
+        for (int r : order) {
+            ASSERT_EQ(model->Record(r).id, expected[r].id) << "row " << r;
+            ASSERT_LE(model->HeldRows(), CRecordsModel::kKeptPages * CRecordsModel::kPageRows);
+        }
+    }
+}
+
+// Oldest first is one choice away; Ctrl+End goes to the oldest (newest
+// first) and shows it whole below the list.
+TEST_F(StationFixture, RecordsPaneOrderAndCtrlEnd)
+{
+    constexpr int kRecords = 2000;
+    fillStore(path(QStringLiteral("records.sqlite")), kRecords);
+    CStationWindow window(options());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CRecordsPane *pane = window.RecordsPane();
+    QTableView *table = window.RecordsTable();
+    EXPECT_EQ(pane->Model()->Record(0).sn, snOf(kRecords));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(table->currentIndex().row(), kRecords - 1);
+    EXPECT_TRUE(pane->Detail()->toPlainText().contains(QStringLiteral("SN: ") + snOf(1)));
+    EXPECT_LE(pane->Model()->HeldRows(), CRecordsModel::kKeptPages * CRecordsModel::kPageRows);
+
+    pane->OrderChoice()->setCurrentIndex(pane->OrderChoice()->findText(QStringLiteral("Oldest first")));
+    EXPECT_EQ(pane->Model()->Record(0).sn, snOf(1));
+    EXPECT_EQ(pane->Model()->Record(kRecords - 1).sn, snOf(kRecords));
+}
+
+// Filters: IMEI (exact, and the field says so), result and since - the rows
+// of the same query as `vornctl records`; a reason whole on hover and the
+// selected record below; ports elided in the middle.
+TEST_F(StationFixture, RecordsPaneFiltersAndShowsRecordsWhole)
+{
+    constexpr int kRecords = 1000;
+    fillStore(path(QStringLiteral("records.sqlite")), kRecords);
+    CStationWindow window(options());
     window.show();
     CRecordsPane *pane = window.RecordsPane();
     CRecordsModel *model = pane->Model();
     QTableView *table = window.RecordsTable();
-    // Opened with the window, newest first, one page.
-    ASSERT_EQ(model->rowCount(), CRecordsModel::kPageRows);
-    EXPECT_EQ(model->Record(0).sn, QStringLiteral("ZN%1").arg(kRecords, 10, 10, QLatin1Char('0')));
-    EXPECT_TRUE(model->canFetchMore({}));
-    // The pane has room: the splitter gives it a share of the window.
-    auto *split = window.findChild<QSplitter *>(QStringLiteral("stationSplitter"));
-    ASSERT_NE(split, nullptr);
-    EXPECT_GT(table->viewport()->height(), 5 * table->rowHeight(0));
+    EXPECT_TRUE(pane->ImeiFilter()->placeholderText().contains(QStringLiteral("exact")));
+    EXPECT_EQ(table->textElideMode(), Qt::ElideMiddle);
 
-    // Scrolling to the end fetches the next pages until every record is there.
-    for (int i = 0; i < 20 && model->canFetchMore({}); ++i) {
-        table->scrollToBottom();
-        QApplication::processEvents();
-    }
-    EXPECT_EQ(model->rowCount(), kRecords);
-    EXPECT_FALSE(model->canFetchMore({}));
-    EXPECT_EQ(model->Record(kRecords - 1).sn, QStringLiteral("ZN0000000001"));
-
-    // Filters: IMEI, result, since - the rows of the same query as records.
     struct {
-        QString imei, result, since;
+        QString imei, result;
         int expected;
     } const cases[] = {
-        {QStringLiteral("861000000000007"), {}, {}, 2},
-        {{}, QStringLiteral("fail"), {}, kRecords / 10},
-        {{}, QStringLiteral("pass"), QStringLiteral("2026-01-01T08:00"), 36},
-        {QStringLiteral("nobody"), {}, {}, 0},
+        {QStringLiteral("861000000000007"), {}, 2},
+        {QStringLiteral("86100000000000"), {}, 0},
+        {{}, QStringLiteral("fail"), kRecords / 10},
+        {QStringLiteral("nobody"), {}, 0},
     };
     for (const auto &c : cases) {
         pane->ImeiFilter()->setText(c.imei);
-        pane->SinceFilter()->setText(c.since);
         pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(c.result));
         window.RefreshRecords();
-        while (model->canFetchMore({}))
-            model->fetchMore({});
         RecordFilter f;
         ASSERT_TRUE(pane->Filter(f));
         EXPECT_EQ(model->rowCount(), c.expected) << c.imei.toStdString() << c.result.toStdString();
         EXPECT_EQ(model->rowCount(), records(f).size());
+        EXPECT_TRUE(pane->MatchesText().startsWith(QLocale().toString(c.expected) + QStringLiteral(" record")))
+            << pane->MatchesText().toStdString();
         for (int row = 0; row < model->rowCount(); ++row) {
             if (!c.imei.isEmpty()) {
                 EXPECT_EQ(model->Record(row).imei, c.imei);
@@ -314,6 +411,7 @@ TEST_F(StationFixture, RecordsPaneFetchesPagesAsItScrollsAndFilters)
     pane->SinceFilter()->setText(QStringLiteral("yesterday"));
     RecordFilter unread;
     EXPECT_FALSE(pane->Filter(unread));
+    EXPECT_TRUE(pane->StatusText().contains(QStringLiteral("Cannot read the date 'yesterday'")));
 
     // A failed record: the full reason and its differences on hover, the
     // whole record in the detail view when selected.
@@ -331,10 +429,204 @@ TEST_F(StationFixture, RecordsPaneFetchesPagesAsItScrollsAndFilters)
     EXPECT_TRUE(detail.contains(model->Record(0).reason)) << detail.toStdString();
     EXPECT_TRUE(detail.contains(QStringLiteral("  Main Parameter · SMS Timezone: 8 → -5"))) << detail.toStdString();
     EXPECT_TRUE(detail.contains(model->Record(0).backupPath));
+}
 
-    // Export writes every record of the filter, also those not yet fetched.
-    ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("fails.csv"))));
+// The list and "Since" are both local time, the zone named; `vornctl
+// records --since` keeps reading UTC.
+TEST_F(StationFixture, RecordsPaneTimesAreLocalWithTheZoneShown)
+{
+    FixedZone zone;
+    constexpr int kRecords = 1000;
+    fillStore(path(QStringLiteral("records.sqlite")), kRecords);
+    CStationWindow window(options());
+    CRecordsPane *pane = window.RecordsPane();
+    CRecordsModel *model = pane->Model();
+    // Record 1000 started at 08:20:00 UTC: 11:20:00 here.
+    EXPECT_EQ(model->index(0, CRecordsModel::ColStarted).data().toString(), QStringLiteral("2026-01-01 11:20:00"));
+    EXPECT_EQ(model->headerData(CRecordsModel::ColStarted, Qt::Horizontal).toString(), QStringLiteral("Started (XST)"));
+    EXPECT_TRUE(model->index(0, CRecordsModel::ColStarted).data(Qt::ToolTipRole).toString().contains(
+        QStringLiteral("2026-01-01T08:20:00.000Z")));
+    EXPECT_TRUE(pane->SinceFilter()->placeholderText().contains(QStringLiteral("XST, UTC+03:00")))
+        << pane->SinceFilter()->placeholderText().toStdString();
+
+    struct {
+        QString since;
+        int expected;  // passed records started at or after it
+    } const cases[] = {
+        {QStringLiteral("2026-01-01T08:00"), 360},   // 05:00 UTC: records 600..1000
+        {QStringLiteral("2026-01-01 08:00"), 360},
+        {QStringLiteral("2026-01-01T08:00:00Z"), 36}, // a zone written with it wins
+        {QStringLiteral("2026-01-01"), 900},         // local midnight: every record
+    };
+    pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(QStringLiteral("pass")));
+    for (const auto &c : cases) {
+        pane->SinceFilter()->setText(c.since);
+        window.RefreshRecords();
+        EXPECT_EQ(model->rowCount(), c.expected) << c.since.toStdString();
+    }
+    pane->SinceFilter()->setText(QStringLiteral("2026-01-01T08:00"));
+    window.RefreshRecords();
+    EXPECT_TRUE(pane->MatchesText().contains(QStringLiteral("started since 2026-01-01 08:00:00 XST")))
+        << pane->MatchesText().toStdString();
+    // The command line's documented form: a moment without a zone is UTC.
+    EXPECT_EQ(ParseRecordTime(QStringLiteral("2026-01-01T08:00")), QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC));
+}
+
+// Export writes every record of the filter, also those never shown, with
+// ".csv" added to a bare name and the count said at the end; Cancel in the
+// progress dialog leaves no file.
+TEST_F(StationFixture, RecordsExportAddsTheSuffixSaysTheCountAndCancels)
+{
+    constexpr int kRecords = 5000;
+    fillStore(path(QStringLiteral("records.sqlite")), kRecords);
+    CStationWindow window(options());
+    window.show();
+    CRecordsPane *pane = window.RecordsPane();
+    pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(QStringLiteral("fail")));
+
+    ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("fails"))));
     QFile csv(path(QStringLiteral("fails.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csv.readAll(), RecordsCsv(records({{}, {}, QStringLiteral("fail"), 0})));
+    RecordFilter fails;
+    fails.result = QStringLiteral("fail");
+    EXPECT_EQ(csv.readAll(), RecordsCsv(records(fails)));
+    EXPECT_EQ(pane->StatusText(), QStringLiteral("500 records written to %1").arg(path(QStringLiteral("fails.csv"))));
+    // A suffix of the user's own stays.
+    ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("fails.txt"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("fails.txt"))));
+
+    pane->ResultFilter()->setCurrentIndex(0);
+    qint64 seen = 0, total = 0;
+    QObject::connect(pane, &CRecordsPane::exportProgress, pane, [&](qint64 written, qint64 all) {
+        seen = written;
+        total = all;
+        if (auto *progress = pane->findChild<QProgressDialog *>())
+            progress->cancel();
+    });
+    EXPECT_FALSE(window.ExportRecords(path(QStringLiteral("all.csv"))));
+    EXPECT_EQ(seen, CRecordsPane::kExportStep);
+    EXPECT_EQ(total, kRecords);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("all.csv"))));
+    EXPECT_TRUE(pane->StatusText().startsWith(QStringLiteral("Export canceled"))) << pane->StatusText().toStdString();
+}
+
+// No row looks current when it is not: ports left alone by "only new" say
+// "ignored", a port the limit kept out says so, and rows the current run
+// has not touched are marked as an earlier run's.
+TEST_F(StationFixture, PortRowsSayIgnoredNotTakenAndEarlierRun)
+{
+    write(QStringLiteral("plan.txt"), "#B14,5\r\n");
+    plug(QStringLiteral("a"), "861230000000021");
+    plug(QStringLiteral("b"), "861230000000022");
+    StationOptions o = options();
+    o.backup = false;
+    o.newOnly = true;
+    CStationWindow window(o);
+    window.show();
+    auto states = [&window]() {
+        QStringList out;
+        for (const char *name : {"a", "b"}) {
+            int row = -1;
+            for (int r = 0; r < window.PortTable()->rowCount(); ++r)
+                if (window.PortTable()->item(r, CStationWindow::ColPort)->text().endsWith(QLatin1Char('/') + QLatin1String(name)))
+                    row = r;
+            out << (row < 0 ? QStringLiteral("no row") : window.PortState(row));
+        }
+        out.sort();
+        return out;
+    };
+    ASSERT_TRUE(window.StartStation());
+    EXPECT_EQ(states(), QStringList({QStringLiteral("ignored"), QStringLiteral("ignored")}));
+    window.StopStation();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !window.Station().IsRunning(); }, kWaitMs));
+
+    // Both present, one allowed: the other waits and says why.
+    window.NewOnlyBox()->setChecked(false);
+    window.MaxCount()->setValue(1);
+    ASSERT_TRUE(window.StartStation());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !window.Station().IsRunning(); }, kWaitMs));
+    EXPECT_EQ(states(), QStringList({QStringLiteral("done - unplug"), QStringLiteral("not taken: stop after 1 reached")}));
+
+    // A run that watches elsewhere: both rows are history.
+    window.WatchPatterns()->setText(path(QStringLiteral("elsewhere/*")));
+    window.MaxCount()->setValue(0);
+    ASSERT_TRUE(window.StartStation());
+    EXPECT_EQ(states(), QStringList({QStringLiteral("earlier run"), QStringLiteral("earlier run")}));
+    window.StopStation();
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !window.Station().IsRunning(); }, kWaitMs));
+    QSettings().remove(QLatin1String(CStationWindow::kWatchKey));
+}
+
+// Many ports: the table keeps a few rows in sight, and a failure or a cycle
+// starting far down the list is scrolled to.
+TEST_F(StationFixture, FailedAndStartingPortsAreScrolledTo)
+{
+    CStationWindow window(options());
+    window.resize(900, 600);
+    window.show();
+    QTableWidget *ports = window.PortTable();
+    for (int i = 0; i < 30; ++i)
+        emit window.Station().portAppeared(QStringLiteral("/dev/ttyUSB%1").arg(i));
+    ASSERT_EQ(ports->rowCount(), 30);
+    EXPECT_GE(ports->viewport()->height(), 4 * ports->rowHeight(0));
+    auto inView = [ports](int row) {
+        return ports->viewport()->rect().contains(ports->visualItemRect(ports->item(row, CStationWindow::ColPort)));
+    };
+    ASSERT_FALSE(inView(29));
+
+    StationRecord failed;
+    failed.port = QStringLiteral("/dev/ttyUSB29");
+    failed.result = QStringLiteral("fail");
+    failed.reason = QStringLiteral("no tracker answers");
+    failed.started = failed.ended = QDateTime::currentDateTimeUtc();
+    emit window.Station().cycleRecorded(failed);
+    EXPECT_TRUE(inView(29));
+    EXPECT_EQ(ports->item(29, CStationWindow::ColResult)->text(), QStringLiteral("fail: no tracker answers"));
+
+    ports->scrollToBottom();
+    ASSERT_FALSE(inView(0));
+    CycleEvent starting;
+    starting.port = QStringLiteral("/dev/ttyUSB0");
+    starting.step = QStringLiteral("open");
+    emit window.Station().cycleEvent(starting);
+    EXPECT_TRUE(inView(0));
+}
+
+// The close box of a running station asks, hidden or shown (the main
+// window closes it this way too): the same question either way.
+TEST_F(StationFixture, ClosingARunningStationAsksEvenWhenIdleOrHidden)
+{
+    write(QStringLiteral("plan.txt"), "#B14,5\r\n");
+    StationOptions o = options();
+    o.backup = false;
+    CStationWindow window(o);
+    window.show();
+    ASSERT_TRUE(window.StartStation());
+    CBoxRecorder boxes(false);
+    EXPECT_FALSE(window.close());
+    window.hide();
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(boxes.Texts(), QStringList(2, QStringLiteral("The station is running. Stop it and close?")));
+    EXPECT_TRUE(window.Station().IsRunning());
+    boxes.answer = true;
+    EXPECT_TRUE(window.close());
+    ASSERT_TRUE(QTest::qWaitFor([&]() { return !window.Station().IsRunning(); }, kWaitMs));
+    // A stopped station closes without a word.
+    window.show();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(boxes.boxes.size(), 3);
+}
+
+TEST_F(StationFixture, WindowPlaceAndSizeAreRemembered)
+{
+    const QRect place(30, 40, 640, 480);
+    {
+        CStationWindow window(options());
+        window.show();
+        window.setGeometry(place);
+        ASSERT_TRUE(window.close());
+    }
+    CStationWindow again(options());
+    EXPECT_EQ(again.geometry(), place);
+    QSettings().remove(QStringLiteral("station/geometry"));
 }
