@@ -95,7 +95,8 @@ int CmdShow(const CliContext &ctx)
         QJsonArray rows;
         for (std::size_t i = 0; i < lines.size(); ++i)
             rows.append(lineJson(int(i + 1), lines[i]));
-        out.Raw(QJsonDocument(rows).toJson(QJsonDocument::Indented));
+        if (!out.Raw(QJsonDocument(rows).toJson(QJsonDocument::Indented)))
+            return kExitError;
     } else if (format == QLatin1String("csv")) {
         out.Data(QStringLiteral("line,page,parameter,value,problems,warnings,guessed"));
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -104,6 +105,8 @@ int CmdShow(const CliContext &ctx)
                               safe(d.problems.join(QStringLiteral("; "))),
                               safe(d.warnings.join(QStringLiteral("; "))),
                               d.guessed ? QStringLiteral("yes") : QString()}));
+            if (out.StdoutFailed())
+                return kExitError;  // the reader has gone: stop, as records does
         }
     } else {
         int width = 0;
@@ -123,6 +126,8 @@ int CmdShow(const CliContext &ctx)
             while (row.endsWith(QLatin1Char(' ')))
                 row.chop(1);
             out.Data(row);
+            if (out.StdoutFailed())
+                return kExitError;
         }
     }
     for (const DecodedLine &d : lines)

@@ -108,13 +108,6 @@ DeviceAccess CheckDeviceAccess(const QString &node)
     return a;
 }
 
-QString LoginName()
-{
-    if (const passwd *pw = ::getpwuid(::geteuid()))
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
-}
-
 bool RestrictToOwner(QFileDevice &file, QString *error)
 {
     if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) == 0)

@@ -74,11 +74,6 @@ DeviceAccess CheckDeviceAccess(const QString &)
     return {};
 }
 
-QString LoginName()
-{
-    return qEnvironmentVariable("USERNAME");
-}
-
 bool RestrictToOwner(QFileDevice &, QString *)
 {
     // Files under the user's profile inherit its owner-only access list;

@@ -15,6 +15,7 @@
 
 CStation::CStation(QObject *parent) : QObject(parent)
 {
+    m_store.SetNoticeSink([this](const QString &text) { emit notice(QStringLiteral("the record database says: ") + text); });
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &CStation::reconnect);
 }
@@ -36,16 +37,6 @@ CStation::~CStation()
 QString CStation::DefaultBackupDir()
 {
     return Platform::DataFile(QStringLiteral("backups"));
-}
-
-QString CStation::LoginName()
-{
-    for (const char *var : {"USER", "LOGNAME", "USERNAME"}) {
-        const QString name = qEnvironmentVariable(var);
-        if (!name.isEmpty())
-            return name;
-    }
-    return QStringLiteral("unknown");
 }
 
 int CStation::ExitStatus() const
@@ -70,7 +61,7 @@ bool CStation::Start(const StationOptions &options, QString *error)
     // Records name the backup wherever they are read later.
     m_options.backupDir = QFileInfo(m_options.backupDir).absoluteFilePath();
     if (m_options.operatorName.isEmpty())
-        m_options.operatorName = LoginName();
+        m_options.operatorName = Platform::LoginName();
 
     m_plan = StationPlan();
     m_plan.name = QFileInfo(options.planPath).fileName();
@@ -102,6 +93,7 @@ bool CStation::Start(const StationOptions &options, QString *error)
     QString why;
     if (!m_journal.Open(options.journalPath.isEmpty() ? CRecordJournal::DefaultPath() : options.journalPath, &why))
         return fail(why);
+    m_store.SetCallLimit(options.storeCallLimitMs);
     if (!m_store.Open(options.db, &why))
         return fail(why);
     m_storeKey = CRecordStore::TargetKey(options.db);

@@ -40,6 +40,10 @@ struct StationOptions {
     int pollMs = 500;
     int reconnectMs = 1000;      // first wait before reaching a lost store again; doubles
     int maxReconnectMs = 30000;  // up to this
+    // The longest one call to a PostgreSQL store may take before the store
+    // counts as away (records wait in the journal). Short: the station's
+    // own work (Ctrl-C included) waits while the store is asked.
+    int storeCallLimitMs = 1500;
 };
 
 class CStation : public QObject
@@ -71,7 +75,6 @@ public:
     bool StoreReachable() const { return m_storeUp; }
 
     static QString DefaultBackupDir();
-    static QString LoginName();
 
 signals:
     void cycleEvent(const CycleEvent &e);
