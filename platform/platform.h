@@ -92,6 +92,10 @@ void ShutdownSocket(qintptr socket);
 // Whether the system gives pseudo-terminals (the simulated tracker's line).
 bool HasPseudoTerminals();
 
+// Whether a process of this number runs on this machine (one that exists
+// but belongs to another user counts as running).
+bool ProcessRunning(qint64 pid);
+
 // The folder of vorn's own files (record store, backups): the application
 // data folder (QStandardPaths::AppDataLocation) of vorn, shared by vorn and
 // vornctl. Same on every system (datafolder.cpp).

@@ -194,3 +194,10 @@ bool FolderWritable(const QString &folder)
 }
 
 } // namespace Platform
+
+bool Platform::ProcessRunning(qint64 pid)
+{
+    if (pid <= 0 || pid != qint64(pid_t(pid)))
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}

@@ -18,6 +18,8 @@ CStation::CStation(QObject *parent) : QObject(parent)
     m_store.SetNoticeSink([this](const QString &text) { emit notice(QStringLiteral("the record database says: ") + text); });
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &CStation::reconnect);
+    m_finishTimer.setSingleShot(true);
+    connect(&m_finishTimer, &QTimer::timeout, this, &CStation::finishReserved);
 }
 
 CStation::~CStation()
@@ -30,8 +32,11 @@ CStation::~CStation()
         running.thread->wait();
         delete running.thread;
         if (running.result)
-            record(*running.result);
+            record(*running.result, running.reservedId ? *running.reservedId : 0);
     }
+    // Left as they are, unfinished rows are delivered as their provisional
+    // record once this process has ended.
+    finishReserved();
 }
 
 QString CStation::DefaultBackupDir()
@@ -91,8 +96,13 @@ bool CStation::Start(const StationOptions &options, QString *error)
     // the station here. Every record goes to the journal first, so a store
     // that goes down later loses nothing.
     QString why;
-    if (!m_journal.Open(options.journalPath.isEmpty() ? CRecordJournal::DefaultPath() : options.journalPath, &why))
+    if (!m_journal.Open(options.journalPath.isEmpty() ? CRecordJournal::DefaultPath() : options.journalPath, &why,
+                        options.journalWaitMs))
         return fail(why);
+    m_unfinished.clear();
+    // Rows a station that has since died reserved for its cycles.
+    if (const int released = m_journal.ReleaseAbandoned(); released > 0)
+        emit notice(QStringLiteral("%1 record(s) of a station that ended mid-cycle taken from the journal").arg(released));
     m_store.SetCallLimit(options.storeCallLimitMs);
     if (!m_store.Open(options.db, &why))
         return fail(why);
@@ -172,6 +182,13 @@ void CStation::take(const QString &canonical, const QString &name)
     co.backupDir = m_options.backupDir;
     co.readTimeoutMs = m_options.readTimeoutMs;
     co.canRecord = &m_canRecord;
+    co.journalPath = m_journal.Path();
+    co.journalKey = m_storeKey;
+    co.journalWaitMs = m_options.journalWaitMs;
+    co.host = QSysInfo::machineHostName();
+    co.operatorName = m_options.operatorName;
+    running.reservedId = std::make_shared<qint64>(0);
+    co.reservedId = running.reservedId.get();
     const StationPlan plan = m_plan;
     auto result = std::make_shared<StationRecord>();
     running.result = result;
@@ -203,6 +220,7 @@ void CStation::onCycleDone(const QString &canonical)
     it->second.thread->wait();
     delete it->second.thread;
     StationRecord r = std::move(*it->second.result);
+    const qint64 reservedId = it->second.reservedId ? *it->second.reservedId : 0;
     m_cycles.erase(it);
     // The same tracker stays plugged after its cycle: it is not taken again
     // until its port has gone.
@@ -210,7 +228,7 @@ void CStation::onCycleDone(const QString &canonical)
         m_done.insert(canonical);
     m_startPorts.remove(canonical);
 
-    record(r);
+    record(r, reservedId);
     if (m_storeFailed) {
         emit error(QStringLiteral("cannot write the record of %1 - the station stops").arg(r.port));
         RequestStop();
@@ -219,7 +237,7 @@ void CStation::onCycleDone(const QString &canonical)
     checkFinished();
 }
 
-void CStation::record(StationRecord &r)
+void CStation::record(StationRecord &r, qint64 reservedId)
 {
     r.host = QSysInfo::machineHostName();
     r.operatorName = m_options.operatorName;
@@ -228,6 +246,20 @@ void CStation::record(StationRecord &r)
     else
         ++m_failed;
     QString why;
+    if (reservedId > 0) {
+        // The row is already there: the record is kept even when the
+        // journal is busy now; it is completed as soon as it can be.
+        if (m_journal.Complete(reservedId, m_storeKey, r, &why)) {
+            m_journalOk = true;
+            deliver();
+        } else {
+            m_unfinished.append({reservedId, r});
+            emit error(QStringLiteral("the record of %1 waits in the journal to be completed: %2").arg(r.port, why));
+            if (!m_finishTimer.isActive())
+                m_finishTimer.start(std::max(50, m_options.reconnectMs));
+        }
+        return;
+    }
     if (m_journal.Append(m_storeKey, r, nullptr, &why)) {
         m_journalOk = true;
         deliver();
@@ -248,6 +280,20 @@ void CStation::record(StationRecord &r)
     emit error(QStringLiteral("the record of %1 (IMEI %2, %3) is lost: %4")
                    .arg(r.port, r.imei.isEmpty() ? QStringLiteral("-") : r.imei, r.result,
                         storeWhy.isEmpty() ? QStringLiteral("record store unreachable") : storeWhy));
+}
+
+void CStation::finishReserved()
+{
+    while (!m_unfinished.isEmpty()) {
+        QString why;
+        if (!m_journal.Complete(m_unfinished.first().first, m_storeKey, m_unfinished.first().second, &why)) {
+            if (!m_finishTimer.isActive())
+                m_finishTimer.start(std::max(50, m_options.reconnectMs));
+            return;
+        }
+        m_unfinished.removeFirst();
+    }
+    deliver();
 }
 
 int CStation::Waiting() const
@@ -333,6 +379,7 @@ void CStation::checkFinished()
     const bool maxDone = m_options.max > 0 && m_started >= m_options.max;
     if (!m_stopping && !onceDone && !maxDone)
         return;
+    finishReserved();
     m_running = false;
     if (m_watcher)
         m_watcher->Stop();

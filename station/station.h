@@ -44,6 +44,8 @@ struct StationOptions {
     // counts as away (records wait in the journal). Short: the station's
     // own work (Ctrl-C included) waits while the store is asked.
     int storeCallLimitMs = 1500;
+    // How long a write to the journal waits while another station holds it.
+    int journalWaitMs = 10000;
 };
 
 class CStation : public QObject
@@ -91,7 +93,8 @@ private:
     void take(const QString &canonical, const QString &name);
     void onGone(const QString &canonical, const QString &name);
     void onCycleDone(const QString &canonical);
-    void record(StationRecord &r);
+    void record(StationRecord &r, qint64 reservedId = 0);
+    void finishReserved();
     void checkFinished();
     void deliver();
     void storeLost();
@@ -102,6 +105,7 @@ private:
         QThread *thread = nullptr;
         std::unique_ptr<std::atomic<bool>> interrupt;
         std::shared_ptr<StationRecord> result;  // set by the thread before it ends
+        std::shared_ptr<qint64> reservedId;     // its row in the journal, once taken
     };
 
     StationOptions m_options;
@@ -116,6 +120,10 @@ private:
     QTimer m_reconnectTimer;
     std::atomic<bool> m_canRecord{false};
     QMap<QString, QString> m_deferred;     // not taken: no place for a record
+    // Records whose reserved journal row could not be completed yet (the
+    // journal busy): retried until it takes them.
+    QList<QPair<qint64, StationRecord>> m_unfinished;
+    QTimer m_finishTimer;
     CPortWatcher *m_watcher = nullptr;
     std::map<QString, Running> m_cycles;   // by canonical path
     QSet<QString> m_done;                  // cycled, waiting for the port to go
