@@ -290,11 +290,15 @@ private:
         QString why;
         qint64 id = 0;
         bool ok = false;
+        if (m_options.reserving)
+            m_options.reserving->fetch_add(1);
         {
             CRecordJournal journal;
             ok = journal.Open(m_options.journalPath, &why, m_options.journalWaitMs)
                  && journal.Reserve(m_options.journalKey, provisional, &id, &why);
         }
+        if (m_options.reserving)
+            m_options.reserving->fetch_sub(1);
         if (!ok)
             return fail(QStringLiteral("nothing written: the record could not be kept - ") + why);
         if (m_options.reservedId)

@@ -38,6 +38,9 @@ struct CycleOptions {
     QString journalKey;
     int journalWaitMs = 10000;   // for another station holding the journal
     qint64 *reservedId = nullptr;
+    // Raised while the row is being taken: the station's delivery of waiting
+    // records lets the journal go meanwhile.
+    std::atomic<int> *reserving = nullptr;
     QString host;                // for the reserved row's record
     QString operatorName;
 };

@@ -282,14 +282,15 @@ int CRecordJournal::Waiting(const QString &key, QString *error) const
     return q.value(0).toInt();
 }
 
-int CRecordJournal::Deliver(const QString &key, CRecordStore &store, QString *error, QList<StationRecord> *delivered)
+int CRecordJournal::Deliver(const QString &key, CRecordStore &store, QString *error, QList<StationRecord> *delivered,
+                            int limit)
 {
     if (!QSqlDatabase::contains(m_connection))
         return 0;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
     int count = 0;
-    for (;;) {
+    while (limit <= 0 || count < limit) {
         // The write lock first: another station delivering from this
         // journal waits, then finds the record gone.
         if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -326,4 +327,5 @@ int CRecordJournal::Deliver(const QString &key, CRecordStore &store, QString *er
         if (delivered)
             delivered->append(r);
     }
+    return count;
 }

@@ -45,8 +45,10 @@ public:
     // removed from the journal once the store took it. Stops at the first
     // the store refuses (its reason in *error). Returns how many went.
     // Stations sharing the journal deliver one at a time (the journal's
-    // write lock is held while a record goes), so none goes twice.
-    int Deliver(const QString &key, CRecordStore &store, QString *error, QList<StationRecord> *delivered = nullptr);
+    // write lock is held while a record goes), so none goes twice. limit:
+    // at most this many in one call (0: all).
+    int Deliver(const QString &key, CRecordStore &store, QString *error, QList<StationRecord> *delivered = nullptr,
+                int limit = 0);
 
     static QString DefaultPath();
 

@@ -111,19 +111,9 @@ bool CStation::Start(const StationOptions &options, QString *error)
     m_journalOk = true;
     m_backoffMs = 0;
     m_lastReportedWaiting = -1;
+    m_delivering = false;
     m_deferred.clear();
     updateCanRecord();
-    // Records an earlier run could not deliver go first.
-    {
-        QString e;
-        const int earlier = m_journal.Deliver(m_storeKey, m_store, &e);
-        if (earlier > 0)
-            emit notice(QStringLiteral("%1 waiting record(s) from an earlier run delivered to the record store")
-                            .arg(earlier));
-        if (m_journal.Waiting(m_storeKey) > 0)
-            storeLost();
-    }
-
     m_passed = m_failed = m_started = 0;
     m_storeFailed = false;
     m_stopping = false;
@@ -146,6 +136,9 @@ bool CStation::Start(const StationOptions &options, QString *error)
     for (auto it = present.cbegin(); it != present.cend(); ++it)
         if (!options.newOnly)
             take(it.key(), it.value());
+    // Records an earlier run could not deliver go while the ports are
+    // watched.
+    deliver(QStringLiteral("%1 waiting record(s) from an earlier run delivered to the record store"));
     checkFinished();
     return true;
 }
@@ -189,6 +182,7 @@ void CStation::take(const QString &canonical, const QString &name)
     co.operatorName = m_options.operatorName;
     running.reservedId = std::make_shared<qint64>(0);
     co.reservedId = running.reservedId.get();
+    co.reserving = &m_reserving;
     const StationPlan plan = m_plan;
     auto result = std::make_shared<StationRecord>();
     running.result = result;
@@ -284,6 +278,7 @@ void CStation::record(StationRecord &r, qint64 reservedId)
 
 void CStation::finishReserved()
 {
+    bool completed = false;
     while (!m_unfinished.isEmpty()) {
         QString why;
         if (!m_journal.Complete(m_unfinished.first().first, m_storeKey, m_unfinished.first().second, &why)) {
@@ -292,8 +287,10 @@ void CStation::finishReserved()
             return;
         }
         m_unfinished.removeFirst();
+        completed = true;
     }
-    deliver();
+    if (completed)
+        deliver();
 }
 
 int CStation::Waiting() const
@@ -306,14 +303,65 @@ void CStation::updateCanRecord()
     m_canRecord.store(m_journalOk || m_storeUp);
 }
 
-void CStation::deliver()
+void CStation::deliver(const QString &doneText)
 {
-    if (!m_storeUp)
+    if (!m_storeUp || m_delivering)
         return;
+    const int waiting = m_journal.Waiting(m_storeKey);
+    if (waiting == 0) {
+        m_backoffMs = 0;
+        m_lastReportedWaiting = -1;
+        if (!doneText.isEmpty() && doneText.startsWith(QLatin1String("record store reachable again")))
+            emit notice(doneText.arg(0));
+        return;
+    }
+    const int batch = std::max(1, m_options.deliveryBatch);
+    if (waiting > batch)
+        emit notice(QStringLiteral("delivering %1 waiting records to the record store").arg(waiting));
+    m_delivering = true;
+    m_deliveredRun = 0;
+    m_deliveredText = !doneText.isEmpty()      ? doneText
+                      : waiting > batch        ? QStringLiteral("%1 waiting records delivered to the record store")
+                                               : QString();
+    deliverBatch();
+}
+
+void CStation::deliverBatch()
+{
+    if (!m_delivering)
+        return;
+    if (!m_storeUp) {
+        m_delivering = false;
+        checkFinished();
+        return;
+    }
+    if (m_reserving.load() > 0 && !m_stopping) {
+        // A cycle waits for the journal before it writes its tracker; the
+        // waiting records can wait for it.
+        QTimer::singleShot(10, this, &CStation::deliverBatch);
+        return;
+    }
+    const int batch = std::max(1, m_options.deliveryBatch);
     QString why;
-    m_journal.Deliver(m_storeKey, m_store, &why);
-    if (m_journal.Waiting(m_storeKey) > 0)
+    const int went = m_journal.Deliver(m_storeKey, m_store, &why, nullptr, batch);
+    m_deliveredRun += went;
+    const int left = m_journal.Waiting(m_storeKey);
+    if (left > 0 && went == batch && why.isEmpty() && !m_stopping) {
+        // The rest after the event loop's turn: port scans and finished
+        // cycles are not kept waiting by thousands of records.
+        QTimer::singleShot(0, this, &CStation::deliverBatch);
+        return;
+    }
+    m_delivering = false;
+    if (left > 0 && !m_stopping) {
         storeLost();
+    } else if (left == 0) {
+        if (!m_deliveredText.isEmpty() && (m_deliveredRun > 0 || m_deliveredText.startsWith(QLatin1String("record"))))
+            emit notice(m_deliveredText.arg(m_deliveredRun));
+        m_backoffMs = 0;
+        m_lastReportedWaiting = -1;
+    }
+    checkFinished();
 }
 
 void CStation::storeLost()
@@ -343,19 +391,13 @@ void CStation::reconnect()
     }
     m_storeUp = true;
     updateCanRecord();
-    const int delivered = m_journal.Deliver(m_storeKey, m_store, &why);
-    if (m_journal.Waiting(m_storeKey) > 0) {
-        storeLost();
-        return;
-    }
-    m_backoffMs = 0;
-    m_lastReportedWaiting = -1;
-    emit notice(QStringLiteral("record store reachable again - %1 waiting record(s) delivered").arg(delivered));
-    // Trackers left alone meanwhile are taken now.
+    // Trackers left alone meanwhile are taken at once; the waiting records
+    // go in batches beside them.
     const QMap<QString, QString> deferred = m_deferred;
     for (auto it = deferred.cbegin(); it != deferred.cend(); ++it)
         if (m_watcher && m_watcher->Present().contains(it.key()))
             take(it.key(), it.value());
+    deliver(QStringLiteral("record store reachable again - %1 waiting record(s) delivered"));
     checkFinished();
 }
 
@@ -373,13 +415,16 @@ void CStation::RequestStop()
 
 void CStation::checkFinished()
 {
-    if (!m_running || !m_cycles.empty())
+    // Waiting records are delivered before the station ends, unless it was
+    // asked to stop: those stay in the journal for the next start.
+    if (!m_running || !m_cycles.empty() || (m_delivering && !m_stopping))
         return;
     const bool onceDone = m_options.once && m_startPorts.isEmpty();
     const bool maxDone = m_options.max > 0 && m_started >= m_options.max;
     if (!m_stopping && !onceDone && !maxDone)
         return;
-    finishReserved();
+    if (!m_unfinished.isEmpty())
+        finishReserved();
     m_running = false;
     if (m_watcher)
         m_watcher->Stop();

@@ -46,6 +46,9 @@ struct StationOptions {
     int storeCallLimitMs = 1500;
     // How long a write to the journal waits while another station holds it.
     int journalWaitMs = 10000;
+    // Waiting records delivered per turn: between turns the station watches
+    // its ports and records its cycles.
+    int deliveryBatch = 200;
 };
 
 class CStation : public QObject
@@ -96,7 +99,8 @@ private:
     void record(StationRecord &r, qint64 reservedId = 0);
     void finishReserved();
     void checkFinished();
-    void deliver();
+    void deliver(const QString &doneText = QString());
+    void deliverBatch();
     void storeLost();
     void reconnect();
     void updateCanRecord();
@@ -116,9 +120,13 @@ private:
     bool m_storeUp = false;
     bool m_journalOk = false;
     int m_lastReportedWaiting = -1;
+    bool m_delivering = false;             // a delivery in batches is under way
+    int m_deliveredRun = 0;                // by it so far
+    QString m_deliveredText;               // said when it ends ("%1": how many)
     int m_backoffMs = 0;
     QTimer m_reconnectTimer;
     std::atomic<bool> m_canRecord{false};
+    std::atomic<int> m_reserving{0};       // cycles taking their journal row
     QMap<QString, QString> m_deferred;     // not taken: no place for a record
     // Records whose reserved journal row could not be completed yet (the
     // journal busy): retried until it takes them.

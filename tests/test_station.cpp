@@ -8,6 +8,9 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -654,6 +657,69 @@ TEST_F(StationFixture, ATrackerIsWrittenOnlyOnceItsRecordHasARowInTheJournal)
     CRecordJournal journal;
     ASSERT_TRUE(journal.OpenReadOnly(o.journalPath, &why)) << why.toStdString();
     EXPECT_EQ(journal.Waiting(CRecordStore::TargetKey(o.db)), 0);
+}
+
+// Thousands of records waiting from an earlier run: the station says how
+// many, and delivers them in batches while it goes on with its trackers.
+TEST_F(StationFixture, ThousandsOfWaitingRecordsAreAnnouncedAndGoBesideTheCycles)
+{
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n");
+    plug(QStringLiteral("a"), "861000000000001");
+    StationOptions o = options();
+    o.once = true;
+    o.backup = false;
+    o.deliveryBatch = 25;
+    const int earlier = 2000;
+    QString why;
+    {
+        CRecordJournal journal;
+        ASSERT_TRUE(journal.Open(o.journalPath, &why)) << why.toStdString();
+    }
+    const QString other = QStringLiteral("filler");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(o.journalPath);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        StationRecord r;
+        r.started = r.ended = QDateTime::currentDateTimeUtc();
+        r.imei = QStringLiteral("861000000000077");
+        r.result = QStringLiteral("pass");
+        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO waiting (target, record) VALUES (?, ?)")));
+        for (int i = 0; i < earlier; ++i) {
+            q.addBindValue(CRecordStore::TargetKey(o.db));
+            q.addBindValue(QString::fromUtf8(QJsonDocument(RecordJson(r)).toJson(QJsonDocument::Compact)));
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(other);
+
+    CStation station;
+    QSignalSpy notices(&station, &CStation::notice);
+    int waitingAtFirstEvent = -1;
+    QObject::connect(&station, &CStation::cycleEvent, &station, [&](const CycleEvent &) {
+        if (waitingAtFirstEvent < 0)
+            waitingAtFirstEvent = station.Waiting();
+    });
+    runToEnd(station, o);
+    ASSERT_GE(notices.size(), 2);
+    EXPECT_EQ(notices.first().at(0).toString(), QStringLiteral("delivering 2000 waiting records to the record store"));
+    // The tracker's own record may go in the same run.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^200[01] waiting record\\(s\\) from an earlier run delivered to the record store$"))
+                    .match(notices.last().at(0).toString())
+                    .hasMatch())
+        << notices.last().at(0).toString().toStdString();
+    // The tracker's cycle ran while most records still waited.
+    EXPECT_GT(waitingAtFirstEvent, 0);
+    EXPECT_EQ(station.Passed(), 1);
+    const QList<StationRecord> list = records();
+    EXPECT_EQ(list.size(), earlier + 1);
+    const StationRecord *cycle = byImei(list, QStringLiteral("861000000000001"));
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_EQ(cycle->result, QStringLiteral("pass")) << cycle->reason.toStdString();
+    EXPECT_EQ(station.Waiting(), 0);
 }
 
 // vornctl records reads a database it may not write: a read-only file, in
