@@ -1,6 +1,7 @@
 // The application: one modal main window; the process ends when it closes.
 // --demo starts the tracker simulator in-process and lists its device first;
 // --port and --baud preselect the port and the rate.
+#include "baudrates.h"
 #include "filewindow.h"
 #include "platform.h"
 #include "protocol.h"
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
                                                     "(/dev/serial/by-id/...) or a name such as ttyUSB0."),
                                      QStringLiteral("PORT"));
     const QCommandLineOption baudOpt({QStringLiteral("b"), QStringLiteral("baud")},
-                                     QStringLiteral("Preselect the rate: 9600, 14400, 19200, 38400, 57600 or 115200."),
+                                     QStringLiteral("Preselect the rate: %1.").arg(BaudRates::ListText()),
                                      QStringLiteral("RATE"));
     const QCommandLineOption demoOpt(QStringLiteral("demo"),
                                      QStringLiteral("Start a simulated tracker and list its port first."));
@@ -89,8 +90,7 @@ int main(int argc, char **argv)
         if (parser.isSet(portOpt))
             dlg.SelectPort(parser.value(portOpt));
         if (parser.isSet(baudOpt) && !dlg.SelectBaud(parser.value(baudOpt).toInt())) {
-            std::fprintf(stderr, "vorn: unknown rate '%s': use 9600, 14400, 19200, 38400, 57600 or 115200\n",
-                         qPrintable(parser.value(baudOpt)));
+            std::fprintf(stderr, "vorn: %s\n", qPrintable(BaudRates::UnknownRateMessage(parser.value(baudOpt))));
             return 2;
         }
         // vorn FILE.txt: the file opens in a Setting File window as well.

@@ -1,6 +1,7 @@
 #include "vorndlg.h"
 
 #include "batch.h"
+#include "baudrates.h"
 #include "catalogue.h"
 #include "filewindow.h"
 #include "busy.h"
@@ -47,8 +48,6 @@ namespace {
 const char *const kTabTitles[] = {
     "GPRS", "Main Parameter", "Phone Call", "Fall Detection", "SMS Header", "Geo Fence", "Alarm Action", "System Info",
 };
-
-constexpr int kBaudRates[] = {9600, 14400, 19200, 38400, 57600};
 
 // What the batch functions tell the user, on this window: status line and
 // message boxes. They move no page controls themselves.
@@ -346,7 +345,8 @@ CPage *CvornDlg::PageAt(int tab) const
 
 int CvornDlg::BaudRateForIndex(int index)
 {
-    return index >= 0 && index < int(std::size(kBaudRates)) ? kBaudRates[index] : 115200;
+    // Any index past the list is its fastest rate.
+    return index >= 0 && index < int(BaudRates::kRates.size()) ? BaudRates::kRates[index] : BaudRates::kRates.back();
 }
 
 QString CvornDlg::SettingFileFolder()

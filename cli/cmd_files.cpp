@@ -89,21 +89,27 @@ int CmdShow(const CliContext &ctx)
     QByteArray bytes;
     if (const int status = readSettingFile(ctx.argument, &bytes); status >= 0)
         return status;
+    // A reader that has gone (show | head) ends the listing at once, exit 2,
+    // as records does.
+    const auto row = [&out](const QString &text) { return out.Raw(text.toLocal8Bit() + '\n'); };
     const std::vector<DecodedLine> lines = DecodeFile(bytes);
     bool problems = false;
     if (format == QLatin1String("json")) {
         QJsonArray rows;
         for (std::size_t i = 0; i < lines.size(); ++i)
             rows.append(lineJson(int(i + 1), lines[i]));
-        out.Raw(QJsonDocument(rows).toJson(QJsonDocument::Indented));
+        if (!out.Raw(QJsonDocument(rows).toJson(QJsonDocument::Indented)))
+            return kExitError;
     } else if (format == QLatin1String("csv")) {
-        out.Data(QStringLiteral("line,page,parameter,value,problems,warnings,guessed"));
+        if (!row(QStringLiteral("line,page,parameter,value,problems,warnings,guessed")))
+            return kExitError;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DecodedLine &d = lines[i];
-            out.Data(CsvLine({QString::number(i + 1), d.page, safe(d.parameter), valuesInWords(d),
+            if (!row(CsvLine({QString::number(i + 1), d.page, safe(d.parameter), valuesInWords(d),
                               safe(d.problems.join(QStringLiteral("; "))),
                               safe(d.warnings.join(QStringLiteral("; "))),
-                              d.guessed ? QStringLiteral("yes") : QString()}));
+                              d.guessed ? QStringLiteral("yes") : QString()})))
+                return kExitError;
         }
     } else {
         int width = 0;
@@ -112,17 +118,18 @@ int CmdShow(const CliContext &ctx)
         width = std::min(width, 60);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DecodedLine &d = lines[i];
-            QString row = QStringLiteral("%1  %2  %3")
+            QString line = QStringLiteral("%1  %2  %3")
                               .arg(i + 1, 3)
                               .arg(d.code.isEmpty() ? QString() : safe(LineLabel(d)), -width)
                               .arg(valuesInWords(d));
             if (!d.problems.isEmpty())
-                row += QStringLiteral("  ! ") + safe(d.problems.join(QStringLiteral("; ")));
+                line += QStringLiteral("  ! ") + safe(d.problems.join(QStringLiteral("; ")));
             if (!d.warnings.isEmpty())
-                row += QStringLiteral("  warning: ") + safe(d.warnings.join(QStringLiteral("; ")));
-            while (row.endsWith(QLatin1Char(' ')))
-                row.chop(1);
-            out.Data(row);
+                line += QStringLiteral("  warning: ") + safe(d.warnings.join(QStringLiteral("; ")));
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            if (!row(line))
+                return kExitError;
         }
     }
     for (const DecodedLine &d : lines)

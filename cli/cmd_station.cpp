@@ -1,5 +1,6 @@
 #include "cmd_station.h"
 
+#include "baudrates.h"
 #include "cliout.h"
 #include "platform.h"
 #include "portrun.h"
@@ -122,8 +123,8 @@ int runStation(const QStringList &args)
     const QCommandLineOption newOnlyOpt(QStringLiteral("new-only"),
                                         QStringLiteral("Leave the ports present at start alone."));
     const QCommandLineOption baudOpt({QStringLiteral("b"), QStringLiteral("baud")},
-                                     QStringLiteral("9600 (default), 14400, 19200, 38400, 57600 or 115200."),
-                                     QStringLiteral("RATE"), QStringLiteral("9600"));
+                                     BaudRates::ListText(true) + QLatin1Char('.'),
+                                     QStringLiteral("RATE"), QString::number(BaudRates::kDefault));
     const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("Events as text (default) or json lines."),
                                        QStringLiteral("text|json"), QStringLiteral("text"));
     p.addOptions({valuesOpt, watchOpt, dbOption(), journalOption(), backupOpt, noBackupOpt, operatorOpt, onceOpt,
@@ -157,10 +158,9 @@ int runStation(const QStringList &args)
         if (!ok || o.max < 1 || o.max > 1000000)
             return usage(cmd, QStringLiteral("--max wants a whole number from 1, not '%1'").arg(p.value(maxOpt)));
     }
-    static const int kRates[] = {9600, 14400, 19200, 38400, 57600, 115200};
-    o.baud = p.value(baudOpt).toInt();
-    if (std::find(std::begin(kRates), std::end(kRates), o.baud) == std::end(kRates))
-        return usage(cmd, QStringLiteral("unknown rate '%1'").arg(p.value(baudOpt)));
+    o.baud = BaudRates::Parse(p.value(baudOpt));
+    if (o.baud == 0)
+        return usage(cmd, BaudRates::UnknownRateMessage(p.value(baudOpt)));
     QString format;
     if (!parseFormat(p.value(formatOpt), {QStringLiteral("text"), QStringLiteral("json")}, format))
         return usage(cmd, QStringLiteral("--format is text or json"));
@@ -338,9 +338,8 @@ int runRecords(const QStringList &args)
     QString why;
     bool missing = false;
     // Reading only: a database file or folder without write permission lists.
+    store.SetNoticeSink([&out](const QString &text) { out.Error(QStringLiteral("vornctl records: the record database says: ") + safe(text), false); });
     if (!store.OpenForReading(db, &why, &missing)) {
-        if (missing && !db.startsWith(QLatin1String("postgres")))
-            return kExitDone;  // no station has recorded there yet: no records
         out.Error(QStringLiteral("vornctl records: ") + safe(why), false);
         return kExitError;
     }

@@ -1,6 +1,7 @@
 // vornctl doctor: the usual reasons a tracker on a USB serial adapter does
 // not answer, each checked on this machine and with its fix. The checks of
 // one system alone (Linux's brltty and ModemManager) are in doctor_<system>.cpp.
+#include "baudrates.h"
 #include "cliout.h"
 #include "commands.h"
 #include "doctor.h"
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-const int kRates[] = {9600, 14400, 19200, 38400, 57600, 115200};
 
 // Who may open the device, where the system decides it by group and mode.
 // Empty where it does not.
@@ -79,7 +78,7 @@ DoctorCheck checkAnswer(const QString &port, int rate)
         c.fix = QStringLiteral("see the checks above");
         return c;
     }
-    for (int other : kRates) {
+    for (int other : BaudRates::kRates) {
         if (other == rate || !answersAt(port, other, &why))
             continue;
         c.text = QStringLiteral("no answer at %1 baud; the tracker answers at %2 baud").arg(rate).arg(other);

@@ -1,5 +1,6 @@
 // vornctl's command line: options, commands and their checks, then the
 // command. main.cpp only sets the process up around it.
+#include "baudrates.h"
 #include "cliout.h"
 #include "cmd_files.h"
 #include "commands.h"
@@ -74,15 +75,8 @@ int usageError(const QString &text)
 
 bool parseRate(const QString &text, int &rate)
 {
-    static const int kRates[] = {9600, 14400, 19200, 38400, 57600, 115200};
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    for (int r : kRates)
-        if (ok && value == r) {
-            rate = r;
-            return true;
-        }
-    return false;
+    rate = BaudRates::Parse(text);
+    return rate != 0;
 }
 
 } // namespace
@@ -97,8 +91,8 @@ int RunVornctl(const QStringList &arguments, bool parseOnly)
                                                     "takes several."),
                                      QStringLiteral("PORT"));
     const QCommandLineOption baudOpt({QStringLiteral("b"), QStringLiteral("baud")},
-                                     QStringLiteral("9600 (default), 14400, 19200, 38400, 57600 or 115200."),
-                                     QStringLiteral("RATE"), QStringLiteral("9600"));
+                                     BaudRates::ListText(true) + QLatin1Char('.'),
+                                     QStringLiteral("RATE"), QString::number(BaudRates::kDefault));
     const QCommandLineOption demoOpt(QStringLiteral("demo"),
                                      QStringLiteral("Talk to a built-in simulated tracker instead of a port."));
     const QCommandLineOption traceOpt(QStringLiteral("trace"),
@@ -188,8 +182,7 @@ int RunVornctl(const QStringList &arguments, bool parseOnly)
     ctx.values = parser.value(valuesOpt);
     ctx.force = parser.isSet(forceOpt);
     if (!parseRate(parser.value(baudOpt), ctx.baud))
-        return usageError(QStringLiteral("unknown rate '%1': use 9600, 14400, 19200, 38400, 57600 or 115200")
-                              .arg(parser.value(baudOpt)));
+        return usageError(BaudRates::UnknownRateMessage(parser.value(baudOpt)));
     ctx.ports = parser.values(portOpt);
     for (const QString &p : ctx.ports)
         if (p.isEmpty())

@@ -69,7 +69,9 @@ struct DeviceAccess {
 };
 DeviceAccess CheckDeviceAccess(const QString &node);
 
-// The login name of the user running the program.
+// The login name of the user running the program, from the system's user
+// database (loginname_*.cpp), so root and service accounts without $USER
+// have one too; "unknown" only when the system knows none.
 QString LoginName();
 
 // Makes a file being written readable and writable by its owner only (it
@@ -96,8 +98,17 @@ bool SyncToDisk(QFileDevice &file);
 // (read-only mounts and access lists included).
 bool FolderWritable(const QString &folder);
 
+// Ends every exchange on a connected socket at once (socket_*.cpp): a call
+// blocked reading or writing it returns with an error. The socket stays
+// open for its owner to close. Safe from another thread.
+void ShutdownSocket(qintptr socket);
+
 // Whether the system gives pseudo-terminals (the simulated tracker's line).
 bool HasPseudoTerminals();
+
+// Whether a process of this number runs on this machine (one that exists
+// but belongs to another user counts as running).
+bool ProcessRunning(qint64 pid);
 
 // The folder of vorn's own files (record store, backups): the application
 // data folder (QStandardPaths::AppDataLocation) of vorn, shared by vorn and

@@ -123,13 +123,6 @@ DeviceAccess CheckDeviceAccess(const QString &node)
     return a;
 }
 
-QString LoginName()
-{
-    if (const passwd *pw = ::getpwuid(::geteuid()))
-        return QString::fromLocal8Bit(pw->pw_name);
-    return qEnvironmentVariable("USER");
-}
-
 bool RestrictToOwner(QFileDevice &file, QString *error)
 {
     if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) == 0)
@@ -216,3 +209,10 @@ bool FolderWritable(const QString &folder)
 }
 
 } // namespace Platform
+
+bool Platform::ProcessRunning(qint64 pid)
+{
+    if (pid <= 0 || pid != qint64(pid_t(pid)))
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}

@@ -119,11 +119,6 @@ DeviceAccess CheckDeviceAccess(const QString &)
     return {};
 }
 
-QString LoginName()
-{
-    return qEnvironmentVariable("USERNAME");
-}
-
 bool RestrictToOwner(QFileDevice &, QString *)
 {
     // Files under the user's profile inherit its owner-only access list;
@@ -186,3 +181,16 @@ bool FolderWritable(const QString &folder)
 }
 
 } // namespace Platform
+
+bool Platform::ProcessRunning(qint64 pid)
+{
+    if (pid <= 0 || pid > qint64(MAXDWORD))
+        return false;
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(process);
+    return running;
+}

@@ -8,6 +8,7 @@
 #include "plan.h"
 #include "protocol.h"
 #include "readback.h"
+#include "recordjournal.h"
 #include "sysinfologic.h"
 
 #include <QBuffer>
@@ -98,6 +99,8 @@ private:
                                 "journal not writable)"));
             return;
         }
+        if (!reserve())
+            return;
         write();
         if (stopped())
             return;
@@ -265,6 +268,41 @@ private:
         if (!rendered.problems.isEmpty())
             return fail(QStringLiteral("plan not sent: ") + rendered.problems.join(QStringLiteral("; ")));
         m_rendered = rendered.bytes;
+        return true;
+    }
+
+    // The record's row in the journal, taken before the tracker changes:
+    // once the write has begun, its record can no longer be lost to a
+    // journal another station holds at that moment.
+    bool reserve()
+    {
+        if (m_options.journalPath.isEmpty())
+            return true;
+        StationRecord provisional = m_record;
+        provisional.host = m_options.host;
+        provisional.operatorName = m_options.operatorName;
+        provisional.ended = QDateTime::currentDateTimeUtc();
+        provisional.result = QStringLiteral("fail");
+        provisional.reason = QStringLiteral("the station ended during step %1 (%2) before the cycle was recorded - "
+                                            "the tracker may be partly written")
+                                 .arg(int(CycleStep::Write))
+                                 .arg(CycleStepName(CycleStep::Write));
+        QString why;
+        qint64 id = 0;
+        bool ok = false;
+        if (m_options.reserving)
+            m_options.reserving->fetch_add(1);
+        {
+            CRecordJournal journal;
+            ok = journal.Open(m_options.journalPath, &why, m_options.journalWaitMs)
+                 && journal.Reserve(m_options.journalKey, provisional, &id, &why);
+        }
+        if (m_options.reserving)
+            m_options.reserving->fetch_sub(1);
+        if (!ok)
+            return fail(QStringLiteral("nothing written: the record could not be kept - ") + why);
+        if (m_options.reservedId)
+            *m_options.reservedId = id;
         return true;
     }
 

@@ -31,6 +31,18 @@ struct CycleOptions {
     // Read before the write: false when the record of this cycle could not
     // be kept (neither the store nor the journal takes it). Null: always.
     const std::atomic<bool> *canRecord = nullptr;
+    // Where the record will be kept: a row is reserved there before the
+    // write (empty path: none). A tracker whose row cannot be had is not
+    // written. The reserved row's number goes to *reservedId.
+    QString journalPath;
+    QString journalKey;
+    int journalWaitMs = 10000;   // for another station holding the journal
+    qint64 *reservedId = nullptr;
+    // Raised while the row is being taken: the station's delivery of waiting
+    // records lets the journal go meanwhile.
+    std::atomic<int> *reserving = nullptr;
+    QString host;                // for the reserved row's record
+    QString operatorName;
 };
 
 // The steps in order; a failure names the step by its number and name.

@@ -1,5 +1,6 @@
 #include "recordstore.h"
 
+#include "pgaddress.h"
 #include "platform.h"
 #include "textfiles.h"
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -20,8 +22,16 @@
 #include <sqlite3.h>
 #endif
 
+#include <libpq-fe.h>
+
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
+
+Q_LOGGING_CATEGORY(lcStore, "vorn.store")
 
 namespace {
 
@@ -85,55 +95,26 @@ bool exec(QSqlQuery &q, const QString &sql, QString *error)
     return false;
 }
 
-struct PgTarget {
-    QString user, password, host, name;
-    int port = -1;  // -1: libpq's default (PGPORT, a service file, 5432)
-};
-
 bool isPostgres(const QString &target)
 {
-    return target.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive);
+    return IsPostgresAddress(target);
 }
 
-bool parsePostgres(const QString &target, PgTarget &pg)
+// A value of a libpq keyword, quoted as libpq's conninfo strings take it.
+QString conninfoQuoted(const QString &value)
 {
-    // Every part may be left out: libpq fills it from the environment, the
-    // password file or the service file, as its other users expect.
-    static const QRegularExpression re(
-        QStringLiteral("^postgres(?:ql)?://(?:([^:@/]*)(?::([^@/]*))?@)?([^:/]*)(?::(\\d{1,5}))?(?:/([^/?#]*))?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = re.match(target);
-    if (!m.hasMatch())
-        return false;
-    pg.user = QUrl::fromPercentEncoding(m.captured(1).toUtf8());
-    pg.password = QUrl::fromPercentEncoding(m.captured(2).toUtf8());
-    pg.host = QUrl::fromPercentEncoding(m.captured(3).toUtf8());
-    if (!m.captured(4).isEmpty()) {
-        pg.port = m.captured(4).toInt();
-        if (pg.port < 1 || pg.port > 65535)
-            return false;
-    }
-    pg.name = QUrl::fromPercentEncoding(m.captured(5).toUtf8());
-    return true;
+    QString v = value;
+    v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    v.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
-// Where the password of a PostgreSQL address stands: after the first ':'
-// of the part before the last '@' (a password may hold '@').
-bool passwordSpan(const QString &target, qsizetype *from, qsizetype *length)
+PGconn *pgHandle(const QSqlDatabase &db)
 {
-    if (!isPostgres(target))
-        return false;
-    const qsizetype start = target.indexOf(QLatin1String("://")) + 3;
-    const qsizetype at = target.lastIndexOf(QLatin1Char('@'));
-    if (at < start)
-        return false;
-    const qsizetype colon = target.indexOf(QLatin1Char(':'), start);
-    if (colon < 0 || colon > at)
-        return false;
-    *from = colon + 1;
-    *length = at - colon - 1;
-    return true;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
 }
 
 } // namespace
@@ -162,28 +143,126 @@ QDateTime ParseRecordTime(const QString &text)
 
 QString CRecordStore::Redacted(const QString &target)
 {
-    qsizetype from = 0, length = 0;
-    if (!passwordSpan(target, &from, &length))
-        return target;
-    return QString(target).replace(from, length, QStringLiteral("***"));
+    return RedactPgAddress(target);
 }
 
 bool CRecordStore::HoldsPassword(const QString &target)
 {
-    qsizetype from = 0, length = 0;
-    return passwordSpan(target, &from, &length) && length > 0;
+    return PgAddressHoldsPassword(target);
 }
 
 QString CRecordStore::TargetKey(const QString &target)
 {
-    if (isPostgres(target)) {
-        PgTarget pg;
-        if (!parsePostgres(target, pg))
-            return Redacted(target);
-        return QStringLiteral("postgresql://%1@%2:%3/%4")
-            .arg(pg.user, pg.host, pg.port > 0 ? QString::number(pg.port) : QString(), pg.name);
-    }
+    if (isPostgres(target))
+        return ResolvedPgKey(target);
     return QDir::cleanPath(QFileInfo(target.isEmpty() ? DefaultDatabasePath() : target).absoluteFilePath());
+}
+
+// Ends a PostgreSQL call that runs past the store's limit: the socket is
+// shut, so libpq's blocked read returns at once with an error. A stopped
+// server keeps its connections open and acknowledged, so neither keepalives
+// nor the server's own statement timeout would ever end the wait.
+class CRecordStore::CCallWatch
+{
+public:
+    CCallWatch() : m_thread([this]() { run(); }) {}
+    ~CCallWatch()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void Arm(qintptr socket, int ms)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_socket = socket;
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        m_armed = true;
+        m_fired = false;
+        m_wake.notify_all();
+    }
+    void Disarm()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_armed = false;
+        m_wake.notify_all();
+    }
+    bool Fired() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fired;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_quit) {
+            if (!m_armed) {
+                m_wake.wait(lock);
+                continue;
+            }
+            m_wake.wait_until(lock, m_deadline);
+            if (m_armed && std::chrono::steady_clock::now() >= m_deadline) {
+                Platform::ShutdownSocket(m_socket);
+                m_armed = false;
+                m_fired = true;
+            }
+        }
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    qintptr m_socket = -1;
+    std::chrono::steady_clock::time_point m_deadline;
+    bool m_armed = false;
+    bool m_fired = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+// Bounds the PostgreSQL calls made while it lives to the store's limit.
+class CRecordStore::CallLimit
+{
+public:
+    explicit CallLimit(const CRecordStore &store, int ms = 0) : m_store(store)
+    {
+        if (!store.m_postgres || !store.m_watch || !QSqlDatabase::contains(store.m_connection))
+            return;
+        if (PGconn *conn = pgHandle(QSqlDatabase::database(store.m_connection, false)); conn && PQsocket(conn) >= 0) {
+            store.m_watch->Arm(PQsocket(conn), ms > 0 ? ms : store.m_callLimitMs);
+            m_armed = true;
+        }
+    }
+    ~CallLimit()
+    {
+        if (m_armed)
+            m_store.m_watch->Disarm();
+    }
+    CallLimit(const CallLimit &) = delete;
+    CallLimit &operator=(const CallLimit &) = delete;
+
+private:
+    const CRecordStore &m_store;
+    bool m_armed = false;
+};
+
+void CRecordStore::onNotice(void *store, const char *message)
+{
+    const auto *self = static_cast<const CRecordStore *>(store);
+    const QString text = RedactPgSecrets(QString::fromUtf8(message).simplified(), self->m_target);
+    if (self->m_noticeSink)
+        self->m_noticeSink(text);
+    else
+        qCWarning(lcStore, "%s", qUtf8Printable(text));
+}
+
+QString CRecordStore::limitError(const QString &what) const
+{
+    return QStringLiteral("%1: %2 did not answer within %3 ms").arg(what, m_description).arg(m_callLimitMs);
 }
 
 CRecordStore::CRecordStore()
@@ -248,41 +327,75 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
     // Every handle on the connection lives in here.
     auto connect = [&]() -> bool {
         if (postgres) {
-            PgTarget pg;
-            if (!parsePostgres(target, pg)) {
-                why = QStringLiteral("cannot read the database address %1: use postgresql://user@host[:port]/name")
-                          .arg(Redacted(target));
+            PgAddress pg;
+            if (!ParsePgAddress(target, &pg, &why))
                 return false;
-            }
             if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
                 why = QStringLiteral("Qt's PostgreSQL driver (QPSQL) is not installed");
                 return false;
             }
+            if (!m_watch)
+                m_watch = std::make_unique<CCallWatch>();
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
             // Parts not given stay unset: the driver then leaves them to
             // libpq (PGPASSWORD, ~/.pgpass, PGSERVICE and the rest).
-            if (!pg.host.isEmpty())
-                db.setHostName(pg.host);
-            if (pg.port > 0)
-                db.setPort(pg.port);
-            if (!pg.name.isEmpty())
-                db.setDatabaseName(pg.name);
-            if (!pg.user.isEmpty())
-                db.setUserName(pg.user);
-            if (!pg.password.isEmpty())
-                db.setPassword(pg.password);
-            db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+            QStringList extra;
+            for (const auto &[key, value] : pg.options) {
+                if (key == QLatin1String("host"))
+                    db.setHostName(value);
+                else if (key == QLatin1String("port") && !value.contains(QLatin1Char(',')))
+                    db.setPort(value.toInt());
+                else if (key == QLatin1String("dbname"))
+                    db.setDatabaseName(value);
+                else if (key == QLatin1String("user"))
+                    db.setUserName(value);
+                else if (key == QLatin1String("password"))
+                    db.setPassword(value);
+                else if (value.contains(QLatin1Char(';'))) {
+                    // The driver splits its options at ';'.
+                    why = QStringLiteral("cannot read the database address %1: the value of %2 holds ';'")
+                              .arg(Redacted(target), key);
+                    return false;
+                } else
+                    extra << key + QLatin1Char('=') + conninfoQuoted(value);
+            }
+            // A server that stops answering is found out: a connection
+            // attempt, an idle line and unanswered data all end in time,
+            // and each statement is bounded below (m_limit).
+            const auto setDefault = [&](const char *key, const QString &value) {
+                if (pg.Value(key).isEmpty())
+                    extra << QLatin1String(key) + QLatin1Char('=') + value;
+            };
+            setDefault("connect_timeout", QString::number(std::max(2, (m_callLimitMs + 999) / 1000)));
+            setDefault("keepalives", QStringLiteral("1"));
+            setDefault("keepalives_idle", QStringLiteral("10"));
+            setDefault("keepalives_interval", QStringLiteral("5"));
+            setDefault("keepalives_count", QStringLiteral("3"));
+            setDefault("tcp_user_timeout", QString::number(std::max(m_callLimitMs, 10000)));
+            db.setConnectOptions(extra.join(QLatin1Char(';')));
+            const QString dbName = pg.Value("dbname");
+            const QString host = pg.Value("host").isEmpty() ? pg.Value("hostaddr") : pg.Value("host");
             m_description = QStringLiteral("PostgreSQL %1 on %2")
-                                .arg(pg.name.isEmpty() ? QStringLiteral("(default)") : pg.name,
-                                     pg.host.isEmpty() ? QStringLiteral("localhost") : pg.host);
+                                .arg(dbName.isEmpty() ? QStringLiteral("(default)") : dbName,
+                                     host.isEmpty() ? QStringLiteral("localhost") : host);
+            m_target = target;
             if (!db.open()) {
-                why = sqlError(QStringLiteral("cannot reach the record database ") + m_description, db.lastError());
-                if (!pg.password.isEmpty())
-                    why.replace(pg.password, QStringLiteral("***"));
+                why = RedactPgSecrets(
+                    sqlError(QStringLiteral("cannot reach the record database ") + m_description, db.lastError()),
+                    target);
                 return false;
             }
-            // The server's notices ("already exists, skipping") are no news here.
+            if (PGconn *conn = pgHandle(db))
+                PQsetNoticeProcessor(conn, &CRecordStore::onNotice, this);
+            // The server's notices ("already exists, skipping") are no news
+            // here; a statement the server sits on ends there too.
+            CallLimit limit(*this);
             QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+            QSqlQuery(db).exec(QStringLiteral("SET statement_timeout = %1").arg(std::max(m_callLimitMs, 1000)));
+            if (m_watch->Fired()) {
+                why = limitError(QStringLiteral("cannot reach the record database"));
+                return false;
+            }
         } else {
             const QString path = target.isEmpty() ? DefaultDatabasePath() : target;
             if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
@@ -292,14 +405,16 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
             if (target.isEmpty() && !readOnly)
                 QDir().mkpath(QFileInfo(path).absolutePath());
             m_description = QStringLiteral("SQLite ") + QFileInfo(path).absoluteFilePath();
-            if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-                why = QStringLiteral("cannot open the record database %1: the folder does not exist").arg(path);
-                return false;
-            }
+            // Nothing there to read: a missing file and a missing folder
+            // are the same news.
             if (readOnly && !QFileInfo::exists(path)) {
                 why = QStringLiteral("no record database at %1").arg(path);
                 if (missing)
                     *missing = true;
+                return false;
+            }
+            if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+                why = QStringLiteral("cannot open the record database %1: the folder does not exist").arg(path);
                 return false;
             }
             if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
@@ -312,6 +427,18 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
             // the file: writers wait for each other instead of failing.
             db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000")
                                           : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            const auto immutable = [&]() {
+                db.setDatabaseName(QStringLiteral("file:%1?mode=ro&immutable=1")
+                                       .arg(QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
+                                                                    .toEncoded(QUrl::RemoveScheme))));
+                db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            };
+            // Reading leaves no trace: a file no one has open (no -wal or
+            // -shm beside it) is read as it stands, so none are created;
+            // one a station is writing is read through its WAL.
+            if (readOnly && !QFileInfo::exists(path + QStringLiteral("-wal")) &&
+                !QFileInfo::exists(path + QStringLiteral("-shm")))
+                immutable();
             const bool opened = db.open();
             if (readOnly) {
                 // A WAL file needs its shared-memory file; in a folder that
@@ -319,10 +446,7 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
                 const bool readable = opened && QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
                 if (!readable) {
                     db.close();
-                    db.setDatabaseName(QStringLiteral("file:%1?immutable=1")
-                                           .arg(QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
-                                                                        .toEncoded(QUrl::RemoveScheme))));
-                    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+                    immutable();
                     if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
                         why = sqlError(QStringLiteral("cannot read the record database ") + path, db.lastError());
                         return false;
@@ -365,6 +489,7 @@ int CRecordStore::SchemaVersion() const
 {
     if (!IsOpen())
         return -1;
+    CallLimit limit(*this);
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.exec(QStringLiteral("SELECT version FROM schema_version")) || !q.next())
         return 0;
@@ -373,6 +498,8 @@ int CRecordStore::SchemaVersion() const
 
 bool CRecordStore::migrate(QString *error)
 {
+    // A schema step on a large table may take a while.
+    CallLimit limit(*this, std::max(m_callLimitMs, 120000));
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
     // Stations that start together must not both create the schema.
@@ -444,11 +571,15 @@ bool CRecordStore::Add(StationRecord &r, QString *error)
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) {
+    CallLimit limit(*this);
+    const auto failed = [&](const QSqlError &e) {
         if (error)
-            *error = sqlError(QStringLiteral("cannot write the record"), db.lastError());
+            *error = m_watch && m_watch->Fired() ? limitError(QStringLiteral("cannot write the record"))
+                                                 : sqlError(QStringLiteral("cannot write the record"), e);
         return false;
-    }
+    };
+    if (!db.transaction())
+        return failed(db.lastError());
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
         "INSERT INTO records (started, ended, host, operator, port, imei, sn, firmware, hardware, battery, "
@@ -462,17 +593,15 @@ bool CRecordStore::Add(StationRecord &r, QString *error)
         q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QString(""))
                                                                                   : v);
     if (!q.exec()) {
-        if (error)
-            *error = sqlError(QStringLiteral("cannot write the record"), q.lastError());
+        const QSqlError e = q.lastError();
         db.rollback();
-        return false;
+        return failed(e);
     }
     const QVariant id = q.lastInsertId();
     if (!db.commit()) {
-        if (error)
-            *error = sqlError(QStringLiteral("cannot write the record"), db.lastError());
+        const QSqlError e = db.lastError();
         db.rollback();
-        return false;
+        return failed(e);
     }
     r.id = id.isValid() ? id.toLongLong() : 0;
     return true;

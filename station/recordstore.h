@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -61,11 +62,12 @@ public:
     CRecordStore(const CRecordStore &) = delete;
     CRecordStore &operator=(const CRecordStore &) = delete;
 
-    // target: empty (the default file), a file path, or
-    // postgresql://[user[:password]@][host][:port][/name] - a host beginning
-    // with %2F is a socket folder; parts left out come from libpq's own
-    // sources (PGHOST, PGPORT, PGUSER, PGPASSWORD, ~/.pgpass, PGSERVICE).
-    // Opens, checks and migrates the schema. Messages never show a password.
+    // target: empty (the default file), a file path, or a PostgreSQL URI
+    // (postgresql://[user[:password]@][host][:port][/name][?keyword=value...],
+    // read by libpq: a host beginning with %2F is a socket folder, [::1] an
+    // IPv6 address); parts left out come from libpq's own sources (PGHOST,
+    // PGPORT, PGUSER, PGPASSWORD, ~/.pgpass, PGSERVICE). Opens, checks and
+    // migrates the schema. Messages never show a password.
     bool Open(const QString &target, QString *error);
     // For reading only (vornctl records): an SQLite file is opened read-only,
     // so a file or folder without write permission still lists; the schema
@@ -76,6 +78,14 @@ public:
     bool IsOpen() const;
     // What Open connected to, for messages ("SQLite /path", "PostgreSQL db@host").
     QString Description() const { return m_description; }
+    // The longest one call to a PostgreSQL store may take (connecting, a
+    // record, a schema step): past it the call fails as if the server had
+    // gone, even one that holds its connection open and says nothing. Set
+    // before Open. Default 10 s.
+    void SetCallLimit(int ms) { m_callLimitMs = ms; }
+    // Where the server's own warnings go (password-free, one line each);
+    // by default the "vorn.store" log.
+    void SetNoticeSink(std::function<void(const QString &)> sink) { m_noticeSink = std::move(sink); }
 
     // One transaction: the whole record or nothing. Sets r.id.
     bool Add(StationRecord &r, QString *error);
@@ -101,8 +111,17 @@ public:
     int SchemaVersion() const;
 
 private:
+    class CallLimit;
+    class CCallWatch;
     bool migrate(QString *error);
     bool open(const QString &target, bool readOnly, QString *error, bool *missing);
+    static void onNotice(void *store, const char *message);
+    QString limitError(const QString &what) const;
+
+    int m_callLimitMs = 10000;
+    QString m_target;
+    std::function<void(const QString &)> m_noticeSink;
+    std::unique_ptr<CCallWatch> m_watch;  // PostgreSQL only
 
     QString m_connection;
     QString m_description;

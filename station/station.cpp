@@ -15,8 +15,11 @@
 
 CStation::CStation(QObject *parent) : QObject(parent)
 {
+    m_store.SetNoticeSink([this](const QString &text) { emit notice(QStringLiteral("the record database says: ") + text); });
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &CStation::reconnect);
+    m_finishTimer.setSingleShot(true);
+    connect(&m_finishTimer, &QTimer::timeout, this, &CStation::finishReserved);
 }
 
 CStation::~CStation()
@@ -29,23 +32,16 @@ CStation::~CStation()
         running.thread->wait();
         delete running.thread;
         if (running.result)
-            record(*running.result);
+            record(*running.result, running.reservedId ? *running.reservedId : 0);
     }
+    // Left as they are, unfinished rows are delivered as their provisional
+    // record once this process has ended.
+    finishReserved();
 }
 
 QString CStation::DefaultBackupDir()
 {
     return Platform::DataFile(QStringLiteral("backups"));
-}
-
-QString CStation::LoginName()
-{
-    for (const char *var : {"USER", "LOGNAME", "USERNAME"}) {
-        const QString name = qEnvironmentVariable(var);
-        if (!name.isEmpty())
-            return name;
-    }
-    return QStringLiteral("unknown");
 }
 
 int CStation::ExitStatus() const
@@ -70,7 +66,7 @@ bool CStation::Start(const StationOptions &options, QString *error)
     // Records name the backup wherever they are read later.
     m_options.backupDir = QFileInfo(m_options.backupDir).absoluteFilePath();
     if (m_options.operatorName.isEmpty())
-        m_options.operatorName = LoginName();
+        m_options.operatorName = Platform::LoginName();
 
     m_plan = StationPlan();
     m_plan.name = QFileInfo(options.planPath).fileName();
@@ -100,8 +96,14 @@ bool CStation::Start(const StationOptions &options, QString *error)
     // the station here. Every record goes to the journal first, so a store
     // that goes down later loses nothing.
     QString why;
-    if (!m_journal.Open(options.journalPath.isEmpty() ? CRecordJournal::DefaultPath() : options.journalPath, &why))
+    if (!m_journal.Open(options.journalPath.isEmpty() ? CRecordJournal::DefaultPath() : options.journalPath, &why,
+                        options.journalWaitMs))
         return fail(why);
+    m_unfinished.clear();
+    // Rows a station that has since died reserved for its cycles.
+    if (const int released = m_journal.ReleaseAbandoned(); released > 0)
+        emit notice(QStringLiteral("%1 record(s) of a station that ended mid-cycle taken from the journal").arg(released));
+    m_store.SetCallLimit(options.storeCallLimitMs);
     if (!m_store.Open(options.db, &why))
         return fail(why);
     m_storeKey = CRecordStore::TargetKey(options.db);
@@ -109,19 +111,9 @@ bool CStation::Start(const StationOptions &options, QString *error)
     m_journalOk = true;
     m_backoffMs = 0;
     m_lastReportedWaiting = -1;
+    m_delivering = false;
     m_deferred.clear();
     updateCanRecord();
-    // Records an earlier run could not deliver go first.
-    {
-        QString e;
-        const int earlier = m_journal.Deliver(m_storeKey, m_store, &e);
-        if (earlier > 0)
-            emit notice(QStringLiteral("%1 waiting record(s) from an earlier run delivered to the record store")
-                            .arg(earlier));
-        if (m_journal.Waiting(m_storeKey) > 0)
-            storeLost();
-    }
-
     m_passed = m_failed = m_started = 0;
     m_storeFailed = false;
     m_stopping = false;
@@ -144,6 +136,9 @@ bool CStation::Start(const StationOptions &options, QString *error)
     for (auto it = present.cbegin(); it != present.cend(); ++it)
         if (!options.newOnly)
             take(it.key(), it.value());
+    // Records an earlier run could not deliver go while the ports are
+    // watched.
+    deliver(QStringLiteral("%1 waiting record(s) from an earlier run delivered to the record store"));
     checkFinished();
     return true;
 }
@@ -180,6 +175,14 @@ void CStation::take(const QString &canonical, const QString &name)
     co.backupDir = m_options.backupDir;
     co.readTimeoutMs = m_options.readTimeoutMs;
     co.canRecord = &m_canRecord;
+    co.journalPath = m_journal.Path();
+    co.journalKey = m_storeKey;
+    co.journalWaitMs = m_options.journalWaitMs;
+    co.host = QSysInfo::machineHostName();
+    co.operatorName = m_options.operatorName;
+    running.reservedId = std::make_shared<qint64>(0);
+    co.reservedId = running.reservedId.get();
+    co.reserving = &m_reserving;
     const StationPlan plan = m_plan;
     auto result = std::make_shared<StationRecord>();
     running.result = result;
@@ -211,6 +214,7 @@ void CStation::onCycleDone(const QString &canonical)
     it->second.thread->wait();
     delete it->second.thread;
     StationRecord r = std::move(*it->second.result);
+    const qint64 reservedId = it->second.reservedId ? *it->second.reservedId : 0;
     m_cycles.erase(it);
     // The same tracker stays plugged after its cycle: it is not taken again
     // until its port has gone.
@@ -218,7 +222,7 @@ void CStation::onCycleDone(const QString &canonical)
         m_done.insert(canonical);
     m_startPorts.remove(canonical);
 
-    record(r);
+    record(r, reservedId);
     if (m_storeFailed) {
         emit error(QStringLiteral("cannot write the record of %1 - the station stops").arg(r.port));
         RequestStop();
@@ -227,7 +231,7 @@ void CStation::onCycleDone(const QString &canonical)
     checkFinished();
 }
 
-void CStation::record(StationRecord &r)
+void CStation::record(StationRecord &r, qint64 reservedId)
 {
     r.host = QSysInfo::machineHostName();
     r.operatorName = m_options.operatorName;
@@ -236,6 +240,20 @@ void CStation::record(StationRecord &r)
     else
         ++m_failed;
     QString why;
+    if (reservedId > 0) {
+        // The row is already there: the record is kept even when the
+        // journal is busy now; it is completed as soon as it can be.
+        if (m_journal.Complete(reservedId, m_storeKey, r, &why)) {
+            m_journalOk = true;
+            deliver();
+        } else {
+            m_unfinished.append({reservedId, r});
+            emit error(QStringLiteral("the record of %1 waits in the journal to be completed: %2").arg(r.port, why));
+            if (!m_finishTimer.isActive())
+                m_finishTimer.start(std::max(50, m_options.reconnectMs));
+        }
+        return;
+    }
     if (m_journal.Append(m_storeKey, r, nullptr, &why)) {
         m_journalOk = true;
         deliver();
@@ -258,6 +276,23 @@ void CStation::record(StationRecord &r)
                         storeWhy.isEmpty() ? QStringLiteral("record store unreachable") : storeWhy));
 }
 
+void CStation::finishReserved()
+{
+    bool completed = false;
+    while (!m_unfinished.isEmpty()) {
+        QString why;
+        if (!m_journal.Complete(m_unfinished.first().first, m_storeKey, m_unfinished.first().second, &why)) {
+            if (!m_finishTimer.isActive())
+                m_finishTimer.start(std::max(50, m_options.reconnectMs));
+            return;
+        }
+        m_unfinished.removeFirst();
+        completed = true;
+    }
+    if (completed)
+        deliver();
+}
+
 int CStation::Waiting() const
 {
     return m_journal.Waiting(m_storeKey);
@@ -268,14 +303,65 @@ void CStation::updateCanRecord()
     m_canRecord.store(m_journalOk || m_storeUp);
 }
 
-void CStation::deliver()
+void CStation::deliver(const QString &doneText)
 {
-    if (!m_storeUp)
+    if (!m_storeUp || m_delivering)
         return;
+    const int waiting = m_journal.Waiting(m_storeKey);
+    if (waiting == 0) {
+        m_backoffMs = 0;
+        m_lastReportedWaiting = -1;
+        if (!doneText.isEmpty() && doneText.startsWith(QLatin1String("record store reachable again")))
+            emit notice(doneText.arg(0));
+        return;
+    }
+    const int batch = std::max(1, m_options.deliveryBatch);
+    if (waiting > batch)
+        emit notice(QStringLiteral("delivering %1 waiting records to the record store").arg(waiting));
+    m_delivering = true;
+    m_deliveredRun = 0;
+    m_deliveredText = !doneText.isEmpty()      ? doneText
+                      : waiting > batch        ? QStringLiteral("%1 waiting records delivered to the record store")
+                                               : QString();
+    deliverBatch();
+}
+
+void CStation::deliverBatch()
+{
+    if (!m_delivering)
+        return;
+    if (!m_storeUp) {
+        m_delivering = false;
+        checkFinished();
+        return;
+    }
+    if (m_reserving.load() > 0 && !m_stopping) {
+        // A cycle waits for the journal before it writes its tracker; the
+        // waiting records can wait for it.
+        QTimer::singleShot(10, this, &CStation::deliverBatch);
+        return;
+    }
+    const int batch = std::max(1, m_options.deliveryBatch);
     QString why;
-    m_journal.Deliver(m_storeKey, m_store, &why);
-    if (m_journal.Waiting(m_storeKey) > 0)
+    const int went = m_journal.Deliver(m_storeKey, m_store, &why, nullptr, batch);
+    m_deliveredRun += went;
+    const int left = m_journal.Waiting(m_storeKey);
+    if (left > 0 && went == batch && why.isEmpty() && !m_stopping) {
+        // The rest after the event loop's turn: port scans and finished
+        // cycles are not kept waiting by thousands of records.
+        QTimer::singleShot(0, this, &CStation::deliverBatch);
+        return;
+    }
+    m_delivering = false;
+    if (left > 0 && !m_stopping) {
         storeLost();
+    } else if (left == 0) {
+        if (!m_deliveredText.isEmpty() && (m_deliveredRun > 0 || m_deliveredText.startsWith(QLatin1String("record"))))
+            emit notice(m_deliveredText.arg(m_deliveredRun));
+        m_backoffMs = 0;
+        m_lastReportedWaiting = -1;
+    }
+    checkFinished();
 }
 
 void CStation::storeLost()
@@ -305,19 +391,13 @@ void CStation::reconnect()
     }
     m_storeUp = true;
     updateCanRecord();
-    const int delivered = m_journal.Deliver(m_storeKey, m_store, &why);
-    if (m_journal.Waiting(m_storeKey) > 0) {
-        storeLost();
-        return;
-    }
-    m_backoffMs = 0;
-    m_lastReportedWaiting = -1;
-    emit notice(QStringLiteral("record store reachable again - %1 waiting record(s) delivered").arg(delivered));
-    // Trackers left alone meanwhile are taken now.
+    // Trackers left alone meanwhile are taken at once; the waiting records
+    // go in batches beside them.
     const QMap<QString, QString> deferred = m_deferred;
     for (auto it = deferred.cbegin(); it != deferred.cend(); ++it)
         if (m_watcher && m_watcher->Present().contains(it.key()))
             take(it.key(), it.value());
+    deliver(QStringLiteral("record store reachable again - %1 waiting record(s) delivered"));
     checkFinished();
 }
 
@@ -335,12 +415,16 @@ void CStation::RequestStop()
 
 void CStation::checkFinished()
 {
-    if (!m_running || !m_cycles.empty())
+    // Waiting records are delivered before the station ends, unless it was
+    // asked to stop: those stay in the journal for the next start.
+    if (!m_running || !m_cycles.empty() || (m_delivering && !m_stopping))
         return;
     const bool onceDone = m_options.once && m_startPorts.isEmpty();
     const bool maxDone = m_options.max > 0 && m_started >= m_options.max;
     if (!m_stopping && !onceDone && !maxDone)
         return;
+    if (!m_unfinished.isEmpty())
+        finishReserved();
     m_running = false;
     if (m_watcher)
         m_watcher->Stop();

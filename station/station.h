@@ -40,6 +40,15 @@ struct StationOptions {
     int pollMs = 500;
     int reconnectMs = 1000;      // first wait before reaching a lost store again; doubles
     int maxReconnectMs = 30000;  // up to this
+    // The longest one call to a PostgreSQL store may take before the store
+    // counts as away (records wait in the journal). Short: the station's
+    // own work (Ctrl-C included) waits while the store is asked.
+    int storeCallLimitMs = 1500;
+    // How long a write to the journal waits while another station holds it.
+    int journalWaitMs = 10000;
+    // Waiting records delivered per turn: between turns the station watches
+    // its ports and records its cycles.
+    int deliveryBatch = 200;
 };
 
 class CStation : public QObject
@@ -71,7 +80,6 @@ public:
     bool StoreReachable() const { return m_storeUp; }
 
     static QString DefaultBackupDir();
-    static QString LoginName();
 
 signals:
     void cycleEvent(const CycleEvent &e);
@@ -88,9 +96,11 @@ private:
     void take(const QString &canonical, const QString &name);
     void onGone(const QString &canonical, const QString &name);
     void onCycleDone(const QString &canonical);
-    void record(StationRecord &r);
+    void record(StationRecord &r, qint64 reservedId = 0);
+    void finishReserved();
     void checkFinished();
-    void deliver();
+    void deliver(const QString &doneText = QString());
+    void deliverBatch();
     void storeLost();
     void reconnect();
     void updateCanRecord();
@@ -99,6 +109,7 @@ private:
         QThread *thread = nullptr;
         std::unique_ptr<std::atomic<bool>> interrupt;
         std::shared_ptr<StationRecord> result;  // set by the thread before it ends
+        std::shared_ptr<qint64> reservedId;     // its row in the journal, once taken
     };
 
     StationOptions m_options;
@@ -109,10 +120,18 @@ private:
     bool m_storeUp = false;
     bool m_journalOk = false;
     int m_lastReportedWaiting = -1;
+    bool m_delivering = false;             // a delivery in batches is under way
+    int m_deliveredRun = 0;                // by it so far
+    QString m_deliveredText;               // said when it ends ("%1": how many)
     int m_backoffMs = 0;
     QTimer m_reconnectTimer;
     std::atomic<bool> m_canRecord{false};
+    std::atomic<int> m_reserving{0};       // cycles taking their journal row
     QMap<QString, QString> m_deferred;     // not taken: no place for a record
+    // Records whose reserved journal row could not be completed yet (the
+    // journal busy): retried until it takes them.
+    QList<QPair<qint64, StationRecord>> m_unfinished;
+    QTimer m_finishTimer;
     CPortWatcher *m_watcher = nullptr;
     std::map<QString, Running> m_cycles;   // by canonical path
     QSet<QString> m_done;                  // cycled, waiting for the port to go

@@ -1,5 +1,6 @@
 #include "stationwindow.h"
 
+#include "baudrates.h"
 #include "mnemonics.h"
 #include "msgbox.h"
 #include "openfolder.h"
@@ -90,7 +91,7 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     m_values->setPlaceholderText(QStringLiteral("none: every tracker gets the same lines"));
     auto *controls = new QHBoxLayout;
     m_baud = new QComboBox(this);
-    for (int rate : {9600, 14400, 19200, 38400, 57600, 115200})
+    for (int rate : BaudRates::kRates)
         m_baud->addItem(QString::number(rate), rate);
     m_baud->setCurrentText(QString::number(defaults.baud));
     m_startStop = new QPushButton(QStringLiteral("Start"), this);

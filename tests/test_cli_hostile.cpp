@@ -103,7 +103,7 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
           QStringLiteral("--db"), path("r.sqlite"), QStringLiteral("--journal"), journal},
          1, "no port was present at start"},
         {"records cannot open", {QStringLiteral("records"), QStringLiteral("--db"), path("no/folder/r.sqlite")}, 2,
-         "the folder does not exist"},
+         "no record database at"},
         {"export to a full disk", {QStringLiteral("exec \"$0\" export - -p \"$1\" > /dev/full"), ctl, port()}, 2,
          "no space left on the device", true, true},
         {"show to a full disk", {QStringLiteral("exec \"$0\" show \"$1\" > /dev/full"), ctl, path("fixed.txt")}, 2,

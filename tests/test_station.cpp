@@ -3,10 +3,14 @@
 // what each tracker received, the backups, the records and the reasons.
 #include "portwatcher.h"
 #include "proccpu.h"
+#include "recordjournal.h"
 #include "stationfixture.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -14,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <csignal>
@@ -451,9 +456,10 @@ TEST_F(StationFixture, VornctlRefusesBadUsageWithStatusTwoAndTouchesNoTracker)
           path(QStringLiteral("missing.csv"))},
          "cannot use the values"},
         {{QStringLiteral("station"), plan, QStringLiteral("--max"), QStringLiteral("0")}, "--max wants"},
-        {{QStringLiteral("station"), plan, QStringLiteral("-b"), QStringLiteral("1234")}, "unknown rate"},
+        {{QStringLiteral("station"), plan, QStringLiteral("-b"), QStringLiteral("1234")},
+         "unknown rate '1234': use 9600, 14400, 19200, 38400, 57600 or 115200"},
         {{QStringLiteral("station"), plan, QStringLiteral("--watch"), watch, QStringLiteral("--db"),
-          QStringLiteral("postgresql://nobody@/x/y")},
+          QStringLiteral("postgresql://nobody@/x?nosuch=1")},
          "cannot read the database address"},
         {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--result"), QStringLiteral("maybe")},
          "--result is pass, fail or interrupted"},
@@ -574,6 +580,146 @@ TEST_F(StationFixture, NoTrackerIsWrittenWhileItsRecordCannotBeKept)
     EXPECT_EQ(r.result, QStringLiteral("fail"));
     EXPECT_TRUE(r.reason.startsWith(QLatin1String("nothing written: the record could not be kept"))) << r.reason.toStdString();
     EXPECT_FALSE(receivedSetOf(*a, "B14"));
+}
+
+// The record's row is taken before the tracker changes: while another
+// station holds the journal's write lock the tracker is not written, and the
+// record of the cycle says why. A row reserved by a station that died is
+// delivered as it stands by the next station on that journal.
+TEST_F(StationFixture, ATrackerIsWrittenOnlyOnceItsRecordHasARowInTheJournal)
+{
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n");
+    TrackerSim *a = plug(QStringLiteral("a"), "861000000000001");
+    StationOptions o = options();
+    o.once = true;
+    o.backup = false;
+    o.journalWaitMs = 200;
+    QString why;
+    {
+        CRecordJournal journal;
+        ASSERT_TRUE(journal.Open(o.journalPath, &why)) << why.toStdString();
+    }
+    const QString other = QStringLiteral("other-station");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(o.journalPath);
+        ASSERT_TRUE(db.open());
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        CStation station;
+        runToEnd(station, o);
+        const auto lines = a->Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string &l) { return l.rfind("#B", 0) == 0; }), 0);
+        const QList<StationRecord> list = records();
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_EQ(list[0].result, QStringLiteral("fail"));
+        EXPECT_TRUE(list[0].reason.startsWith(QLatin1String("nothing written: the record could not be kept - ")) &&
+                    list[0].reason.contains(QLatin1String("locked")))
+            << list[0].reason.toStdString();
+        EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(other);
+
+    // A row reserved by a process that no longer runs, then the same
+    // tracker once more with the journal free.
+    {
+        CRecordJournal journal;
+        ASSERT_TRUE(journal.Open(o.journalPath, &why)) << why.toStdString();
+        StationRecord provisional;
+        provisional.imei = QStringLiteral("861000000000099");
+        provisional.started = provisional.ended = QDateTime::currentDateTimeUtc();
+        provisional.result = QStringLiteral("fail");
+        provisional.reason = QStringLiteral("the station ended during step 5 (write)");
+        qint64 id = 0;
+        ASSERT_TRUE(journal.Reserve(CRecordStore::TargetKey(o.db), provisional, &id, &why)) << why.toStdString();
+        EXPECT_EQ(journal.Waiting(CRecordStore::TargetKey(o.db)), 0);  // hidden while its owner runs
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(o.journalPath);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE waiting SET owner = '999999999 ' || '%1' WHERE owner IS NOT NULL")
+                               .arg(QSysInfo::machineHostName().replace(QLatin1Char('\''), QStringLiteral("''")))));
+        EXPECT_EQ(q.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase(other);
+    o.journalWaitMs = 10000;
+    CStation station;
+    runToEnd(station, o);
+    EXPECT_TRUE(received(*a, "#B14,4"));
+    const QList<StationRecord> list = records();
+    ASSERT_EQ(list.size(), 3);
+    const StationRecord *dead = byImei(list, QStringLiteral("861000000000099"));
+    ASSERT_NE(dead, nullptr);
+    EXPECT_TRUE(dead->reason.startsWith(QLatin1String("the station ended during step 5"))) << dead->reason.toStdString();
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const StationRecord &r) { return r.result == QLatin1String("pass"); }), 1);
+    CRecordJournal journal;
+    ASSERT_TRUE(journal.OpenReadOnly(o.journalPath, &why)) << why.toStdString();
+    EXPECT_EQ(journal.Waiting(CRecordStore::TargetKey(o.db)), 0);
+}
+
+// Thousands of records waiting from an earlier run: the station says how
+// many, and delivers them in batches while it goes on with its trackers.
+TEST_F(StationFixture, ThousandsOfWaitingRecordsAreAnnouncedAndGoBesideTheCycles)
+{
+    write(QStringLiteral("plan.txt"), "#B14,4\r\n");
+    plug(QStringLiteral("a"), "861000000000001");
+    StationOptions o = options();
+    o.once = true;
+    o.backup = false;
+    o.deliveryBatch = 25;
+    const int earlier = 2000;
+    QString why;
+    {
+        CRecordJournal journal;
+        ASSERT_TRUE(journal.Open(o.journalPath, &why)) << why.toStdString();
+    }
+    const QString other = QStringLiteral("filler");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(o.journalPath);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        StationRecord r;
+        r.started = r.ended = QDateTime::currentDateTimeUtc();
+        r.imei = QStringLiteral("861000000000077");
+        r.result = QStringLiteral("pass");
+        ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO waiting (target, record) VALUES (?, ?)")));
+        for (int i = 0; i < earlier; ++i) {
+            q.addBindValue(CRecordStore::TargetKey(o.db));
+            q.addBindValue(QString::fromUtf8(QJsonDocument(RecordJson(r)).toJson(QJsonDocument::Compact)));
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(other);
+
+    CStation station;
+    QSignalSpy notices(&station, &CStation::notice);
+    int waitingAtFirstEvent = -1;
+    QObject::connect(&station, &CStation::cycleEvent, &station, [&](const CycleEvent &) {
+        if (waitingAtFirstEvent < 0)
+            waitingAtFirstEvent = station.Waiting();
+    });
+    runToEnd(station, o);
+    ASSERT_GE(notices.size(), 2);
+    EXPECT_EQ(notices.first().at(0).toString(), QStringLiteral("delivering 2000 waiting records to the record store"));
+    // The tracker's own record may go in the same run.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^200[01] waiting record\\(s\\) from an earlier run delivered to the record store$"))
+                    .match(notices.last().at(0).toString())
+                    .hasMatch())
+        << notices.last().at(0).toString().toStdString();
+    // The tracker's cycle ran while most records still waited.
+    EXPECT_GT(waitingAtFirstEvent, 0);
+    EXPECT_EQ(station.Passed(), 1);
+    const QList<StationRecord> list = records();
+    EXPECT_EQ(list.size(), earlier + 1);
+    const StationRecord *cycle = byImei(list, QStringLiteral("861000000000001"));
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_EQ(cycle->result, QStringLiteral("pass")) << cycle->reason.toStdString();
+    EXPECT_EQ(station.Waiting(), 0);
 }
 
 // vornctl records reads a database it may not write: a read-only file, in

@@ -1,14 +1,18 @@
 // The record store on a PostgreSQL server shared by several stations: a
 // throwaway server started for the test (its own folder and socket, no TCP),
 // stations writing at the same time, nothing lost.
+#include "pgaddress.h"
 #include "pgserver.h"
+#include "platform.h"
 #include "processrun.h"
+#include "recordjournal.h"
 #include "stationfixture.h"
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -278,4 +282,203 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
     ::kill(pid_t(station.processId()), SIGINT);
     ASSERT_TRUE(station.waitForFinished(20000));
     EXPECT_EQ(station.exitCode(), 0) << station.readAllStandardError().toStdString();
+}
+
+// The address as libpq reads it: its forms all taken, the password never
+// shown, whatever form it takes.
+TEST(RecordStoreAddress, LibpqReadsEveryFormAndNoMessageShowsThePassword)
+{
+    const struct {
+        const char *address;
+        const char *redacted;
+        const char *host, *port, *user, *password, *extra;  // extra: "keyword=value" or ""
+    } cases[] = {
+        {"postgresql://vorn:p@ssw0rd@db.example/records", "postgresql://vorn:***@db.example/records", "db.example", "",
+         "vorn", "p@ssw0rd", ""},
+        {"postgresql://vorn@db.example/records?password=Qu3ry-Secret", "postgresql://vorn@db.example/records?password=***",
+         "db.example", "", "vorn", "Qu3ry-Secret", ""},
+        {"postgresql://vorn@db.example/records?sslmode=require", "postgresql://vorn@db.example/records?sslmode=require",
+         "db.example", "", "vorn", "", "sslmode=require"},
+        {"postgresql://vorn:pw%40x@[::1]:5433/records", "postgresql://vorn:***@[::1]:5433/records", "::1", "5433", "vorn",
+         "pw@x", ""},
+        {"postgres://%2Fvar%2Frun%2Fpostgresql/records?service=vorn", "postgres://%2Fvar%2Frun%2Fpostgresql/records?service=vorn",
+         "/var/run/postgresql", "", "", "", "service=vorn"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromUtf8(c.address);
+        PgAddress pg;
+        QString why;
+        ASSERT_TRUE(ParsePgAddress(address, &pg, &why)) << why.toStdString();
+        EXPECT_EQ(CRecordStore::Redacted(address), QString::fromUtf8(c.redacted));
+        EXPECT_EQ(CRecordStore::HoldsPassword(address), *c.password != 0);
+        EXPECT_EQ(pg.Value("host"), QString::fromUtf8(c.host));
+        EXPECT_EQ(pg.Value("port"), QString::fromUtf8(c.port));
+        EXPECT_EQ(pg.Value("user"), QString::fromUtf8(c.user));
+        EXPECT_EQ(pg.Value("password"), QString::fromUtf8(c.password));
+        if (*c.extra) {
+            const QStringList kv = QString::fromUtf8(c.extra).split(QLatin1Char('='));
+            EXPECT_EQ(pg.Value(kv[0].toUtf8().constData()), kv[1]);
+        }
+    }
+
+    // Unreachable or unreadable: the message names the store, never the
+    // password or a piece of it.
+    const QStringList bad = {
+        QStringLiteral("postgresql://vorn:p@ssw0rd-Secret@%2Fnonexistent-vorn/records"),
+        QStringLiteral("postgresql://vorn@%2Fnonexistent-vorn/records?password=Qu3ry-Secret"),
+        QStringLiteral("postgresql://vorn:p@ssw0rd-Secret@nowhere:port/records"),
+        QStringLiteral("postgresql://vorn@%2Fnonexistent-vorn/records?password=Qu3ry-Secret&nosuch=1"),
+    };
+    for (const QString &address : bad) {
+        SCOPED_TRACE(address.toStdString());
+        CRecordStore store;
+        QString why;
+        ASSERT_FALSE(store.Open(address, &why));
+        EXPECT_FALSE(why.isEmpty());
+        for (const char *piece : {"Secret", "ssw0rd", "Qu3ry"})
+            EXPECT_FALSE(why.contains(QLatin1String(piece))) << why.toStdString();
+    }
+}
+
+// The journal files a record under the server and database it will reach,
+// as libpq resolves them: two services are two stores, two spellings of one
+// store are one.
+TEST(RecordStoreAddress, TheJournalKeyIsTheResolvedTarget)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile services(dir.filePath(QStringLiteral("services")));
+    ASSERT_TRUE(services.open(QIODevice::WriteOnly));
+    services.write("[one]\nhost=/tmp/vorn-one\nport=5433\ndbname=records\nuser=station\n"
+                   "[two]\nhost=/tmp/vorn-two\nport=5433\ndbname=records\nuser=station\n");
+    services.close();
+    qputenv("PGSERVICEFILE", QFile::encodeName(services.fileName()));
+    qunsetenv("PGHOST");
+    qunsetenv("PGPORT");
+    qunsetenv("PGUSER");
+    qunsetenv("PGDATABASE");
+    const auto keyWith = [](const char *service, const QString &address) {
+        if (service)
+            qputenv("PGSERVICE", service);
+        else
+            qunsetenv("PGSERVICE");
+        return CRecordStore::TargetKey(address);
+    };
+    const QString one = keyWith("one", QStringLiteral("postgresql://"));
+    const QString two = keyWith("two", QStringLiteral("postgresql://"));
+    EXPECT_EQ(one, QStringLiteral("postgresql://station@/tmp/vorn-one:5433/records"));
+    EXPECT_EQ(two, QStringLiteral("postgresql://station@/tmp/vorn-two:5433/records"));
+    EXPECT_EQ(keyWith(nullptr, QStringLiteral("postgresql://?service=one")), one);
+    EXPECT_EQ(keyWith(nullptr, QStringLiteral("postgresql://station@%2Ftmp%2Fvorn-one:5433/records")), one);
+    EXPECT_EQ(keyWith(nullptr, QStringLiteral("POSTGRES://station:pw@%2Ftmp%2Fvorn-one:5433/records")), one);
+    qunsetenv("PGSERVICE");
+    qunsetenv("PGSERVICEFILE");
+}
+
+// The login name comes from the user database, not from what the
+// environment happens to say.
+TEST(RecordStoreAddress, TheOperatorIsTheLoginNameOfTheUserDatabase)
+{
+    const passwd *pw = ::getpwuid(::geteuid());
+    ASSERT_NE(pw, nullptr);
+    const QByteArray user = qgetenv("USER"), logname = qgetenv("LOGNAME");
+    qunsetenv("USER");
+    qunsetenv("LOGNAME");
+    const QString name = Platform::LoginName();
+    qputenv("USER", "someone-else");
+    const QString withOtherEnv = Platform::LoginName();
+    qputenv("USER", user);
+    qputenv("LOGNAME", logname);
+    EXPECT_EQ(name, QString::fromLocal8Bit(pw->pw_name));
+    EXPECT_EQ(withOtherEnv, QString::fromLocal8Bit(pw->pw_name));
+}
+
+// A server that stops answering (every process stopped, connections held
+// open) is an outage: the record waits in the journal, the station says so,
+// and Ctrl-C ends it at once; the record reaches the store afterwards.
+TEST_F(StationFixture, AStoppedServerIsAnOutageAndCtrlCStillEndsTheStation)
+{
+    if (!serverInstalled())
+        GTEST_SKIP() << "PostgreSQL server binaries are not installed";
+    ThrowawayServer server;
+    QString why;
+    ASSERT_TRUE(server.Start(&why)) << why.toStdString();
+    write(QStringLiteral("plan.txt"), "#B14,6\r\n");
+    const QString journal = path(QStringLiteral("journal.sqlite"));
+    QProcess station;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
+    station.setProcessEnvironment(env);
+    station.start(QStringLiteral(VORNCTL_PATH),
+                  {QStringLiteral("station"), path(QStringLiteral("plan.txt")), QStringLiteral("--watch"),
+                   watched(QStringLiteral("*")), QStringLiteral("--db"), server.Url(), QStringLiteral("--journal"),
+                   journal, QStringLiteral("--no-backup")});
+    ASSERT_TRUE(station.waitForStarted());
+    QByteArray out, err;
+    const auto until = [&](const char *what, QByteArray &stream, int ms) {
+        return QTest::qWaitFor([&]() {
+            station.waitForReadyRead(50);
+            out += station.readAllStandardOutput();
+            err += station.readAllStandardError();
+            return stream.contains(what);
+        }, ms);
+    };
+    ASSERT_TRUE(until(" start ", out, 20000)) << err.toStdString();
+    plug(QStringLiteral("a"), "861000000000041");
+    ASSERT_TRUE(until(" result pass", out, 20000)) << out.toStdString() << err.toStdString();
+
+    ASSERT_TRUE(server.Signal(SIGSTOP));
+    plug(QStringLiteral("b"), "861000000000042");
+    const bool outage = until("record store unreachable - 1 records waiting", err, 30000);
+    ::kill(pid_t(station.processId()), SIGINT);
+    // A hang guard, not a measure: the station ends without the server.
+    const bool ended = station.waitForFinished(15000);
+    server.Signal(SIGCONT);
+    if (!ended) {
+        station.kill();
+        station.waitForFinished();
+    }
+    ASSERT_TRUE(outage) << out.toStdString() << err.toStdString();
+    ASSERT_TRUE(ended) << "the station did not end on Ctrl-C while the store was stopped";
+    out += station.readAllStandardOutput();
+    EXPECT_TRUE(out.contains(" end 2 passed, 0 failed")) << out.toStdString();
+
+    // The server back: the waiting record goes with the next start.
+    CRecordJournal j;
+    ASSERT_TRUE(j.OpenReadOnly(journal, &why)) << why.toStdString();
+    EXPECT_EQ(j.Waiting(CRecordStore::TargetKey(server.Url())), 1);
+}
+
+// The server's own warnings come through the tool's messages.
+TEST_F(StationFixture, TheServersWarningsComeThroughTheToolsMessages)
+{
+    if (!serverInstalled())
+        GTEST_SKIP() << "PostgreSQL server binaries are not installed";
+    ThrowawayServer server;
+    QString why;
+    ASSERT_TRUE(server.Start(&why)) << why.toStdString();
+    CRecordStore store;
+    QStringList notices;
+    store.SetNoticeSink([&](const QString &text) { notices << text; });
+    ASSERT_TRUE(store.Open(server.Url(), &why)) << why.toStdString();
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
+        raw.setHostName(server.SocketDir());
+        raw.setPort(5433);
+        raw.setUserName(QStringLiteral("postgres"));
+        raw.setDatabaseName(QStringLiteral("postgres"));
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE FUNCTION warn() RETURNS trigger AS $$ BEGIN "
+                                          "RAISE WARNING 'disk nearly full'; RETURN NEW; END $$ LANGUAGE plpgsql")));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER warn BEFORE INSERT ON records FOR EACH ROW EXECUTE FUNCTION warn()")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    StationRecord r;
+    r.imei = QStringLiteral("861000000000051");
+    r.result = QStringLiteral("pass");
+    ASSERT_TRUE(store.Add(r, &why)) << why.toStdString();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0], QStringLiteral("WARNING: disk nearly full"));
 }

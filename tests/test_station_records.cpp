@@ -7,6 +7,8 @@
 #include "recordfill.h"
 #include "recordstore.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QSqlError>
 #include <QJsonDocument>
@@ -218,4 +220,37 @@ TEST_F(RecordsAtSize, AReaderThatGoesEndsTheStreamAtOnce)
     // Standard output closed before the first byte.
     const Result closed = vornctl({QStringLiteral("records"), QStringLiteral("--db"), db}, {}, {}, {}, true);
     EXPECT_EQ(closed.status, 2);
+
+    // show stops the same way on a long setting file.
+    const QString file = tmp.filePath(QStringLiteral("long.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 20000; ++i)
+            f.write("#B14,6\r\n");
+    }
+    for (const char *format : {"table", "csv"}) {
+        const Result r = vornctl(
+            {QStringLiteral("-c"), QStringLiteral("\"$0\" show \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
+             QStringLiteral(VORNCTL_PATH), file, QString::fromLatin1(format)},
+            {}, {}, {}, false, QStringLiteral("/bin/bash"));
+        EXPECT_EQ(r.status, 2) << format;
+    }
+}
+
+// Reading leaves nothing behind, and nothing to read is one outcome.
+TEST_F(RecordsAtSize, ReadingLeavesNoFileAndAMissingStoreIsOneOutcome)
+{
+    fill(3);
+    const QStringList before = QDir(tmp.path()).entryList(QDir::Files);
+    const Result r = vornctl({QStringLiteral("records"), QStringLiteral("--db"), db});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), before);
+
+    for (const QString &missing : {tmp.filePath(QStringLiteral("none.sqlite")), tmp.filePath(QStringLiteral("no/none.sqlite"))}) {
+        SCOPED_TRACE(missing.toStdString());
+        const Result m = vornctl({QStringLiteral("records"), QStringLiteral("--db"), missing});
+        EXPECT_EQ(m.status, 2);
+        EXPECT_TRUE(m.err.contains(QStringLiteral("no record database at ") + missing)) << m.err.toStdString();
+    }
 }

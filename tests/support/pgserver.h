@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -101,6 +102,33 @@ public:
     }
 
     QString SocketDir() const { return m_dir.path(); }
+
+    // Every process of the server stopped (SIGSTOP) or let go on (SIGCONT):
+    // a server that holds its connections open and answers nothing.
+    bool Signal(int signal) const
+    {
+        QFile pidFile(data() + QStringLiteral("/postmaster.pid"));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            return false;
+        const pid_t postmaster = pid_t(pidFile.readLine().trimmed().toLongLong());
+        if (postmaster <= 0)
+            return false;
+        QList<pid_t> pids{postmaster};
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // pid (comm) state ppid ...: the fields after the last ')'.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == postmaster)
+                pids << pid_t(entry.toLongLong());
+        }
+        bool ok = true;
+        for (pid_t pid : pids)
+            ok = ::kill(pid, signal) == 0 && ok;
+        return ok;
+    }
 
     ~ThrowawayServer()
     {
