@@ -108,7 +108,7 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
          "no space left on the device", true, true},
         {"show to a full disk", {QStringLiteral("exec \"$0\" show \"$1\" > /dev/full"), ctl, path("fixed.txt")}, 2,
          "no space left on the device", true},
-        {"file-size limit", {QStringLiteral("ulimit -f 1; exec \"$0\" export \"$1\" -p \"$2\" --format json > \"$3\""), ctl,
+        {"file-size limit", {QStringLiteral("ulimit -f 0; exec \"$0\" export \"$1\" -p \"$2\" --format json > \"$3\""), ctl,
                              path("out.txt"), port(), path("events.json")},
          2, "the file size limit was reached", true, true},
     };
