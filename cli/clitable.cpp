@@ -46,8 +46,8 @@ const CliOptionDef kCliOptions[] = {
     {O::Verbose, "v", "verbose", nullptr,
      "The trace's summary of each port on standard error: rate, requests, unanswered, time.", nullptr},
     {O::Format, "", "format", "FORMAT",
-     "How results are written: text, or json (one JSON object per line); show also takes table and csv, "
-     "records is table, csv or json.",
+     "How results are written: text, or json (one JSON object per line); show also takes table and csv; "
+     "records is table, csv or json (one array).",
      nullptr},
     {O::AllowPartial, "", "allow-partial", nullptr,
      "Write the setting file even when some requests went unanswered.", nullptr},
@@ -246,7 +246,7 @@ QString CliHelpText()
     }
     text += entry(QStringLiteral("-h, --help"), kHelpLine, kColumn);
     text += entry(QStringLiteral("--version"), QStringLiteral("Show the version."), kColumn);
-    return text + QLatin1Char('\n') + wrapped(QString::fromLatin1(kExitHelp), 0) + QLatin1Char('\n');
+    return text + QStringLiteral("\n") + wrapped(QString::fromLatin1(kExitHelp), 0) + QLatin1Char('\n');
 }
 
 QString CliCommandHelpText(const CliCommandDef &c)

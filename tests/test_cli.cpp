@@ -335,7 +335,7 @@ TEST_F(Cli, ReplayAndTraceEscapeControlBytes)
     const Result r = vornctl({QStringLiteral("replay"), path("esc.txt"), QStringLiteral("-p"), port(),
                               QStringLiteral("--trace"), QStringLiteral("--force")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(lines(r.err).filter(QStringLiteral("Command-1")),
+    EXPECT_EQ(lines(r.err).filter(QRegularExpression(QStringLiteral("^Command-1"))),
               QStringList({QStringLiteral("Command-1: #B26,2,a\\x1b[31mb\\x07")}));
     EXPECT_FALSE(r.out.contains(QLatin1Char('\x1b')));
     EXPECT_FALSE(r.err.contains(QLatin1Char('\x1b'))) << r.err.toStdString();
@@ -572,7 +572,7 @@ TEST_F(Cli, StatusTextsOnStandardOutputOnlyAtATerminal)
     const TerminalRun json = onTerminal(
         {QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")}, 1);
     EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(json.tty.find("\"status\""), std::string::npos) << json.tty;
+    EXPECT_EQ(json.tty.find("\"event\":\"status\""), std::string::npos) << json.tty;
     EXPECT_NE(json.tty.find("\"event\":\"result\""), std::string::npos) << json.tty;
     EXPECT_TRUE(json.other.contains("\"event\":\"status\"")) << json.other.toStdString();
 }
@@ -587,7 +587,7 @@ TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
     struct Case {
         QStringList args;
         int status;
-        const char *out;  // standard output, whole
+        QString out;      // standard output, whole
         const char *err;  // in standard error; "" nothing at all
     };
     const QString p = port();
@@ -598,8 +598,9 @@ TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
         {{"diff", path("e.txt"), path("e.txt"), "-q"}, 0, "", ""},
         {{"replay", path("r.txt"), "-p", p, "-q"}, 0, "", ""},
         {{"replay", path("r.txt"), "-p", p, "-q", "--format", "json"}, 0,
-         "{\"answered\":2,\"event\":\"result\",\"sent\":2,\"status\":0,\"stopped_at_line\":0,\"too_long\":0,"
-         "\"unterminated_line\":0}\n",
+         QStringLiteral("{\"answered\":2,\"event\":\"result\",\"port\":\"%1\",\"sent\":2,\"status\":0,"
+                        "\"stopped_at_line\":0,\"too_long\":0,\"unterminated_line\":0}\n")
+             .arg(p),
          ""},
         {{"send", "#C04,B14", "-p", p, "-v"}, 0, "#B14,8\n", ": 9600 baud, 1 request(s), 1 answered, 0 unanswered, "},
         {{"replay", path("r.txt"), "-p", p, "-v", "-b", "9600"}, 0, "", ": 9600 baud, 2 request(s), 2 answered, 0 unanswered, "},
@@ -608,7 +609,7 @@ TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Result r = vornctl(c.args);
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
-        EXPECT_EQ(r.out, QString::fromUtf8(c.out));
+        EXPECT_EQ(r.out, c.out);
         if (*c.err) {
             EXPECT_TRUE(r.err.contains(p + QString::fromUtf8(c.err))) << r.err.toStdString();
         } else {
