@@ -52,7 +52,7 @@ public:
 
     // A status text as the GUI's status line would show it: line ends inside
     // the text are removed, other control bytes escaped, then it goes out as
-    // one line.
+    // one line where narration goes (nowhere with -q).
     void Text(const QString &text);
     // A data line (info, send, verify, ports) on standard output.
     void Data(const QString &line);
