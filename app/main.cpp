@@ -14,13 +14,29 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+
+namespace {
+// Whether the command line asks for help or the version: those are printed
+// without a display, so no window system is started for them.
+bool wantsTextOnly(int argc, char **argv)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        for (const char *option : {"-h", "--help", "--help-all", "-?", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
     // Help, version and mistakes reach the console vorn was started from.
     Platform::UseParentConsole();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = wantsTextOnly(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
     // Message boxes are captioned with the executable's name.
     if (argc > 0 && argv[0])
         QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
@@ -67,7 +83,7 @@ int main(int argc, char **argv)
     if (parser.isSet(stationOpt)) {
         CStationWindow window;
         window.show();
-        return app.exec();
+        return QCoreApplication::exec();
     }
 
     QStringList extra_ports;

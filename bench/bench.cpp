@@ -168,6 +168,8 @@ double runVornctl(const QStringList &args, const QString &from = {}, const QStri
     p.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer wall;
     wall.start();
+    // The status texts go to standard error when standard output is a pipe.
+    p.setReadChannel(QProcess::StandardError);
     p.start(g_vornctl, args);
     if (!p.waitForStarted(5000))
         return -1;

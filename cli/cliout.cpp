@@ -147,14 +147,38 @@ void CCliOut::Json(QJsonObject object)
     writeLocked(m_textsToStderr ? stderr : stdout, QString::fromUtf8(line), false);
 }
 
+std::FILE *CCliOut::narrationStream() const
+{
+    return m_textsToStderr || m_narrationToStderr ? stderr : stdout;
+}
+
+void CCliOut::JsonNarration(QJsonObject object)
+{
+    if (m_quiet)
+        return;
+    if (const QString port = ThreadPort(); !port.isEmpty() && !object.contains(QLatin1String("port")))
+        object.insert(QStringLiteral("port"), port);
+    const QByteArray line = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    std::lock_guard lock(m_mutex);
+    writeLocked(narrationStream(), QString::fromUtf8(line), false);
+}
+
+void CCliOut::Summary(const QString &line)
+{
+    if (!m_quiet)
+        Data(line);
+}
+
 void CCliOut::Text(const QString &text)
 {
+    if (m_quiet)
+        return;
     if (m_json) {
-        Json({{QStringLiteral("event"), QStringLiteral("status")}, {QStringLiteral("text"), OneLine(text)}});
+        JsonNarration({{QStringLiteral("event"), QStringLiteral("status")}, {QStringLiteral("text"), OneLine(text)}});
         return;
     }
     std::lock_guard lock(m_mutex);
-    writeLocked(m_textsToStderr ? stderr : stdout, Escape(OneLine(text)), true);
+    writeLocked(narrationStream(), Escape(OneLine(text)), true);
 }
 
 void CCliOut::Data(const QString &line)
@@ -200,7 +224,7 @@ bool CCliOut::Raw(const QByteArray &bytes)
 
 void CCliOut::Progress(int done, int total)
 {
-    if (!m_stderrTty)
+    if (!m_stderrTty || m_quiet)
         return;
     std::lock_guard lock(m_mutex);
     const int slot = t_slot;

@@ -27,6 +27,22 @@ public:
     void Json(QJsonObject object);
     // Status texts go to standard error instead (export to standard output).
     void SetTextsToStderr(bool on) { m_textsToStderr = on; }
+    // Status narration (status texts, progress events) on standard error:
+    // set when standard output is no terminal or JSON is asked for, so that
+    // standard output holds the results alone.
+    void SetNarrationToStderr(bool on) { m_narrationToStderr = on; }
+    // -q: no status texts, progress or summary lines; results and errors stay.
+    void SetQuiet(bool on) { m_quiet = on; }
+    bool IsQuiet() const { return m_quiet; }
+    // -v: each port's trace summary on standard error.
+    void SetVerbose(bool on) { m_verbose = on; }
+    bool IsVerbose() const { return m_verbose; }
+    // A JSON event that narrates (progress): where status texts go, and
+    // nowhere with -q.
+    void JsonNarration(QJsonObject object);
+    // A summary line of the results ("No difference from plan.txt") on
+    // standard output; left out with -q.
+    void Summary(const QString &line);
     // One progress slot per port, labelled with the port's name.
     void SetProgressSlots(const QStringList &labels);
 
@@ -36,7 +52,7 @@ public:
 
     // A status text as the GUI's status line would show it: line ends inside
     // the text are removed, other control bytes escaped, then it goes out as
-    // one line.
+    // one line where narration goes (nowhere with -q).
     void Text(const QString &text);
     // A data line (info, send, verify, ports) on standard output.
     void Data(const QString &line);
@@ -84,6 +100,10 @@ private:
     bool m_prefixed = false;
     bool m_textsToStderr = false;
     bool m_json = false;
+    bool m_narrationToStderr = false;
+    bool m_quiet = false;
+    bool m_verbose = false;
+    std::FILE *narrationStream() const;
     const bool m_stderrTty;
     const bool m_stderrVt;
     qsizetype m_progressWidth = 0;

@@ -95,11 +95,10 @@ int CmdShow(const CliContext &ctx)
     const std::vector<DecodedLine> lines = DecodeFile(bytes);
     bool problems = false;
     if (format == QLatin1String("json")) {
-        QJsonArray rows;
+        // One object per line, as every JSON output of vornctl.
         for (std::size_t i = 0; i < lines.size(); ++i)
-            rows.append(lineJson(int(i + 1), lines[i]));
-        if (!out.Raw(QJsonDocument(rows).toJson(QJsonDocument::Indented)))
-            return kExitError;
+            if (!out.Raw(QJsonDocument(lineJson(int(i + 1), lines[i])).toJson(QJsonDocument::Compact) + '\n'))
+                return kExitError;
     } else if (format == QLatin1String("csv")) {
         if (!row(QStringLiteral("line,page,parameter,value,problems,warnings,guessed")))
             return kExitError;
@@ -147,20 +146,34 @@ int CmdCheck(const CliContext &ctx)
     QStringList problems = check.problems;
     if (check.settingLines == 0)
         problems << QStringLiteral("no setting line at all");
+    const QString name = QFileInfo(ctx.argument).fileName();
+    const QString warned = check.warnings.isEmpty() ? QString()
+                                                    : QStringLiteral(", %1 warning(s)").arg(check.warnings.size());
+    const QString summary = problems.isEmpty()
+                                ? QStringLiteral("%1: no problems in %2 setting line(s)%3").arg(name).arg(check.settingLines).arg(warned)
+                                : QStringLiteral("%1: %2 problem(s)%3").arg(name).arg(problems.size()).arg(warned);
+    const int status = problems.isEmpty() ? kExitDone : kExitUnanswered;
+    if (out.IsJson()) {
+        QJsonArray problemList, warningList;
+        for (const QString &p : problems)
+            problemList.append(safe(p));
+        for (const QString &w : check.warnings)
+            warningList.append(safe(w));
+        out.Json({{QStringLiteral("file"), ctx.argument},
+                  {QStringLiteral("setting_lines"), check.settingLines},
+                  {QStringLiteral("problems"), problemList},
+                  {QStringLiteral("warnings"), warningList},
+                  {QStringLiteral("text"), summary},
+                  {QStringLiteral("status"), status}});
+        return status;
+    }
     for (const QString &p : problems)
         out.Data(safe(p));
     // Warnings never block: they say what will be sent as it stands.
     for (const QString &w : check.warnings)
         out.Data(QStringLiteral("warning: ") + safe(w));
-    const QString name = QFileInfo(ctx.argument).fileName();
-    const QString warned = check.warnings.isEmpty() ? QString()
-                                                    : QStringLiteral(", %1 warning(s)").arg(check.warnings.size());
-    if (problems.isEmpty()) {
-        out.Data(QStringLiteral("%1: no problems in %2 setting line(s)%3").arg(name).arg(check.settingLines).arg(warned));
-        return kExitDone;
-    }
-    out.Data(QStringLiteral("%1: %2 problem(s)%3").arg(name).arg(problems.size()).arg(warned));
-    return kExitUnanswered;
+    out.Summary(summary);
+    return status;
 }
 
 int CmdDiff(const CliContext &ctx)
@@ -181,13 +194,26 @@ int CmdDiff(const CliContext &ctx)
         nameB = ctx.argument2;
     }
     const CompareResult r = CompareSettings(a, b, CompareScope::Files, nameA, nameB);
+    const QString summary = r.same ? QStringLiteral("No difference between %1 and %2").arg(nameA, nameB)
+                                   : QStringLiteral("%1 difference(s) between %2 and %3")
+                                         .arg(r.differences.size())
+                                         .arg(nameA, nameB);
+    const int status = r.same ? kExitDone : kExitUnanswered;
+    if (out.IsJson()) {
+        QJsonArray differences;
+        for (const QString &d : r.differences)
+            differences.append(safe(d));
+        out.Json({{QStringLiteral("a"), ctx.argument},
+                  {QStringLiteral("b"), ctx.argument2},
+                  {QStringLiteral("differences"), differences},
+                  {QStringLiteral("text"), summary},
+                  {QStringLiteral("status"), status}});
+        return status;
+    }
     for (const QString &d : r.differences)
         out.Data(safe(d));
-    if (r.same)
-        out.Data(QStringLiteral("No difference between %1 and %2").arg(nameA, nameB));
-    else
-        out.Data(QStringLiteral("%1 difference(s) between %2 and %3").arg(r.differences.size()).arg(nameA, nameB));
-    return r.same ? kExitDone : kExitUnanswered;
+    out.Summary(summary);
+    return status;
 }
 
 int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, const QString &fileName,
@@ -213,7 +239,7 @@ int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, co
         out.Data(safe(d));
     for (const QString &n : r.notVerifiable)
         out.Data(QStringLiteral("not verifiable (a read of the tracker does not return it): ") + safe(n));
-    out.Data(summary);
+    out.Summary(summary);
     return int(r.differences.size());
 }
 

@@ -8,7 +8,6 @@
 #include "recordstore.h"
 #include "station.h"
 
-#include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -16,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <cerrno>
@@ -24,58 +22,6 @@
 #include <cstring>
 
 namespace {
-
-int usage(const QString &command, const QString &text)
-{
-    CCliOut::Instance().Error(QStringLiteral("vornctl %1: %2").arg(command, text), false);
-    CCliOut::Instance().Error(QStringLiteral("Try 'vornctl %1 --help' for more information.").arg(command), false);
-    return kExitError;
-}
-
-bool parseFormat(const QString &text, const QStringList &allowed, QString &format)
-{
-    if (!allowed.contains(text))
-        return false;
-    format = text;
-    return true;
-}
-
-// Parses args; a status to exit with on a usage error or after --help, -1
-// to go on.
-int parseOrHelp(QCommandLineParser &p, const QStringList &args, const QString &cmd)
-{
-    if (!p.parse(args))
-        return usage(cmd, p.errorText());
-    if (p.isSet(QStringLiteral("help"))) {
-        const QByteArray text = p.helpText().toLocal8Bit();
-        std::fwrite(text.constData(), 1, std::size_t(text.size()), stdout);
-        return kExitDone;
-    }
-    return -1;
-}
-
-QCommandLineOption dbOption()
-{
-    return QCommandLineOption(QStringLiteral("db"),
-                              QStringLiteral("The record store: an SQLite FILE (default %1) or "
-                                             "postgresql://user@host[:port]/name (the password from PGPASSWORD, "
-                                             "~/.pgpass or PGSERVICE, not the address).")
-                                  .arg(CRecordStore::DefaultDatabasePath()),
-                              QStringLiteral("FILE|URL"));
-}
-
-QCommandLineOption journalOption()
-{
-    return QCommandLineOption(QStringLiteral("journal"),
-                              QStringLiteral("The local journal every record goes to first (default %1).")
-                                  .arg(CRecordJournal::DefaultPath()),
-                              QStringLiteral("FILE"));
-}
-
-QCommandLineOption traceOption()
-{
-    return QCommandLineOption(QStringLiteral("trace"), QStringLiteral("Write the diagnostic trace to standard error."));
-}
 
 // A password in the address is seen by every user of the machine (ps,
 // /proc) until it is wiped, and stays in the shell's history.
@@ -95,87 +41,29 @@ QString safe(const QString &s)
     return CCliOut::EscapeControls(s);
 }
 
-int runStation(const QStringList &args)
+int runStation(const CliContext &ctx)
 {
-    QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
-        "Provisioning station: every tracker plugged in is backed up, written with PLAN (placeholders filled "
-        "from its row of the values file), read back, compared and recorded."));
-    const QCommandLineOption valuesOpt(QStringLiteral("values"),
-                                       QStringLiteral("CSV with a header; first column imei or sn, the others "
-                                                      "the placeholder names."),
-                                       QStringLiteral("CSV"));
-    const QCommandLineOption watchOpt(QStringLiteral("watch"),
-                                      QStringLiteral("Device-path glob to watch (repeatable); replaces the defaults "
-                                                     "/dev/serial/by-id/*, /dev/ttyUSB*, /dev/ttyACM* and the "
-                                                     "USB serial adapters of the system's port list."),
-                                      QStringLiteral("GLOB"));
-    const QCommandLineOption backupOpt(QStringLiteral("backup-dir"),
-                                       QStringLiteral("Folder for the backups (default %1).").arg(CStation::DefaultBackupDir()),
-                                       QStringLiteral("DIR"));
-    const QCommandLineOption noBackupOpt(QStringLiteral("no-backup"), QStringLiteral("Do not back up first."));
-    const QCommandLineOption operatorOpt(QStringLiteral("operator"),
-                                         QStringLiteral("Name recorded as operator (default the login name)."),
-                                         QStringLiteral("NAME"));
-    const QCommandLineOption onceOpt(QStringLiteral("once"),
-                                     QStringLiteral("Exit when the trackers present at start are done."));
-    const QCommandLineOption maxOpt(QStringLiteral("max"), QStringLiteral("Exit after N cycles."), QStringLiteral("N"));
-    const QCommandLineOption newOnlyOpt(QStringLiteral("new-only"),
-                                        QStringLiteral("Leave the ports present at start alone."));
-    const QCommandLineOption baudOpt({QStringLiteral("b"), QStringLiteral("baud")},
-                                     BaudRates::ListText(true) + QLatin1Char('.'),
-                                     QStringLiteral("RATE"), QString::number(BaudRates::kDefault));
-    const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("Events as text (default) or json lines."),
-                                       QStringLiteral("text|json"), QStringLiteral("text"));
-    p.addOptions({valuesOpt, watchOpt, dbOption(), journalOption(), backupOpt, noBackupOpt, operatorOpt, onceOpt,
-                  maxOpt, newOnlyOpt, baudOpt, formatOpt, traceOption()});
-    p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("station"), QString());
-    p.addPositionalArgument(QStringLiteral("PLAN"), QStringLiteral("The setting file to write."));
     const QString cmd = QStringLiteral("station");
-    if (const int status = parseOrHelp(p, args, cmd); status >= 0)
-        return status;
-    const QStringList pos = p.positionalArguments();
-    if (pos.size() != 2)
-        return usage(cmd, pos.size() < 2 ? QStringLiteral("needs a PLAN") : QStringLiteral("too many arguments"));
-
     StationOptions o;
-    o.planPath = pos[1];
-    o.valuesPath = p.value(valuesOpt);
-    o.watchGlobs = p.values(watchOpt);
-    o.db = p.value(QStringLiteral("db"));
-    o.journalPath = p.value(QStringLiteral("journal"));
-    o.backupDir = p.value(backupOpt);
-    o.backup = !p.isSet(noBackupOpt);
-    o.operatorName = p.value(operatorOpt);
-    o.once = p.isSet(onceOpt);
-    o.newOnly = p.isSet(newOnlyOpt);
-    if (o.once && o.newOnly)
-        return usage(cmd, QStringLiteral("--once and --new-only exclude each other"));
-    if (p.isSet(maxOpt)) {
-        bool ok = false;
-        o.max = p.value(maxOpt).toInt(&ok);
-        if (!ok || o.max < 1 || o.max > 1000000)
-            return usage(cmd, QStringLiteral("--max wants a whole number from 1, not '%1'").arg(p.value(maxOpt)));
-    }
-    o.baud = BaudRates::Parse(p.value(baudOpt));
-    if (o.baud == 0)
-        return usage(cmd, BaudRates::UnknownRateMessage(p.value(baudOpt)));
-    QString format;
-    if (!parseFormat(p.value(formatOpt), {QStringLiteral("text"), QStringLiteral("json")}, format))
-        return usage(cmd, QStringLiteral("--format is text or json"));
+    o.planPath = ctx.argument;
+    o.valuesPath = ctx.values;
+    o.watchGlobs = ctx.watch;
+    o.db = ctx.db;
+    o.journalPath = ctx.journal;
+    o.backupDir = ctx.backupDir;
+    o.backup = !ctx.noBackup;
+    o.operatorName = ctx.operatorName;
+    o.once = ctx.once;
+    o.newOnly = ctx.newOnly;
+    o.max = ctx.max;
+    o.baud = ctx.baud;
     // Tests and the bench shorten the wait for a silent tracker.
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("VORNCTL_READ_TIMEOUT_MS", &ok);
-    if (ok && ms > 0 && ms <= 60000)
-        o.readTimeoutMs = ms;
-    if (p.isSet(QStringLiteral("trace")))
-        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
+    o.readTimeoutMs = ReadTimeoutOverride();
     warnAboutPassword(cmd, o.db);
 
     CStation station;
     CCliOut &out = CCliOut::Instance();
-    const bool json = format == QLatin1String("json");
+    const bool json = ctx.json;
     auto line = [&](const QString &port, const QString &imei, const QString &step, const QString &text) {
         const QString time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
         if (json) {
@@ -278,52 +166,21 @@ private:
     int m_errno = 0;
 };
 
-int runRecords(const QStringList &args)
+int runRecords(const CliContext &ctx)
 {
-    QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Lists the station's records, newest first."));
-    const QCommandLineOption imeiOpt(QStringLiteral("imei"), QStringLiteral("Only this IMEI."), QStringLiteral("IMEI"));
-    const QCommandLineOption sinceOpt(QStringLiteral("since"),
-                                      QStringLiteral("Only cycles started at or after DATE (2026-12-15 or "
-                                                     "2026-12-15T10:00, UTC)."),
-                                      QStringLiteral("DATE"));
-    const QCommandLineOption resultOpt(QStringLiteral("result"), QStringLiteral("pass, fail or interrupted."),
-                                       QStringLiteral("RESULT"));
-    const QCommandLineOption formatOpt(QStringLiteral("format"), QStringLiteral("table (default), csv or json."),
-                                       QStringLiteral("FORMAT"), QStringLiteral("table"));
-    p.addOptions({dbOption(), journalOption(), imeiOpt, sinceOpt, resultOpt, formatOpt, traceOption()});
-    p.addHelpOption();
-    p.addPositionalArgument(QStringLiteral("records"), QString());
     const QString cmd = QStringLiteral("records");
-    if (const int status = parseOrHelp(p, args, cmd); status >= 0)
-        return status;
-    if (p.positionalArguments().size() != 1)
-        return usage(cmd, QStringLiteral("too many arguments"));
     RecordFilter f;
-    f.imei = p.value(imeiOpt);
-    if (p.isSet(sinceOpt)) {
-        f.since = ParseRecordTime(p.value(sinceOpt));
-        if (!f.since.isValid())
-            return usage(cmd, QStringLiteral("cannot read the date '%1'").arg(p.value(sinceOpt)));
-    }
-    f.result = p.value(resultOpt);
-    if (!f.result.isEmpty() && f.result != QLatin1String("pass") && f.result != QLatin1String("fail") &&
-        f.result != QLatin1String("interrupted"))
-        return usage(cmd, QStringLiteral("--result is pass, fail or interrupted"));
-    QString format;
-    if (!parseFormat(p.value(formatOpt), {QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")}, format))
-        return usage(cmd, QStringLiteral("--format is table, csv or json"));
-
-    if (p.isSet(QStringLiteral("trace")))
-        QLoggingCategory::setFilterRules(QStringLiteral("vorn.*.debug=true"));
-    const QString db = p.value(QStringLiteral("db"));
+    f.imei = ctx.imei;
+    f.since = ctx.since;
+    f.result = ctx.result;
+    const QString format = ctx.format;
+    const QString db = ctx.db;
     warnAboutPassword(cmd, db);
     CCliOut &out = CCliOut::Instance();
     // Records the station could not deliver yet are not in the store: say so.
     {
         CRecordJournal journal;
-        const QString journalPath = p.isSet(QStringLiteral("journal")) ? p.value(QStringLiteral("journal"))
-                                                                       : CRecordJournal::DefaultPath();
+        const QString journalPath = ctx.journal.isEmpty() ? CRecordJournal::DefaultPath() : ctx.journal;
         QString e;
         if (journal.OpenReadOnly(journalPath, &e)) {
             if (const int waiting = journal.Waiting(CRecordStore::TargetKey(db)); waiting > 0)
@@ -370,6 +227,8 @@ int runRecords(const QStringList &args)
             sink.Add("\n]\n");
     } else {
         StationRecord r;
+        // The columns named, as the CSV names them.
+        sink.Add("id\tstarted\tport\timei\tsn\tfirmware\tresult\treason\n");
         while (written && cursor->Next(r)) {
             sink.Add(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
                          .arg(r.id)
@@ -398,35 +257,40 @@ int runRecords(const QStringList &args)
 
 } // namespace
 
-QString StationCommandOf(const QStringList &args)
+int CmdStation(const CliContext &ctx)
 {
-    // Options may stand before the command: skip them and their values.
-    static const QStringList kWithValue = {
-        QStringLiteral("-p"),        QStringLiteral("--port"),    QStringLiteral("-b"),       QStringLiteral("--baud"),
-        QStringLiteral("--format"),  QStringLiteral("--backup"),  QStringLiteral("--values"), QStringLiteral("--db"),
-        QStringLiteral("--journal"), QStringLiteral("--watch"),   QStringLiteral("--backup-dir"),
-        QStringLiteral("--operator"), QStringLiteral("--max"),    QStringLiteral("--imei"),   QStringLiteral("--since"),
-        QStringLiteral("--result")};
-    for (int i = 1; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--"))
-            return args.value(i + 1) == QLatin1String("station") || args.value(i + 1) == QLatin1String("records")
-                       ? args[i + 1]
-                       : QString();
-        if (a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            if (kWithValue.contains(a))
-                ++i;
-            continue;
-        }
-        return a == QLatin1String("station") || a == QLatin1String("records") ? a : QString();
-    }
-    return QString();
+    return runStation(ctx);
 }
 
-int StationMain(const QStringList &args)
+int CmdRecords(const CliContext &ctx)
 {
-    // The command stays the first positional argument of its own parser.
-    return StationCommandOf(args) == QLatin1String("station") ? runStation(args) : runRecords(args);
+    return runRecords(ctx);
+}
+
+QString CheckStationOptions(CliContext &ctx)
+{
+    if (ctx.once && ctx.newOnly)
+        return QStringLiteral("--once and --new-only exclude each other");
+    if (!ctx.maxText.isNull()) {
+        bool ok = false;
+        ctx.max = ctx.maxText.toInt(&ok);
+        if (!ok || ctx.max < 1 || ctx.max > 1000000)
+            return QStringLiteral("--max wants a whole number from 1, not '%1'").arg(ctx.maxText);
+    }
+    return {};
+}
+
+QString CheckRecordsOptions(CliContext &ctx)
+{
+    if (!ctx.result.isEmpty() && ctx.result != QLatin1String("pass") && ctx.result != QLatin1String("fail") &&
+        ctx.result != QLatin1String("interrupted"))
+        return QStringLiteral("--result is pass, fail or interrupted");
+    if (!ctx.sinceText.isNull()) {
+        ctx.since = ParseRecordTime(ctx.sinceText);
+        if (!ctx.since.isValid())
+            return QStringLiteral("cannot read the date '%1'").arg(ctx.sinceText);
+    }
+    return {};
 }
 
 void WipeDatabasePasswords(int argc, char **argv)

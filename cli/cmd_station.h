@@ -1,15 +1,17 @@
-// vornctl station and vornctl records: they take options of their own, so
-// they parse their own command line.
+// vornctl station and vornctl records: the provisioning station on the
+// command line and the listing of its records.
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "commands.h"
 
-// "station" or "records" when that is the command of args (options may
-// stand before it), else empty.
-QString StationCommandOf(const QStringList &args);
-// Runs station or records. Returns the exit status.
-int StationMain(const QStringList &args);
+#include <QString>
+
+int CmdStation(const CliContext &ctx);
+int CmdRecords(const CliContext &ctx);
+// The checks of their own options (and the conversion of --max and
+// --since); the usage error, or empty.
+QString CheckStationOptions(CliContext &ctx);
+QString CheckRecordsOptions(CliContext &ctx);
 // Overwrites a password in a --db address among argv with '*' in place, so
 // the process list no longer shows it.
 void WipeDatabasePasswords(int argc, char **argv);

@@ -94,7 +94,7 @@ int CmdSend(const CliContext &ctx)
         out.Error(QStringLiteral("vornctl: not sent: the line holds a control byte (%1)").arg(Printable(line)), false);
         return kExitError;
     }
-    return RunOnPorts(ctx.ports, ctx.baud, [&line](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx, [&line](CProtocol &proto, const QString &) {
         char rx[CProtocol::kBufSize];
         const int count = proto.Request(rx, 5, "%s\r\n", line.constData());
         if (count < 0) {
@@ -151,7 +151,7 @@ BatchProgress cliProgress()
     return [](int done, int total) {
         CCliOut &out = CCliOut::Instance();
         if (out.IsJson())
-            out.Json({{QStringLiteral("event"), QStringLiteral("progress")},
+            out.JsonNarration({{QStringLiteral("event"), QStringLiteral("progress")},
                       {QStringLiteral("done"), done},
                       {QStringLiteral("total"), total}});
         else
@@ -299,7 +299,7 @@ int exportStatus(ExportOutcome outcome, const ExportResult &result, bool allowPa
 
 int CmdInfo(const CliContext &ctx)
 {
-    return RunOnPorts(ctx.ports, ctx.baud, [](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx, [](CProtocol &proto, const QString &) {
         CliFeedback fb;
         CSysInfoLogic info(proto, fb);
         const CProtocol::Stats snap = proto.GetStats();
@@ -397,7 +397,7 @@ int CmdExport(const CliContext &ctx)
     else if (!exportTargetUsable(path))
         return kExitError;
     const bool allowPartial = ctx.allowPartial;
-    return RunOnPorts(ctx.ports, ctx.baud, [&path, toStdout, allowPartial](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx, [&path, toStdout, allowPartial](CProtocol &proto, const QString &) {
         CliFeedback fb(allowPartial);
         CBatchPages pages(proto, fb);
         ExportResult result;
@@ -428,7 +428,7 @@ int CmdReplay(const CliContext &ctx)
             return kExitError;
     }
     const bool allowPartial = ctx.allowPartial;
-    return RunOnPorts(ctx.ports, ctx.baud, [&plan, &backup, allowPartial](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx, [&plan, &backup, allowPartial](CProtocol &proto, const QString &) {
         CliFeedback fb(allowPartial);
         if (!backup.isEmpty()) {
             // The tracker's settings as they were, before anything changes.
@@ -485,7 +485,7 @@ int CmdVerify(const CliContext &ctx)
     QByteArray expected;
     if (!ReadSettingFileArgument(ctx.argument, &expected))
         return kExitError;
-    return RunOnPorts(ctx.ports, ctx.baud, [&expected, &ctx](CProtocol &proto, const QString &) {
+    return RunOnPorts(ctx, [&expected, &ctx](CProtocol &proto, const QString &) {
         CliFeedback fb;
         // The whole tracker, so its lines the file does not set show too;
         // else what the file sets, read as the export reads it.

@@ -150,7 +150,7 @@ int CmdDoctor(const CliContext &ctx)
     if (out.IsJson())
         out.Json({{QStringLiteral("checks"), list}, {QStringLiteral("problems"), problems}});
     else
-        out.Data(problems == 0 ? QStringLiteral("No problem found")
+        out.Summary(problems == 0 ? QStringLiteral("No problem found")
                                : QStringLiteral("%1 problem(s) found").arg(problems));
     return problems == 0 ? kExitDone : kExitUnanswered;
 }

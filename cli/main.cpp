@@ -32,7 +32,7 @@ int main(int argc, char **argv)
     // Taken before the password is wiped from argv (which Qt reads again).
     const QStringList args = QCoreApplication::arguments();
     WipeDatabasePasswords(argc, argv);
-    const int status = StationCommandOf(args).isEmpty() ? RunVornctl(args, false) : StationMain(args);
+    const int status = RunVornctl(args, false);
     // Lines that never reached standard output (a full disk, a file-size
     // limit) are a failed run, not a silent one.
     if (CCliOut::Instance().StdoutFailed()) {

@@ -3,6 +3,7 @@
 #include "cliout.h"
 #include "portinfo.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
@@ -39,8 +40,48 @@ QString DeviceToOpen(const QString &port)
     return node.isEmpty() ? port : node;
 }
 
-int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
+namespace {
+
+// Another program with the port open (a terminal, a logger, a second
+// vornctl that took no lock) would read the tracker's answers too, or mix
+// its own lines in. Said, or with --exclusive refused; true to go on.
+bool acceptHolders(const QString &port, bool exclusive)
 {
+    const QList<PortHolder> held = PortHolders(DeviceToOpen(port));
+    if (held.isEmpty())
+        return true;
+    CCliOut &out = CCliOut::Instance();
+    if (exclusive) {
+        out.Error(QStringLiteral("cannot use %1: it is held by %2 (--exclusive)").arg(port, HoldersText(held)), false);
+        return false;
+    }
+    out.Error(QStringLiteral("warning: %1 is also held by %2; its reads and writes may mix with vornctl's "
+                             "(--exclusive refuses such a port)")
+                  .arg(port, HoldersText(held)),
+              false);
+    return true;
+}
+
+// -v: what the trace would show in sum, on one line.
+void traceSummary(const QString &port, int baud, const CProtocol::Stats &stats, qint64 ms)
+{
+    CCliOut::Instance().Error(QStringLiteral("%1: %2 baud, %3 request(s), %4 answered, %5 unanswered, %6 s")
+                                  .arg(port)
+                                  .arg(baud)
+                                  .arg(stats.exchanges)
+                                  .arg(stats.exchanges - stats.unanswered)
+                                  .arg(stats.unanswered)
+                                  .arg(double(ms) / 1000.0, 0, 'f', 2),
+                              false);
+}
+
+} // namespace
+
+int RunOnPorts(const CliContext &ctx, const PortJob &job)
+{
+    const QStringList &ports = ctx.ports;
+    const int baud = ctx.baud;
+    const bool exclusive = ctx.exclusive;
     CCliOut &out = CCliOut::Instance();
     out.SetPrefixed(ports.size() > 1);
     out.SetProgressSlots(ports);
@@ -56,8 +97,14 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
     for (int i = 0; i < ports.size(); ++i) {
         const QString port = ports[i];
         std::atomic<int> *result = &status[std::size_t(i)];
-        threads.emplace_back(QThread::create([port, baud, i, result, timeoutMs, &job]() {
+        threads.emplace_back(QThread::create([port, baud, exclusive, i, result, timeoutMs, &job]() {
             CCliOut::SetThreadPort(port, i);
+            if (!acceptHolders(port, exclusive)) {
+                *result = kExitError;
+                return;
+            }
+            QElapsedTimer clock;
+            clock.start();
             CProtocol proto;
             if (timeoutMs > 0)
                 proto.SetReadTimeout(timeoutMs);
@@ -68,6 +115,8 @@ int RunOnPorts(const QStringList &ports, int baud, const PortJob &job)
                 return;
             }
             *result = job(proto, port);
+            if (CCliOut::Instance().IsVerbose())
+                traceSummary(port, baud, proto.GetStats(), clock.elapsed());
             proto.ClosePort();
         }));
         threads.back()->setObjectName(port);

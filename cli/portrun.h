@@ -4,6 +4,7 @@
 // side by side instead of one after the other.
 #pragma once
 
+#include "commands.h"
 #include "protocol.h"
 
 #include <QString>
@@ -15,16 +16,19 @@
 enum ExitStatus : int {
     kExitDone = 0,        // done, every request answered (verify: no difference)
     kExitUnanswered = 1,  // requests went unanswered (verify: differences)
-    kExitError = 2,       // bad usage, unknown rate, port or file trouble
+    kExitError = 2,       // bad usage, and runtime failures: unknown rate, port or file trouble
 };
 
 // The work on one opened port; returns an exit status.
 using PortJob = std::function<int(CProtocol &proto, const QString &port)>;
 
-// Runs job for every port at once, one thread each, and waits for all of
-// them (without spinning). A port that cannot be opened reports why and
-// counts as kExitError. Returns the worst status of all ports.
-int RunOnPorts(const QStringList &ports, int baud, const PortJob &job);
+// Runs job for every port of ctx at once (at ctx.baud), one thread each,
+// and waits for all of them (without spinning). A port that cannot be
+// opened reports why and counts as kExitError; so does a port another
+// program holds with ctx.exclusive (without it: a warning naming the
+// program). With -v each port's trace summary follows its job. Returns the
+// worst status of all ports.
+int RunOnPorts(const CliContext &ctx, const PortJob &job);
 
 // Why a port could not be opened, in words for the person at the bench.
 QString OpenFailureText(const QString &port, const CProtocol &proto);

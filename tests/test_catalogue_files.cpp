@@ -359,7 +359,7 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
                           "2,,,\"#B99,1\",unknown code B99,,\n"
                           "3,Main Parameter,SMS Password,***,,,\n");
     r = vornctl({"show", bad, "--format", "json"});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("\"key\": \"B14\"")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\"key\":\"B14\"")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("654321")));  // passwords never leave masked
 
     const std::pair<QStringList, int> statuses[] = {
@@ -395,7 +395,7 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
     r = vornctl({"show", warned, "--format", "csv"});
     EXPECT_TRUE(r.out.contains(QStringLiteral("2,Further,Cog,'-5,,,yes\n"))) << str(r.out);
     r = vornctl({"show", warned, "--format", "json"});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("\"guessed\": true"))) << str(r.out);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\"guessed\":true"))) << str(r.out);
     r = vornctl({"diff", warned, file("warned2.txt", "#B07,5\r\n")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("Further · Cog (meaning guessed): -5 → 5"))) << str(r.out);
 

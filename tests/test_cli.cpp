@@ -2,6 +2,8 @@
 // simulated trackers on real pseudo-terminals; exit statuses, the texts on
 // standard output and error, the files, and what each tracker received.
 #include "clirun.h"
+#include "platform.h"
+#include "portinfo.h"
 #include "trackersim.h"
 
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,15 @@ TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
         {{"export", path("no/such/folder/out.txt"), "-p", p}, "does not exist"},
         {{"send", QString(98, QLatin1Char('x')), "-p", p}, "at most 97"},
         {{"send", "", "-p", p}, "one non-empty command line"},
+        // An option the command does not take; --format json where it has no JSON.
+        {{"send", "#C02", "--format", "json", "-p", p}, "send does not take --format"},
+        {{"info", "--all", "-p", p}, "info does not take --all"},
+        {{"show", "x.txt", "--force"}, "show does not take --force"},
+        {{"replay", "x.txt", "--watch", "x", "-p", p}, "replay does not take --watch"},
+        {{"records", "--baud", "9600"}, "records does not take --baud"},
+        {{"diff", "a.txt"}, "diff needs two files"},
+        {{"check", "a.txt", "--format", "csv"}, "unknown format 'csv' for check: use text or json"},
+        {{"info", "-q", "-v", "-p", p}, "--quiet and --verbose exclude each other"},
     };
     for (const Case &c : cases) {
         const Result r = vornctl(c.args);
@@ -126,11 +138,13 @@ TEST(CliPlain, HelpVersionAndPorts)
 {
     const Result help = vornctl({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    for (const char *word : {"--port", "--baud", "--demo", "--trace", "--allow-partial", "ports", "info",
-                             "export FILE", "replay FILE", "verify FILE", "send LINE"})
+    for (const char *word : {"--port", "--baud", "--demo", "--trace", "--allow-partial", "-q, --quiet",
+                             "-v, --verbose", "--exclusive", "ports", "info", "export FILE", "replay FILE",
+                             "verify FILE", "send LINE", "diff A B", "station PLAN", "records"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(word))) << word;
 
-    const Result version = vornctl({QStringLiteral("-v")});
+    // -v is --verbose; the version has its long name only.
+    const Result version = vornctl({QStringLiteral("--version")});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("vornctl "))) << version.out.toStdString();
 
@@ -153,7 +167,8 @@ TEST_F(Cli, InfoPrintsWhatTheSystemInfoPageShows)
     sim.SetSilentCodes({"C03"});
     const Result half = vornctl({QStringLiteral("-p"), port(), QStringLiteral("info")});
     EXPECT_EQ(half.status, 1);
-    EXPECT_TRUE(half.out.contains(QStringLiteral("No answer from the tracker to 1 of 2 requests"))) << half.out.toStdString();
+    // The status text is narration: standard error, standard output being no terminal.
+    EXPECT_TRUE(half.err.contains(QStringLiteral("No answer from the tracker to 1 of 2 requests"))) << half.err.toStdString();
     EXPECT_TRUE(half.out.contains(QStringLiteral("Firmware: R5-ZN-V1.9.3")));
 }
 
@@ -194,8 +209,10 @@ TEST_F(Cli, ExportWritesTheFileAndTheStatusTexts)
     customise(sim);
     const Result r = vornctl({QStringLiteral("export"), path("plan.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(lines(r.out), kExportTexts);
-    EXPECT_TRUE(r.err.isEmpty()) << "no progress line when standard error is no terminal: " << r.err.toStdString();
+    // Standard output is no terminal: the status texts go to standard error
+    // (without a progress line, standard error being no terminal either).
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_EQ(lines(r.err), kExportTexts);
     const QByteArray file = readAll(path("plan.txt"));
     const auto got = fileLines(file);
     ASSERT_EQ(got.size(), 39u);
@@ -237,7 +254,7 @@ TEST_F(Cli, ExportWithUnansweredRequests)
     const Result silent = vornctl({QStringLiteral("export"), path("a.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(silent.status, 1);
     EXPECT_FALSE(QFile::exists(path("a.txt")));
-    EXPECT_TRUE(silent.out.contains(QStringLiteral("The tracker does not answer - no setting file written")));
+    EXPECT_TRUE(silent.err.contains(QStringLiteral("The tracker does not answer - no setting file written")));
     EXPECT_TRUE(silent.err.contains(QStringLiteral("the tracker does not answer")));
 
     // A later request unanswered: no file unless --allow-partial, status 1
@@ -259,7 +276,7 @@ TEST_F(Cli, ExportWithUnansweredRequests)
         {QStringLiteral("export"), path("c.txt"), QStringLiteral("--allow-partial"), QStringLiteral("-p"), port()});
     EXPECT_EQ(partial.status, 1);
     EXPECT_TRUE(QFile::exists(path("c.txt")));
-    EXPECT_EQ(lines(partial.out).last(), QStringLiteral("Read and Save All Settings Done..."));
+    EXPECT_EQ(lines(partial.err).filter(QStringLiteral("Done")), QStringList({"Read and Save All Settings Done..."}));
 }
 
 TEST_F(Cli, ExportThatDoesNotFitSaysSoOnce)
@@ -318,7 +335,8 @@ TEST_F(Cli, ReplayAndTraceEscapeControlBytes)
     const Result r = vornctl({QStringLiteral("replay"), path("esc.txt"), QStringLiteral("-p"), port(),
                               QStringLiteral("--trace"), QStringLiteral("--force")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(lines(r.out).first(), QStringLiteral("Command-1: #B26,2,a\\x1b[31mb\\x07"));
+    EXPECT_EQ(lines(r.err).filter(QRegularExpression(QStringLiteral("^Command-1"))),
+              QStringList({QStringLiteral("Command-1: #B26,2,a\\x1b[31mb\\x07")}));
     EXPECT_FALSE(r.out.contains(QLatin1Char('\x1b')));
     EXPECT_FALSE(r.err.contains(QLatin1Char('\x1b'))) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains(QLatin1Char('\x07')));
@@ -330,7 +348,8 @@ TEST_F(Cli, ReplayTextsStatusesAndWire)
     writeFile(path("s.txt"), "#B14,3\r\n#B71,2\r\n#B03,10,20\r\n");
     const Result r = vornctl({QStringLiteral("replay"), path("s.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(lines(r.out), QStringList({"Command-1: #B14,3", "Command-2: #B71,2", "Command-3: #B03,10,20",
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_EQ(lines(r.err), QStringList({"Command-1: #B14,3", "Command-2: #B71,2", "Command-3: #B03,10,20",
                                          "3 out of 3 Command Strings Set"}));
     EXPECT_EQ(sim.Lines(), (std::vector<std::string>{"#B14,3", "#B71,2", "#B03,10,20"}));
     EXPECT_EQ(sim.Value("B14"), "3");
@@ -338,13 +357,13 @@ TEST_F(Cli, ReplayTextsStatusesAndWire)
     sim.SetSilentCodes({"B71"});
     const Result some = vornctl({QStringLiteral("replay"), path("s.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(some.status, 1);
-    EXPECT_EQ(lines(some.out), QStringList({"Command-1: #B14,3", "Command-2: #B03,10,20",
-                                            "2 out of 3 Command Strings Set"}));
+    EXPECT_EQ(lines(some.err).filter(QStringLiteral("Command")),
+              QStringList({"Command-1: #B14,3", "Command-2: #B03,10,20", "2 out of 3 Command Strings Set"}));
 
     sim.SetSilent(true);
     const Result none = vornctl({QStringLiteral("replay"), path("s.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(none.status, 1);
-    EXPECT_EQ(lines(none.out), QStringList({"0 out of 3 Command Strings Set"}));
+    EXPECT_EQ(lines(none.err).filter(QStringLiteral("Command")), QStringList({"0 out of 3 Command Strings Set"}));
 }
 
 TEST_F(Cli, VerifyPrintsTheDifferingParameters)
@@ -393,7 +412,7 @@ TEST(CliDemo, ExportReplayVerifyRoundTrip)
     const Result r = vornctl({QStringLiteral("replay"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
     EXPECT_EQ(r.status, 0);
     const int n = int(fileLines(readAll(dir.filePath(QStringLiteral("demo.txt")))).size());
-    EXPECT_EQ(lines(r.out).last(), QStringLiteral("%1 out of %1 Command Strings Set").arg(n));
+    EXPECT_EQ(lines(r.err).last(), QStringLiteral("%1 out of %1 Command Strings Set").arg(n));
     const Result v = vornctl({QStringLiteral("verify"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
     EXPECT_EQ(v.status, 0) << v.out.toStdString();
     EXPECT_EQ(lines(v.out).last(), QStringLiteral("No difference from demo.txt"));
@@ -428,7 +447,8 @@ TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
     const Result r = vornctl(args);
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     const int n = int(expected.size());
-    const QStringList out = lines(r.out);
+    // The status texts, on standard error as standard output is no terminal.
+    const QStringList out = lines(r.err).filter(QStringLiteral("Command"));
     for (int i = 0; i < kTrackers; ++i) {
         const QString p = QString::fromStdString(sims[std::size_t(i)]->DevicePath());
         // Every line of the file arrived, in order, at every tracker.
@@ -459,7 +479,7 @@ TEST(CliParallel, ReplayFromAPipeReachesEveryPort)
                                   QString::fromStdString(b.DevicePath())},
                                  {}, "#B14,3\r\n#B71,2\r\n");
         EXPECT_EQ(r.status, 0) << source << r.err.toStdString();
-        EXPECT_EQ(r.out.count(QStringLiteral(": 2 out of 2 Command Strings Set")), 2) << r.out.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral(": 2 out of 2 Command Strings Set")), 2) << r.err.toStdString();
     }
     EXPECT_EQ(a.Lines(), (std::vector<std::string>{"#B14,3", "#B71,2", "#B14,3", "#B71,2"}));
     EXPECT_EQ(b.Lines(), a.Lines());
@@ -477,48 +497,166 @@ TEST(CliParallel, AnUnopenablePortDoesNotStopTheOthers)
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("cannot open /dev/vorn-gone: no such port")));
     EXPECT_EQ(sim.Lines(), (std::vector<std::string>{"#B14,2"}));
-    EXPECT_TRUE(r.out.contains(QString::fromStdString(sim.DevicePath()) + QStringLiteral(": 1 out of 1 Command Strings Set")));
+    EXPECT_TRUE(r.err.contains(QString::fromStdString(sim.DevicePath()) + QStringLiteral(": 1 out of 1 Command Strings Set")));
 }
 
-// ---- progress on a terminal ---------------------------------------------------
+// ---- streams: narration, results, a terminal --------------------------------
 
-TEST_F(Cli, ProgressLineOnlyOnATerminal)
+// vornctl with one of its streams (1 standard output, 2 standard error) on
+// a pseudo-terminal: what the terminal showed, and the other stream.
+struct TerminalRun {
+    int status = -1;
+    std::string tty;
+    QByteArray other;
+};
+
+TerminalRun onTerminal(const QStringList &args, int fd)
 {
-    writeFile(path("p.txt"), "#B14,1\r\n#B14,2\r\n#B14,3\r\n");
+    TerminalRun run;
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        return run;
     const std::string slave = ptsname(master);
-
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
     p.setProcessEnvironment(env);
-    p.setChildProcessModifier([slave]() {
-        const int fd = ::open(slave.c_str(), O_RDWR | O_NOCTTY);
-        if (fd >= 0) {
-            ::dup2(fd, 2);
-            ::close(fd);
+    p.setChildProcessModifier([slave, fd]() {
+        const int t = ::open(slave.c_str(), O_RDWR | O_NOCTTY);
+        if (t >= 0) {
+            ::dup2(t, fd);
+            ::close(t);
         }
     });
-    p.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port()});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_EQ(lines(QString::fromLocal8Bit(p.readAllStandardOutput())).size(), 4);
-
-    std::string tty;
+    p.start(QStringLiteral(VORNCTL_PATH), args);
+    if (!p.waitForFinished(30000))
+        return run;
+    run.status = p.exitCode();
+    run.other = fd == 1 ? p.readAllStandardError() : p.readAllStandardOutput();
     char buf[512];
     pollfd pfd{master, POLLIN, 0};
     while (::poll(&pfd, 1, 200) > 0) {
         const ssize_t n = ::read(master, buf, sizeof buf);
         if (n <= 0)
             break;
-        tty.append(buf, std::size_t(n));
+        run.tty.append(buf, std::size_t(n));
     }
     ::close(master);
-    EXPECT_NE(tty.find("3 of 3"), std::string::npos) << tty;
-    EXPECT_NE(tty.find("1 of 3"), std::string::npos) << tty;
+    return run;
+}
+
+TEST_F(Cli, ProgressLineOnlyOnATerminal)
+{
+    writeFile(path("p.txt"), "#B14,1\r\n#B14,2\r\n#B14,3\r\n");
+    const TerminalRun r = onTerminal({QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port()}, 2);
+    EXPECT_EQ(r.status, 0);
+    // Standard output is a pipe: the status texts went to the terminal too.
+    EXPECT_TRUE(r.other.isEmpty()) << r.other.toStdString();
+    EXPECT_NE(r.tty.find("3 of 3"), std::string::npos) << r.tty;
+    EXPECT_NE(r.tty.find("1 of 3"), std::string::npos) << r.tty;
+    EXPECT_NE(r.tty.find("3 out of 3 Command Strings Set"), std::string::npos) << r.tty;
+}
+
+// A person at a terminal reads the status texts with the results; a program
+// reading standard output gets the results alone.
+TEST_F(Cli, StatusTextsOnStandardOutputOnlyAtATerminal)
+{
+    writeFile(path("p.txt"), "#B14,1\r\n");
+    const TerminalRun r = onTerminal({QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port()}, 1);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.tty.find("Command-1: #B14,1"), std::string::npos) << r.tty;
+    EXPECT_NE(r.tty.find("1 out of 1 Command Strings Set"), std::string::npos) << r.tty;
+    EXPECT_TRUE(r.other.isEmpty()) << r.other.toStdString();
+
+    // JSON asked for: the status events go to standard error, even at a terminal.
+    const TerminalRun json = onTerminal(
+        {QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")}, 1);
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.tty.find("\"event\":\"status\""), std::string::npos) << json.tty;
+    EXPECT_NE(json.tty.find("\"event\":\"result\""), std::string::npos) << json.tty;
+    EXPECT_TRUE(json.other.contains("\"event\":\"status\"")) << json.other.toStdString();
+}
+
+TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
+{
+    customise(sim);
+    ASSERT_EQ(vornctl({QStringLiteral("export"), path("e.txt"), QStringLiteral("-p"), port()}).status, 0);
+    writeFile(path("r.txt"), "#B14,8\r\n#B71,2\r\n");
+    writeFile(path("bad.txt"), "#B14,13\r\n");
+    sim.SetValue("B14", "", "-5");
+    struct Case {
+        QStringList args;
+        int status;
+        QString out;      // standard output, whole
+        const char *err;  // in standard error; "" nothing at all
+    };
+    const QString p = port();
+    const Case cases[] = {
+        {{"export", path("q.txt"), "-p", p, "-q"}, 0, "", ""},
+        {{"verify", path("e.txt"), "-p", p, "-q"}, 1, "Main Parameter · SMS Timezone: 8 → -5\n", ""},
+        {{"check", path("bad.txt"), "-q"}, 1, "line 1: SMS Timezone: 13 out of range -12..12\n", ""},
+        {{"diff", path("e.txt"), path("e.txt"), "-q"}, 0, "", ""},
+        {{"replay", path("r.txt"), "-p", p, "-q"}, 0, "", ""},
+        {{"replay", path("r.txt"), "-p", p, "-q", "--format", "json"}, 0,
+         QStringLiteral("{\"answered\":2,\"event\":\"result\",\"port\":\"%1\",\"sent\":2,\"status\":0,"
+                        "\"stopped_at_line\":0,\"too_long\":0,\"unterminated_line\":0}\n")
+             .arg(p),
+         ""},
+        {{"send", "#C04,B14", "-p", p, "-v"}, 0, "#B14,8\n", ": 9600 baud, 1 request(s), 1 answered, 0 unanswered, "},
+        {{"replay", path("r.txt"), "-p", p, "-v", "-b", "9600"}, 0, "", ": 9600 baud, 2 request(s), 2 answered, 0 unanswered, "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = vornctl(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        if (*c.err) {
+            EXPECT_TRUE(r.err.contains(p + QString::fromUtf8(c.err))) << r.err.toStdString();
+        } else {
+            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        }
+    }
+    EXPECT_TRUE(QFile::exists(path("q.txt")));
+}
+
+// Another program with the port open reads the tracker's answers too: said
+// with its name, and refused with --exclusive.
+TEST_F(Cli, APortHeldByAnotherProgramIsNamedOrRefused)
+{
+    if (!Platform::CanSeePortHolders())
+        GTEST_SKIP() << "this system does not show who holds a port";
+    QProcess holder;
+    holder.setStandardInputFile(port());
+    // Only the device: the simulator's side of the line, inherited, would
+    // make it look like the terminal on the far side.
+    holder.setChildProcessModifier([] {
+        for (int fd = 3; fd < 1024; ++fd)
+            ::close(fd);
+    });
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !PortHolders(port()).isEmpty(); }, 5000));
+    const QString named = QStringLiteral("sleep (PID %1)").arg(holder.processId());
+
+    const Result shared = vornctl({QStringLiteral("info"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(shared.status, 0) << shared.err.toStdString();
+    EXPECT_TRUE(shared.err.contains(QStringLiteral("warning: %1 is also held by %2").arg(port(), named)))
+        << shared.err.toStdString();
+    EXPECT_TRUE(shared.out.contains(QStringLiteral("IMEI: 861234050012345")));
+
+    const std::size_t before = sim.Lines().size();
+    const Result refused = vornctl({QStringLiteral("info"), QStringLiteral("-p"), port(), QStringLiteral("--exclusive")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("cannot use %1: it is held by %2").arg(port(), named)))
+        << refused.err.toStdString();
+    EXPECT_EQ(sim.Lines().size(), before) << "nothing sent to a refused port";
+
+    holder.kill();
+    holder.waitForFinished();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PortHolders(port()).isEmpty(); }, 5000));
+    const Result alone = vornctl({QStringLiteral("info"), QStringLiteral("-p"), port(), QStringLiteral("--exclusive")});
+    EXPECT_EQ(alone.status, 0);
+    EXPECT_TRUE(alone.err.isEmpty()) << alone.err.toStdString();
 }
 
 } // namespace

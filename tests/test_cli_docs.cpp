@@ -1,6 +1,8 @@
 // What ships beside the programs: the man pages render without warnings and
-// name every option vornctl has, the bash completion offers the commands,
-// options and values, and an install puts every file in place.
+// name every command and option of vornctl's table, the help and the bash
+// completion offer each command its own options and formats, vorn answers
+// --help without a display, and an install puts every file in place.
+#include "clitable.h"
 #include "processrun.h"
 
 #include <QDir>
@@ -45,17 +47,24 @@ TEST(Docs, ManPagesRenderAndNameEveryOption)
         if (QLatin1String(page) == QLatin1String("vornctl"))
             vornctlPage = o.out;
     }
-    // Every long option of vornctl --help is in its page, and every command.
-    const Output help = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"), {QStringLiteral("--help")});
-    const QRegularExpression option(QStringLiteral("--[a-z-]+"));
-    int options = 0;
-    for (auto it = option.globalMatch(help.out); it.hasNext(); ++options) {
-        const QString name = it.next().captured();
+    // Every command and every option of vornctl's table is in its page.
+    std::size_t commands = 0, options = 0;
+    const CliCommandDef *commandTable = CliCommandTable(&commands);
+    const CliOptionDef *optionTable = CliOptionTable(&options);
+    for (std::size_t i = 0; i < options; ++i) {
+        const QString name = QStringLiteral("--") + QLatin1String(optionTable[i].longName);
         EXPECT_TRUE(vornctlPage.contains(name)) << name.toStdString();
+        if (*optionTable[i].shortName) {
+            EXPECT_TRUE(vornctlPage.contains(QStringLiteral("-%1, ").arg(QLatin1String(optionTable[i].shortName))))
+                << optionTable[i].shortName;
+        }
     }
-    EXPECT_GE(options, 8);
-    for (const char *command : {"ports", "doctor", "info", "export", "replay", "verify", "send", "EXIT STATUS"})
-        EXPECT_TRUE(vornctlPage.contains(QLatin1String(command))) << command;
+    for (std::size_t i = 0; i < commands; ++i) {
+        const QString heading = QStringLiteral("\n       %1").arg(QLatin1String(commandTable[i].name));
+        EXPECT_TRUE(vornctlPage.contains(QRegularExpression(heading + QStringLiteral("\\b"))))
+            << commandTable[i].name;
+    }
+    EXPECT_TRUE(vornctlPage.contains(QLatin1String("EXIT STATUS")));
 }
 
 TEST(Docs, CompletionOffersCommandsOptionsAndValues)
@@ -67,7 +76,9 @@ TEST(Docs, CompletionOffersCommandsOptionsAndValues)
     const Case cases[] = {
         {"vornctl ''", {"check", "diff", "doctor", "export", "info", "ports", "records", "replay", "send", "show", "station", "verify"}},
         {"vornctl --fo", {"--force", "--format"}},
-        {"vornctl --d", {"--demo", "--dry-run"}},
+        {"vornctl --d", {"--db", "--demo", "--dry-run"}},
+        {"vornctl show x --format ''", {"csv", "json", "table", "text"}},
+        {"vornctl records --format ''", {"csv", "json", "table"}},
         {"vornctl -p /dev/ttyUSB0 --baud 1", {"115200", "14400", "19200"}},
         {"vornctl info --format ''", {"json", "text"}},
         {"vornctl -p x re", {"records", "replay"}},
@@ -84,31 +95,89 @@ TEST(Docs, CompletionOffersCommandsOptionsAndValues)
     }
 }
 
-// The completion offers each command's own options: every long option its
-// --help lists.
-TEST(Docs, CompletionOffersEveryOptionOfEachCommand)
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// Each command's help and its completion offer exactly the options of its
+// row in the table, and the completion its formats.
+TEST(Docs, HelpAndCompletionOfferEachCommandItsOwnOptions)
 {
     const QRegularExpression option(QStringLiteral("(?<![\\w-])--[a-z][a-z-]+"));
-    for (const char *command : {"", "station", "records"}) {
-        QStringList args;
-        if (*command)
-            args << QLatin1String(command);
-        const Output help = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"), args << QStringLiteral("--help"));
-        ASSERT_EQ(help.status, 0) << command;
+    std::size_t commands = 0, options = 0;
+    const CliCommandDef *commandTable = CliCommandTable(&commands);
+    const CliOptionDef *optionTable = CliOptionTable(&options);
+    auto complete = [](const QString &words) {
         const QString script = QStringLiteral("source '" VORN_SOURCE_DIR "/doc/vornctl.bash-completion'; "
-                                              "COMP_WORDS=(vornctl %1 --); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                                              "COMP_WORDS=(%1); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
                                               "_vornctl; printf '%s\\n' \"${COMPREPLY[@]}\"")
-                                   .arg(QLatin1String(command));
+                                   .arg(words);
         const Output o = runProgram(QStringLiteral("bash"), {QStringLiteral("-c"), script});
-        const QStringList offered = o.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        int listed = 0;
-        for (auto it = option.globalMatch(help.out); it.hasNext(); ++listed) {
+        return sorted(o.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    };
+    for (std::size_t ci = 0; ci < commands; ++ci) {
+        const CliCommandDef &c = commandTable[ci];
+        SCOPED_TRACE(c.name);
+        QStringList own{QStringLiteral("--help")};
+        for (std::size_t oi = 0; oi < options; ++oi)
+            if (CliTakes(c, optionTable[oi].id))
+                own << QStringLiteral("--") + QLatin1String(optionTable[oi].longName);
+        own = sorted(own);
+
+        const Output help = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"),
+                                       {QLatin1String(c.name), QStringLiteral("--help")});
+        ASSERT_EQ(help.status, 0);
+        QStringList listed;
+        const QString optionsPart = help.out.mid(help.out.indexOf(QLatin1String("\nOptions:")));
+        for (auto it = option.globalMatch(optionsPart); it.hasNext();) {
             const QString name = it.next().captured();
-            if (name != QLatin1String("--help-all")) {
-                EXPECT_TRUE(offered.contains(name)) << command << ": " << name.toStdString();
-            }
+            if (!listed.contains(name))
+                listed << name;
         }
-        EXPECT_GE(listed, 5) << command;
+        EXPECT_EQ(sorted(listed), own) << help.out.toStdString();
+
+        EXPECT_EQ(complete(QStringLiteral("vornctl %1 --").arg(QLatin1String(c.name))), own);
+        if (c.formats) {
+            EXPECT_EQ(complete(QStringLiteral("vornctl %1 --format ''").arg(QLatin1String(c.name))), sorted(CliFormats(c)));
+        }
+    }
+}
+
+// The general help names every command on its COMMAND line and in its list.
+TEST(Docs, HelpNamesEveryCommand)
+{
+    const Output help = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"), {QStringLiteral("--help")});
+    ASSERT_EQ(help.status, 0);
+    const QString commandLine = help.out.section(QLatin1String("  COMMAND"), 1).section(QLatin1String("ARGUMENT"), 0, 0);
+    std::size_t commands = 0;
+    const CliCommandDef *commandTable = CliCommandTable(&commands);
+    for (std::size_t i = 0; i < commands; ++i) {
+        const QString name = QLatin1String(commandTable[i].name);
+        EXPECT_TRUE(commandLine.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)))) << commandLine.toStdString();
+        EXPECT_TRUE(help.out.contains(QRegularExpression(QStringLiteral("\\n  %1\\b").arg(name)))) << name.toStdString();
+    }
+}
+
+// vorn prints its help and version without a display (no window system is
+// started for them).
+TEST(Docs, WindowHelpAndVersionNeedNoDisplay)
+{
+    const struct {
+        const char *arg;
+        const char *shown;
+    } cases[] = {{"--help", "--station"}, {"-h", "--station"}, {"--version", "vorn "}, {"-v", "vorn "}};
+    for (const auto &c : cases) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VORN_BUILD_DIR "/app/vorn"), {QLatin1String(c.arg)});
+        const Output o = FinishProcess(p);
+        EXPECT_EQ(o.status, 0) << c.arg << o.err.toStdString();
+        EXPECT_TRUE(o.out.contains(QLatin1String(c.shown))) << c.arg << o.out.toStdString();
     }
 }
 

@@ -23,9 +23,12 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-QString lastLine(const QString &text)
+// The last status text among standard error's lines: those texts are the
+// window's, capitalised; vornctl's own messages begin in lower case.
+QString lastStatusText(const QString &err)
 {
-    const QStringList l = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList l = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    l.removeIf([](const QString &line) { return line.isEmpty() || line[0].isLower(); });
     return l.isEmpty() ? QString() : l.last();
 }
 
@@ -86,7 +89,8 @@ TEST_F(CliFaults, ExportOnEveryFault)
                                   QString::fromStdString(t.DevicePath())});
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         if (c.status_text) {
-            EXPECT_EQ(lastLine(r.out), QString::fromLatin1(c.status_text)) << r.out.toStdString();
+            // Status texts are narration: standard error, as standard output is no terminal.
+            EXPECT_EQ(lastStatusText(r.err), QString::fromLatin1(c.status_text)) << r.err.toStdString();
         }
         EXPECT_EQ(readAll(path("out.txt")), c.content == Good ? good : QByteArray("#OLD\r\n"));
     }
@@ -124,13 +128,14 @@ TEST_F(CliFaults, TrackerKilledMidExportAndMidReplay)
         sim.kill();
         sim.waitForFinished();
         ASSERT_TRUE(run.waitForFinished(60000));
-        const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+        // The status texts: on standard error, standard output being no terminal.
+        const QString out = QString::fromLocal8Bit(run.readAllStandardError());
         EXPECT_EQ(run.exitCode(), 1) << out.toStdString();
         if (isExport) {
             EXPECT_EQ(readAll(path("out.txt")), QByteArray("#OLD\r\n")) << "no part of a file";
         } else {
             // Some lines answered before the unplug, the rest not.
-            const QString summary = lastLine(out);
+            const QString summary = lastStatusText(out);
             EXPECT_TRUE(summary.endsWith(QStringLiteral("out of 39 Command Strings Set"))) << summary.toStdString();
             EXPECT_FALSE(summary.startsWith(QStringLiteral("39 out of"))) << summary.toStdString();
         }

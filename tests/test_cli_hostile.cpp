@@ -41,6 +41,7 @@ protected:
         Cli::SetUp();
         writeFile(path("plan.txt"), "#B14,${TZ}\r\n");
         writeFile(path("fixed.txt"), "#B14,3\r\n#B11,5551001,,\r\n");
+        writeFile(path("many.txt"), QByteArray("#B14,3\r\n").repeated(40));
         writeFile(path("values.csv"), "imei,TZ\r\n861000000000001,2\r\n");
         ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
         QByteArray big(2 * 1024 * 1024, 'x');
@@ -108,9 +109,11 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
          "no space left on the device", true, true},
         {"show to a full disk", {QStringLiteral("exec \"$0\" show \"$1\" > /dev/full"), ctl, path("fixed.txt")}, 2,
          "no space left on the device", true},
-        {"file-size limit", {QStringLiteral("ulimit -f 1; exec \"$0\" export \"$1\" -p \"$2\" --format json > \"$3\""), ctl,
-                             path("out.txt"), port(), path("events.json")},
-         2, "the file size limit was reached", true, true},
+        // JSON lines beyond the 1 KiB the shell allows (export's events go to
+        // standard error now; show's lines are results).
+        {"file-size limit", {QStringLiteral("ulimit -f 1; exec \"$0\" show \"$1\" --format json > \"$2\""), ctl,
+                             path("many.txt"), path("lines.json")},
+         2, "the file size limit was reached", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -195,15 +195,74 @@ TEST_F(CliTools, JsonOutputsCarryTheDocumentedFields)
     f.close();
     const Result rep = vornctl(QStringList{QStringLiteral("replay"), path("r.txt")} + json);
     EXPECT_EQ(rep.status, 0);
+    // Results on standard output; the status events narrate on standard error.
     const QList<QJsonObject> events = jsonLines(rep.rawOut);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events.last().value(QStringLiteral("answered")).toInt(), 2);
+    EXPECT_EQ(events.last().value(QStringLiteral("sent")).toInt(), 2);
     QStringList texts;
-    for (const QJsonObject &o : events)
+    for (const QJsonObject &o : jsonLines(rep.err.toUtf8()))
         if (o.value(QStringLiteral("event")).toString() == "status")
             texts << o.value(QStringLiteral("text")).toString();
     EXPECT_EQ(texts, QStringList({"Command-1: #B14,3", "Command-2: #B71,2", "2 out of 2 Command Strings Set"}));
-    EXPECT_EQ(events.last().value(QStringLiteral("answered")).toInt(), 2);
-    EXPECT_EQ(events.last().value(QStringLiteral("sent")).toInt(), 2);
+}
 
+// Every command that speaks JSON writes one JSON object per line on
+// standard output, the fields its result needs.
+TEST_F(CliTools, EveryJsonOutputIsOneObjectPerLine)
+{
+    QFile f(path("a.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#B14,3\r\n#B71,2\r\n#B14,13\r\n");
+    f.close();
+    QFile g(path("b.txt"));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("#B14,4\r\n#B71,2\r\n");
+    g.close();
+    struct Case {
+        QStringList args;
+        int status;         // -1: any
+        int objects;        // lines on standard output
+        const char *field;  // in the last object
+        QJsonValue value;
+    };
+    const QString p = port();
+    const Case cases[] = {
+        {{"ports"}, 0, 1, "ports", QJsonValue()},
+        {{"doctor", "-p", p}, -1, 1, "problems", QJsonValue()},  // what it finds depends on the machine
+        {{"info", "-p", p}, 0, 1, "answered", true},
+        {{"export", path("e.txt"), "-p", p}, 0, 1, "outcome", "written"},
+        {{"verify", path("b.txt"), "-p", p}, 1, 1, "status", 1},
+        {{"replay", path("b.txt"), "-p", p}, 0, 1, "sent", 2},
+        {{"replay", path("b.txt"), "--dry-run"}, 0, 2, "text", "#B71,2"},
+        {{"show", path("a.txt")}, 1, 3, "key", "B14"},
+        {{"check", path("a.txt")}, 1, 1, "setting_lines", 3},
+        {{"diff", path("a.txt"), path("b.txt")}, 1, 1, "status", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = vornctl(c.args + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+        if (c.status >= 0) {
+            EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        }
+        const QList<QJsonObject> objects = jsonLines(r.rawOut);
+        ASSERT_EQ(objects.size(), c.objects) << r.out.toStdString();
+        EXPECT_TRUE(objects.last().contains(QLatin1String(c.field))) << r.out.toStdString();
+        if (!c.value.isNull()) {
+            EXPECT_EQ(objects.last().value(QLatin1String(c.field)), c.value) << r.out.toStdString();
+        }
+        // Whatever narrates on standard error is JSON too.
+        for (const QString &line : r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith(QLatin1Char('{'))) << line.toStdString();
+    }
+    // check names its problems, diff its differences.
+    const Result check = vornctl({QStringLiteral("check"), path("a.txt"), QStringLiteral("--format"), QStringLiteral("json")});
+    const QJsonArray problems = jsonLines(check.rawOut).value(0).value(QStringLiteral("problems")).toArray();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].toString().contains(QStringLiteral("13 out of range"))) << problems[0].toString().toStdString();
+    const Result diff = vornctl({QStringLiteral("diff"), path("a.txt"), path("b.txt"), QStringLiteral("--format"), QStringLiteral("json")});
+    const QJsonArray differences = jsonLines(diff.rawOut).value(0).value(QStringLiteral("differences")).toArray();
+    EXPECT_FALSE(differences.isEmpty()) << diff.out.toStdString();
 }
 
 TEST_F(CliTools, ReplayDryRunAndBackup)

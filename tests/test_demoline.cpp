@@ -55,7 +55,8 @@ TEST(CliDemoLine, ExportReplayVerifyWithoutPseudoTerminal)
     const QString memory = QStringLiteral("memory");
     const ProcessRun e = demo({QStringLiteral("export"), QStringLiteral("demo.txt")}, dir.path(), memory);
     ASSERT_EQ(e.status, 0) << e.err.toStdString();
-    EXPECT_EQ(lastLine(e.out), QStringLiteral("Read and Save All Settings Done...")) << e.out.toStdString();
+    // Status texts narrate on standard error, standard output being no terminal.
+    EXPECT_EQ(lastLine(e.err), QStringLiteral("Read and Save All Settings Done...")) << e.err.toStdString();
 
     // Every line of the file ends in CR LF, whatever the platform's own line end.
     const QByteArray bytes = readFile(QDir(dir.path()).filePath(QStringLiteral("demo.txt")));
@@ -70,7 +71,7 @@ TEST(CliDemoLine, ExportReplayVerifyWithoutPseudoTerminal)
 
     const ProcessRun r = demo({QStringLiteral("replay"), QStringLiteral("demo.txt")}, dir.path(), memory);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(lastLine(r.out), QStringLiteral("%1 out of %1 Command Strings Set").arg(lines.size()));
+    EXPECT_EQ(lastLine(r.err), QStringLiteral("%1 out of %1 Command Strings Set").arg(lines.size()));
     const ProcessRun v = demo({QStringLiteral("verify"), QStringLiteral("demo.txt")}, dir.path(), memory);
     EXPECT_EQ(v.status, 0) << v.out.toStdString() << v.err.toStdString();
     EXPECT_EQ(lastLine(v.out), QStringLiteral("No difference from demo.txt"));

@@ -123,8 +123,10 @@ TEST_F(StationFixture, StationsShareAPostgreSQLStoreAndLoseNothing)
     ASSERT_TRUE(records.waitForFinished(10000));
     EXPECT_EQ(records.exitCode(), 0) << records.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(records.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains(QLatin1String("\tpass"))) << lines[0].toStdString();
+    // The header row, then the record.
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QLatin1String("id\tstarted\t"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QLatin1String("\tpass"))) << lines[1].toStdString();
 }
 
 // The server stopped and started again while trackers keep coming: every

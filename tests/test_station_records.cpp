@@ -193,11 +193,15 @@ TEST_F(RecordsAtSize, TheStreamIsTheWholeListInEveryFormatAndFilter)
         // Byte for byte what the whole document would be.
         EXPECT_EQ(json.rawOut, QJsonDocument(expectedJson).toJson(QJsonDocument::Indented)) << name.toStdString();
 
+        // The table: a header row, then a row per record.
         const Result table = vornctl(base);
         EXPECT_EQ(table.status, 0);
-        EXPECT_EQ(table.rawOut.count('\n'), expected.size()) << name.toStdString();
+        EXPECT_EQ(table.rawOut.count('\n'), expected.size() + 1) << name.toStdString();
+        EXPECT_TRUE(table.rawOut.startsWith("id\tstarted\tport\timei\tsn\tfirmware\tresult\treason\n"))
+            << name.toStdString();
         if (!expected.isEmpty()) {
-            EXPECT_TRUE(table.rawOut.startsWith(QByteArray::number(expected[0].id) + '\t')) << name.toStdString();
+            EXPECT_TRUE(table.rawOut.split('\n').value(1).startsWith(QByteArray::number(expected[0].id) + '\t'))
+                << name.toStdString();
         }
     }
 }
