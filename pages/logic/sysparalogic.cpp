@@ -135,3 +135,14 @@ int CSysParaLogic::ExportSettings(char *buf, int cap)
         used += FormatFamily(code, buf + used, cap - used);
     return used;
 }
+
+QList<CPageLogic::RequestFill> CSysParaLogic::ReadFills() const
+{
+    return {
+        {QStringLiteral("B14"), {&zone}},
+        {QStringLiteral("B71"), {&gps_wifi_seq}},
+        {QStringLiteral("B70"), {&hangup, &pwroff, &long_v}},
+        {QStringLiteral("B29"), {&move_stop, &reset_motion}},
+        {QStringLiteral("B10"), {&pwd}},
+    };
+}
