@@ -352,6 +352,7 @@ void reportExport(ExportOutcome outcome, const ExportResult &r, const QString &p
               {QStringLiteral("requests"), r.requests},
               {QStringLiteral("unanswered"), r.unanswered},
               {QStringLiteral("unanswered_pages"), QJsonArray::fromStringList(r.unansweredPages)},
+              {QStringLiteral("not_read"), QJsonArray::fromStringList(r.notRead)},
               {QStringLiteral("status"), status}});
 }
 
@@ -503,7 +504,8 @@ int CmdVerify(const CliContext &ctx)
         }
         QJsonObject json;
         const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName(),
-                                                     out.IsJson() ? &json : nullptr, ctx.all, r.notExported);
+                                                     out.IsJson() ? &json : nullptr, ctx.all, r.notExported,
+                                                     r.notRead);
         const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
         if (out.IsJson()) {
             json.insert(QStringLiteral("file"), ctx.argument);

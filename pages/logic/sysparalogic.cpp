@@ -75,9 +75,10 @@ int CSysParaLogic::FormatFamily(const char *code, char *buf, int cap) const
     if (c == "B14")
         return proto.FormatZone(buf, cap, zone);
     if (c == "B10") {
-        QString why;
-        const QByteArray wire = wirePassword(&why);
-        return why.isEmpty() ? proto.FormatPWD(buf, cap, wire.constData()) : 0;
+        // A password the line cannot carry is refused by the Format, by
+        // name, like every other text: never silently left out.
+        const QByteArray bytes = pwd.toLatin1();
+        return proto.FormatPWD(buf, cap, bytes.constData());
     }
     if (c == "B70")
         return proto.FormatKeyFunc(buf, cap, hangup, pwroff, long_v);
