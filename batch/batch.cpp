@@ -206,7 +206,9 @@ ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vect
         // A value the tool's own Set refuses to send (a tracker holding time
         // zone 13): a file whose replay would be refused for it is no
         // export. Named, and no file written.
-        const QByteArray bytes(wr_buf.data(), used);
+        // A text holding "${" is written "$${", so no plan takes it for a
+        // placeholder; the replay sends it as "${" again.
+        const QByteArray bytes = EscapeDollarBrace(QByteArray(wr_buf.data(), used));
         const QStringList problems = CheckSettingFile(bytes).setRefusals;
         if (problems.isEmpty())
             r.bytes = bytes;
@@ -417,6 +419,13 @@ ReplayStep CReplayReader::Next()
     return ReplayStep::TooLong;
 }
 
+QString EchoDiffersText(const QByteArray &echo, const QByteArray &sent)
+{
+    return QStringLiteral("the tracker answered %1 to %2")
+        .arg(QString::fromLatin1(CProtocol::MaskSecrets(echo.constData(), int(echo.size()))),
+             QString::fromLatin1(CProtocol::MaskSecrets(sent.constData(), int(sent.size()))));
+}
+
 QString ReplayCommandText(int number, const char *line, int length)
 {
     return QStringLiteral("Command-%1: %2").arg(number).arg(QString::fromLatin1(CProtocol::MaskSecrets(line, length)));
@@ -473,11 +482,21 @@ ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const
             fb.ShowTip(tip);
             qCDebug(lcDlg).noquote() << tip;
         } else {
-            if (proto.SendRawCommand(read_buf, length)) {
+            // "$${" in a file is a literal "${" (no placeholder).
+            const QByteArray wire = UnescapeDollarBrace(QByteArray(read_buf, length));
+            QByteArray echo;
+            if (proto.SendRawCommand(wire.constData(), int(wire.size()), &echo)) {
                 const QString tip = ReplayCommandText(answered, read_buf, length);
                 fb.ShowTip(tip);
                 qCDebug(lcDlg).noquote() << tip;
                 ++answered;
+                // The tracker's echo is its own form of the value: the line
+                // counts as set, but what it holds is not what was sent.
+                QByteArray sentLine = wire;
+                while (sentLine.endsWith('\r') || sentLine.endsWith('\n'))
+                    sentLine.chop(1);
+                if (echo != sentLine)
+                    r.echoDiffers << ReplayEcho{reader.LineFeeds(), EchoDiffersText(echo, sentLine)};
             }
         }
         ++sent;

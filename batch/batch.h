@@ -283,6 +283,16 @@ private:
     int m_lineFeeds = 0;
 };
 
+// A line the tracker answered with another line than the one sent.
+struct ReplayEcho {
+    int line = 0;  // its number in the file
+    QString text;  // EchoDiffersText, passwords masked
+};
+
+// "the tracker answered #B14,6 to #B14,5" (line ends left out, passwords
+// masked).
+QString EchoDiffersText(const QByteArray &echo, const QByteArray &sent);
+
 struct ReplayResult {
     bool opened = false;    // false: nothing sent ("Please Select Setting File First")
     int answered = 0;       // lines the tracker answered
@@ -294,6 +304,9 @@ struct ReplayResult {
     // a last line without LF (a CR-only file is one such line) is dropped.
     int stoppedAtLine = 0;
     int unterminatedLine = 0;
+    // Answered lines whose echo is not the line sent: counted as set (the
+    // echo is the tracker's own form), but worth a word.
+    QList<ReplayEcho> echoDiffers;
 };
 
 // The batch Save of a setting file:

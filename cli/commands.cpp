@@ -469,9 +469,17 @@ int CmdReplay(const CliContext &ctx)
                           .arg(crOnly ? QStringLiteral(" (the file's lines end in CR only)") : QString()));
             status = std::max(status, int(kExitUnanswered));
         }
+        // Set, but the tracker holds its own form of the value.
+        QJsonArray echoes;
+        for (const ReplayEcho &e : r.echoDiffers) {
+            echoes.append(QJsonObject{{QStringLiteral("line"), e.line}, {QStringLiteral("text"), e.text}});
+            if (!out.IsJson())
+                out.Error(QStringLiteral("warning: line %1: %2").arg(e.line).arg(e.text));
+        }
         if (out.IsJson())
             out.Json({{QStringLiteral("event"), QStringLiteral("result")},
                       {QStringLiteral("answered"), r.answered},
+                      {QStringLiteral("echo_differs"), echoes},
                       {QStringLiteral("sent"), r.sent},
                       {QStringLiteral("too_long"), r.tooLong},
                       {QStringLiteral("stopped_at_line"), r.stoppedAtLine},

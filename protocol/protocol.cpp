@@ -311,8 +311,10 @@ int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s, cons
     return count;
 }
 
-int CProtocol::SendRawCommand(const char *text, int length)
+int CProtocol::SendRawCommand(const char *text, int length, QByteArray *answer)
 {
+    if (answer)
+        answer->clear();
     if (!text || length <= 0 || length > kMaxRaw)
         return 0;
     char tx_buf[kBufSize];
@@ -323,6 +325,11 @@ int CProtocol::SendRawCommand(const char *text, int length)
     const int count = Exchange(tx_buf, length + 2, rx_buf, 5);
     if (count == 0)
         return 0;
+    if (answer) {
+        *answer = QByteArray(rx_buf, count);
+        while (answer->endsWith('\r') || answer->endsWith('\n'))
+            answer->chop(1);
+    }
     qCDebug(lcProtocol).noquote() << QStringLiteral("CmdString[%1]:%2").arg(count).arg(QString::fromLatin1(MaskSecrets(rx_buf, count)));
     return 1;
 }

@@ -55,7 +55,8 @@ public:
     static bool ExpectedIndex(const char *line, int length, int *index);
     // Sends text + CR LF as it stands; 1 when an answer came. Refuses (0,
     // nothing sent) an empty text or one longer than kMaxRaw.
-    int SendRawCommand(const char *text, int length);
+    // answer, when given, receives the answer line (without its line end).
+    int SendRawCommand(const char *text, int length, QByteArray *answer = nullptr);
 
     // Exchange statistics, so callers can tell "sent" from "answered".
     struct Stats {
