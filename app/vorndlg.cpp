@@ -443,9 +443,9 @@ void CvornDlg::Wr2File()
     if (sel_file.isEmpty())
         return;
     // The dialog cannot ask: the name it checks lacks the ".txt" added here.
-    if (QFileInfo::exists(sel_file)
-        && !AppQuestion(this, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(sel_file).fileName()),
-                        QString::fromLatin1(kExportCaption)))
+    const QString replace
+        = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(sel_file).fileName());
+    if (QFileInfo::exists(sel_file) && !AppQuestion(this, replace, QString::fromLatin1(kExportCaption)))
         return;
     // The pages refresh through their own widgets, so they show what went
     // into the file, as after their Read buttons.

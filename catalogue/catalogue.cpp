@@ -187,7 +187,8 @@ std::vector<FamilyDef> buildTable()
             {{{Printed(Int("Move/Stop Sensitivity"), 0, 100), Printed(Int("Reset-on-Motion Sensitivity"), 0, 100)}}}),
         // ---- Phone Call
         Fam("B11", "Phone Call", "SOS Numbers", true,
-            {{{Txt("SOS #1", kMaxSosRead, K::Phone), Txt("SOS #2", kMaxSosRead, K::Phone), Txt("SOS #3", 0, K::Phone)}}}),
+            {{{Txt("SOS #1", kMaxSosRead, K::Phone), Txt("SOS #2", kMaxSosRead, K::Phone),
+               Txt("SOS #3", 0, K::Phone)}}}),
         Fam("B31", "Phone Call", "SOS #%1", true,
             {{{Refused(Int("SOS Number"), kSosIndexMin, kSosIndexMax), Flag("Tow-way Answer"), Flag("Monitor Answer"),
                Flag("Position SMS")}}},

@@ -232,9 +232,9 @@ TEST_F(Export, UnansweredPagesAsked)
                                             + UnansweredQuestion({"Main Parameter", "Phone Call"})});
         EXPECT_TRUE(fb.questions.first().contains("Main Parameter, Phone Call"));
         EXPECT_EQ(QFileInfo::exists(path), ok);
-        EXPECT_EQ(fb.tips.last(), ok ? "Read and Save All Settings Done... - not read from the tracker, left out of the "
-                                       "file: B71, B73"
-                                     : kTextExportCancelled);
+        EXPECT_EQ(fb.tips.last(),
+                  ok ? "Read and Save All Settings Done... - not read from the tracker, left out of the file: B71, B73"
+                     : kTextExportCancelled);
         EXPECT_EQ(result.notRead, (QStringList{"B71", "B73"}));
     }
     // The unanswered families have no line: no value is made up for them.

@@ -423,7 +423,8 @@ TEST_F(Cli, VerifyListsUnansweredFamiliesAsNotRead)
     ASSERT_EQ(vornctl({QStringLiteral("export"), path("e.txt"), QStringLiteral("-p"), port()}).status, 0);
     sim.SetValue("B14", "", "-5");
     sim.SetSilentCodes({"B36"});
-    const QString notRead = QStringLiteral("not read (the tracker did not answer): Fall Detection · Fall Down Setting: #B36,");
+    const QString notRead
+        = QStringLiteral("not read (the tracker did not answer): Fall Detection · Fall Down Setting: #B36,");
     for (bool all : {false, true}) {
         SCOPED_TRACE(all);
         QStringList args = {QStringLiteral("verify"), path("e.txt"), QStringLiteral("-p"), port()};

@@ -147,8 +147,9 @@ TEST_F(NotRead, SaveWithoutReadAsksAndCancelLeavesTheTrackerAlone)
         const std::size_t before = sim.Lines().size();
         click(c.page, c.save);
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_EQ(boxes.boxes[0].text,
-                  QStringLiteral("%1 values on this page were not read from the tracker. Save them anyway?").arg(marked));
+        EXPECT_EQ(boxes.boxes[0].text, CPage::SaveNotReadQuestion(marked));
+        EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral(" values on this page were not read from the tracker. "
+                                                                "Save them anyway?")));
         EXPECT_EQ(sim.Lines().size(), before) << "nothing sent";
     }
     // Values the user typed count as read.
