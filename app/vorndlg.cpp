@@ -537,6 +537,11 @@ void CvornDlg::Wr2File()
     const QString sel_file = BatchSettingFileName(AskSettingFile(this, true));
     if (sel_file.isEmpty())
         return;
+    // The dialog cannot ask: the name it checks lacks the ".txt" added here.
+    const QString replace
+        = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(sel_file).fileName());
+    if (QFileInfo::exists(sel_file) && !AppQuestion(this, replace, QString::fromLatin1(kExportCaption)))
+        return;
     // The pages refresh through their own widgets, so they show what went
     // into the file, as after their Read buttons.
     CPage *const order[] = {&m_gprs, &m_sys, &m_phone, &m_motion, &m_header, &m_fence, &m_alarm};

@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "catalogue.h"
+#include "compare.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +62,46 @@ QString RefusalText(const CProtocol::FormatRefusal &refusal)
         return name + QStringLiteral(" too long");
     }
 }
+
+// Takes the lines of the entries in unanswered out of the n bytes at text
+// (whole CR LF lines, zero-terminated); the room they leave is zeroed.
+// Returns the bytes left; the entries whose line went are added to notRead.
+int dropUnread(char *text, int n, const QStringList &unanswered, QStringList *notRead)
+{
+    QByteArray kept;
+    const QByteArray all(text, n);
+    for (qsizetype at = 0; at < all.size();) {
+        qsizetype end = all.indexOf('\n', at);
+        end = end < 0 ? all.size() : end + 1;
+        const QByteArray line = all.mid(at, end - at);
+        at = end;
+        QByteArray body = line;
+        while (body.endsWith('\n') || body.endsWith('\r'))
+            body.chop(1);
+        const DecodedLine d = Decode(body);
+        const auto entry = std::find_if(unanswered.begin(), unanswered.end(),
+                                        [&](const QString &e) { return LineSetsEntry(d, e); });
+        if (entry == unanswered.end()) {
+            kept += line;
+            continue;
+        }
+        const FamilyDef *family = FindFamily(d.code);
+        const QString name = family && family->indexField >= 0 ? *entry : d.code;
+        if (!notRead->contains(name))
+            *notRead << name;
+    }
+    memcpy(text, kept.constData(), std::size_t(kept.size()));
+    memset(text + kept.size(), 0, std::size_t(n - kept.size()));
+    return int(kept.size());
+}
 } // namespace
+
+QString NotReadText(const QStringList &notRead)
+{
+    if (notRead.isEmpty())
+        return {};
+    return QStringLiteral(" - not read from the tracker, left out of the file: ") + notRead.join(QStringLiteral(", "));
+}
 
 QString OverflowText(const QStringList &refused)
 {
@@ -120,7 +160,6 @@ ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vect
             r.overflow = true;
             n = 0;
         }
-        used += n;
         const CProtocol::Stats after = proto.GetStats();
         // A value too long for a command line makes its Format refuse the
         // line; the page goes on without it, so the file would lose it.
@@ -128,8 +167,20 @@ ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vect
             r.overflow = true;
         for (const CProtocol::FormatRefusal &refusal : proto.TakeFormatRefusals())
             r.refused << RefusalText(refusal);
-        if (after.unanswered > before.unanswered)
+        if (after.unanswered > before.unanswered) {
             r.unansweredPages << page.name;
+            // An entry that got no answer keeps the page's initial values:
+            // a line of them would overwrite good trackers on replay.
+            QStringList unanswered = proto.UnansweredSince(before);
+            // The transport line is formed from the server's answer as well
+            // (TCP without a server): without it the line is a guess.
+            if (std::any_of(unanswered.begin(), unanswered.end(),
+                            [](const QString &e) { return e.startsWith(QLatin1String("B00")); }))
+                unanswered << QStringLiteral("B02");
+            if (n > 0)
+                n = dropUnread(wr_buf.data() + used, n, unanswered, &r.notRead);
+        }
+        used += n;
         // The total follows what was actually asked (a model without server
         // support asks fewer questions).
         total = std::max(done + expected, done);
@@ -155,7 +206,9 @@ ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vect
         // A value the tool's own Set refuses to send (a tracker holding time
         // zone 13): a file whose replay would be refused for it is no
         // export. Named, and no file written.
-        const QByteArray bytes(wr_buf.data(), used);
+        // A text holding "${" is written "$${", so no plan takes it for a
+        // placeholder; the replay sends it as "${" again.
+        const QByteArray bytes = EscapeDollarBrace(QByteArray(wr_buf.data(), used));
         const QStringList problems = CheckSettingFile(bytes).setRefusals;
         if (problems.isEmpty())
             r.bytes = bytes;
@@ -168,7 +221,7 @@ ExportResult ExportSettings(CProtocol &proto, IPageFeedback &fb, const std::vect
 QString UnansweredQuestion(const QStringList &pages)
 {
     return QStringLiteral("No answer from the tracker to some requests of these pages: %1.\n"
-                          "Their values in the file may be wrong. Write the setting file anyway?")
+                          "Their settings are left out of the file. Write the setting file anyway?")
         .arg(pages.join(QStringLiteral(", ")));
 }
 
@@ -218,7 +271,7 @@ ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<E
         fb.Message(writer.failureText + error);
         return ExportOutcome::WriteFailed;
     }
-    fb.ShowTip(QStringLiteral("Read and Save All Settings Done..."));
+    fb.ShowTip(QStringLiteral("Read and Save All Settings Done...") + NotReadText(r.notRead));
     return ExportOutcome::Written;
 }
 
@@ -366,6 +419,13 @@ ReplayStep CReplayReader::Next()
     return ReplayStep::TooLong;
 }
 
+QString EchoDiffersText(const QByteArray &echo, const QByteArray &sent)
+{
+    return QStringLiteral("the tracker answered %1 to %2")
+        .arg(QString::fromLatin1(CProtocol::MaskSecrets(echo.constData(), int(echo.size()))),
+             QString::fromLatin1(CProtocol::MaskSecrets(sent.constData(), int(sent.size()))));
+}
+
 QString ReplayCommandText(int number, const char *line, int length)
 {
     return QStringLiteral("Command-%1: %2").arg(number).arg(QString::fromLatin1(CProtocol::MaskSecrets(line, length)));
@@ -422,11 +482,21 @@ ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const
             fb.ShowTip(tip);
             qCDebug(lcDlg).noquote() << tip;
         } else {
-            if (proto.SendRawCommand(read_buf, length)) {
+            // "$${" in a file is a literal "${" (no placeholder).
+            const QByteArray wire = UnescapeDollarBrace(QByteArray(read_buf, length));
+            QByteArray echo;
+            if (proto.SendRawCommand(wire.constData(), int(wire.size()), &echo)) {
                 const QString tip = ReplayCommandText(answered, read_buf, length);
                 fb.ShowTip(tip);
                 qCDebug(lcDlg).noquote() << tip;
                 ++answered;
+                // The tracker's echo is its own form of the value: the line
+                // counts as set, but what it holds is not what was sent.
+                QByteArray sentLine = wire;
+                while (sentLine.endsWith('\r') || sentLine.endsWith('\n'))
+                    sentLine.chop(1);
+                if (echo != sentLine)
+                    r.echoDiffers << ReplayEcho{reader.LineFeeds(), EchoDiffersText(echo, sentLine)};
             }
         }
         ++sent;

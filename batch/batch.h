@@ -126,6 +126,10 @@ struct ExportResult {
     QStringList refused;         // the values no line could carry: "SMS Header for \"SOS\" holds a line break"
     int requests = 0;            // requests sent (exchanges)
     int unanswered = 0;          // of those, without answer
+    // The entries whose read got no answer ("B36", "B19,3"), in file order:
+    // their lines would carry the pages' initial values, not the tracker's,
+    // so they are left out of bytes.
+    QStringList notRead;
 };
 
 // The reading half of the export. For each page in order: fb.ShowTip(its
@@ -161,7 +165,8 @@ enum class ExportOutcome {
 //  5. fb.ShowTip("Writing Setting File...");
 //  6. WriteSettingFile; on failure trace "Wr2File: Cannot open File" (lcDlg)
 //     and fb.Message(kTextWriteFailed + reason);
-//  7. fb.ShowTip("Read and Save All Settings Done...").
+//  7. fb.ShowTip("Read and Save All Settings Done..."), followed by
+//     NotReadText(notRead) when entries were left out.
 // `result`, when given, receives the export's details.
 ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
                         const QString &path, const BatchProgress &progress = {}, ExportResult *result = nullptr,
@@ -199,8 +204,12 @@ ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<E
 QString OverflowText(const QStringList &refused);
 
 // "No answer from the tracker to some requests of these pages: GPRS, Phone
-// Call.\nTheir values in the file may be wrong. Write the setting file anyway?"
+// Call.\nTheir settings are left out of the file. Write the setting file anyway?"
 QString UnansweredQuestion(const QStringList &pages);
+
+// " - not read from the tracker, left out of the file: B36, B19,3" (empty
+// for none): what a written file lacks, after the completion text.
+QString NotReadText(const QStringList &notRead);
 
 // The name rule of the export dialog: a file name without extension (also
 // one ending in a full stop) gets ".txt" appended; "plan.cfg" stays.
@@ -274,6 +283,16 @@ private:
     int m_lineFeeds = 0;
 };
 
+// A line the tracker answered with another line than the one sent.
+struct ReplayEcho {
+    int line = 0;  // its number in the file
+    QString text;  // EchoDiffersText, passwords masked
+};
+
+// "the tracker answered #B14,6 to #B14,5" (line ends left out, passwords
+// masked).
+QString EchoDiffersText(const QByteArray &echo, const QByteArray &sent);
+
 struct ReplayResult {
     bool opened = false;    // false: nothing sent ("Please Select Setting File First")
     int answered = 0;       // lines the tracker answered
@@ -285,6 +304,9 @@ struct ReplayResult {
     // a last line without LF (a CR-only file is one such line) is dropped.
     int stoppedAtLine = 0;
     int unterminatedLine = 0;
+    // Answered lines whose echo is not the line sent: counted as set (the
+    // echo is the tracker's own form), but worth a word.
+    QList<ReplayEcho> echoDiffers;
 };
 
 // The batch Save of a setting file:

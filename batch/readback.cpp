@@ -9,6 +9,8 @@
 #include "smsheaderlogic.h"
 #include "sysparalogic.h"
 
+#include <cstring>
+
 // Each page's share below reads and forms its lines as the page's
 // ExportSettings does, request for request, but only for the wanted
 // entries, through the page's own steps for one family or entry. GPRS alone
@@ -85,7 +87,9 @@ int gprs(CBatchPages &pages, CProtocol &proto, const Wanted &want, QStringList *
     const bool serverModel = g.svr_support == 1;
     char svr_buf[kTextSize] = {};
     int svr_port = 0;
-    if (serverModel && server)
+    // The transport line depends on the server as well: the export writes
+    // TCP for a tracker without a server, whatever it answers.
+    if (serverModel && (server || mode))
         proto.ReadSVR(1, svr_buf, &svr_port);
     // -1 until an answer says TCP or UDP.
     int net = -1;
@@ -98,10 +102,11 @@ int gprs(CBatchPages &pages, CProtocol &proto, const Wanted &want, QStringList *
         proto.ReadGTI(&g.moving, &g.stop);
 
     Lines out{buf, cap};
-    // The transport as the tracker answers it; the page shows "Close" for a
-    // tracker without a server, which is not what the tracker holds.
+    // The transport as the export writes it: as the tracker answers it, but
+    // TCP without a server (the page shows "Close" then).
+    const bool noServer = strlen(svr_buf) < 2;
     if (serverModel && mode)
-        out.add(proto.FormatNetMode(out.at(), out.room(), net == 1 ? 1 : 0));
+        out.add(proto.FormatNetMode(out.at(), out.room(), net == 1 && !noServer ? 1 : 0));
     if (serverModel && server)
         out.add(proto.FormatSVR(out.at(), out.room(), 1, svr_buf, svr_port));
     if (want.Has("B01"))
@@ -259,7 +264,7 @@ ReadBackResult ReadBack(CProtocol &proto, IPageFeedback &fb, const QStringList &
     const bool serverReads = want.Has("B00") || want.Has("B02");
     // Requests per page; the model check is one more for the server lines.
     const int requests[kExportPageCount] = {
-        (serverReads ? 1 : 0) + want.Count({"B00", "B02", "B01", "B03"}),
+        (serverReads ? 2 : 0) + want.Count({"B02", "B01", "B03"}),
         want.Count({"B14", "B71", "B70", "B29", "B10"}),
         want.Count({"B74", "B73", "B72", "B75", "B32", "B11"}) + want.Count("B31", kSosIndexes),
         want.Count({"B36", "B35", "B76"}),

@@ -150,6 +150,20 @@ std::vector<FamilyDef> buildTable()
     // the Set refuses is refused. Rows mark no passwords: Fam makes the
     // secret fields (secretfields.h) passwords.
     const FieldDef secs[] = {Int("pre-alm Duration", "s"), Int("Alarm Delay", "s"), Int("pre-alm Delay", "s")};
+    const FieldDef tiltReset
+        = Choice("Reset", "0=none|1=Reset-on-Motion|2=Reset-on-Angle|3=Reset-on-Motion + Reset-on-Angle");
+    const FieldDef noMovement[] = {
+        Int("No Movement #1", "s"),
+        Txt("Start Time of \"No Movement #1\"", 19, K::Time),
+        Txt("Ending Time of \"No Movement #1\"", 19, K::Time),
+        Int("No Movement #2", "s"),
+        Txt("Start Time of \"No Movement #2\"", 19, K::Time),
+        Txt("Ending Time of \"No Movement #2\"", 19, K::Time),
+        Of("Week Days", K::WeekDays),
+        Printed(Int("pre-alm Duration", "s"), 6, INT_MAX),
+    };
+    // What a read of the first two SOS numbers takes (longer: no answer).
+    constexpr int kMaxSosRead = ReadLimits::kSosNumber;
     return {
         // ---- GPRS
         Fam("B02", "GPRS", "GPRS", true, {{{TextChoice("GPRS", "TCP|UDP")}}}),
@@ -158,7 +172,7 @@ std::vector<FamilyDef> buildTable()
              {{Refused(Choice("Server", "1=Server 1|2=Server 2"), kServerMin, kServerMax), Txt("IP", 0),
                Int("Port")}}}),
         Fam("B01", "GPRS", "APN", true,
-            {{{Txt("APN", 49), Txt("APN Username", 49), Rest(Txt("APN Password", 49))}}}),
+            {{{Txt("APN", 0), Txt("APN Username", 0), Rest(Txt("APN Password", 0))}}}),
         Fam("B03", "GPRS", "Timing Upload Setting", true, {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
         Fam("B09", "GPRS", "Tracker ID", false, {{{Txt("Tracker ID", 49)}}}),
         // ---- Main Parameter
@@ -174,13 +188,14 @@ std::vector<FamilyDef> buildTable()
             {{{Printed(Int("Move/Stop Sensitivity"), 0, 100), Printed(Int("Reset-on-Motion Sensitivity"), 0, 100)}}}),
         // ---- Phone Call
         Fam("B11", "Phone Call", "SOS Numbers", true,
-            {{{Txt("SOS #1", 16, K::Phone), Txt("SOS #2", 16, K::Phone), Txt("SOS #3", 31, K::Phone)}}}),
+            {{{Txt("SOS #1", kMaxSosRead, K::Phone), Txt("SOS #2", kMaxSosRead, K::Phone),
+               Txt("SOS #3", 0, K::Phone)}}}),
         Fam("B31", "Phone Call", "SOS #%1", true,
             {{{Refused(Int("SOS Number"), kSosIndexMin, kSosIndexMax), Flag("Tow-way Answer"), Flag("Monitor Answer"),
                Flag("Position SMS")}}},
             0),
         // The read takes the number up to white space, commas included.
-        Fam("B75", "Phone Call", "Favorite Contact", true, {{{Rest(Txt("Favorite Contact", 31, K::Phone))}}}),
+        Fam("B75", "Phone Call", "Favorite Contact", true, {{{Rest(Txt("Favorite Contact", 0, K::Phone))}}}),
         Fam("B73", "Phone Call", "SOS Dial Interval (Voicemail)", true, {{{Int("SOS Dial Interval (Voicemail)", "s")}}}),
         Fam("B74", "Phone Call", "Auto Answer Incomming Call", true, {{{Flag("Auto Answer Incomming Call")}}}),
         Fam("B72", "Phone Call", "Incoming Call Reminder Type", true,
@@ -189,21 +204,22 @@ std::vector<FamilyDef> buildTable()
         Fam("B32", "Phone Call", "Self-define Volume", true,
             {{{Int("Speaker", "%"), Int("Microphone", "%"), Flag("Fixed Use of self-define Volume")}}}),
         // ---- Fall Detection
+        // The alarms' short forms lack the pre-alarm delay: a read takes them.
         Fam("B36", "Fall Detection", "Fall Down Setting", true,
-            {{{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level"), secs[2]}}}),
+            {{{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level"), secs[2]}},
+             {{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level")}}}),
         Fam("B35", "Fall Detection", "Tilt Setting", true,
-            {{{Flag("Enable"), Int("Angle Change"), secs[0], secs[1],
-               Choice("Reset", "0=none|1=Reset-on-Motion|2=Reset-on-Angle|3=Reset-on-Motion + Reset-on-Angle"),
-               Int("Reset-on-Angle"), secs[2]}}}),
+            {{{Flag("Enable"), Int("Angle Change"), secs[0], secs[1], tiltReset, Int("Reset-on-Angle"), secs[2]}},
+             {{Flag("Enable"), Int("Angle Change"), secs[0], secs[1], tiltReset, Int("Reset-on-Angle")}}}),
         Fam("B76", "Fall Detection", "No Movement Setting", true,
-            {{{Int("No Movement #1", "s"), Txt("Start Time of \"No Movement #1\"", 19, K::Time),
-               Txt("Ending Time of \"No Movement #1\"", 19, K::Time), Int("No Movement #2", "s"),
-               Txt("Start Time of \"No Movement #2\"", 19, K::Time), Txt("Ending Time of \"No Movement #2\"", 19, K::Time),
-               Of("Week Days", K::WeekDays), Printed(Int("pre-alm Duration", "s"), 6, INT_MAX), secs[2]}}}),
+            {{{noMovement[0], noMovement[1], noMovement[2], noMovement[3], noMovement[4], noMovement[5], noMovement[6],
+               noMovement[7], secs[2]}},
+             {{noMovement[0], noMovement[1], noMovement[2], noMovement[3], noMovement[4], noMovement[5], noMovement[6],
+               noMovement[7]}}}),
         // ---- SMS Header: the short forms are sent as they stand; what the
         // tracker makes of them is not known.
         ValuesNamed(Fam("B26", "SMS Header", "%1", true,
-                        {{{}}, {{AlarmChoice()}}, {{AlarmChoice(), Rest(Txt("SMS Header", 19))}}}, 0),
+                        {{{}}, {{AlarmChoice()}}, {{AlarmChoice(), Rest(Txt("SMS Header", 0))}}}, 0),
                     "%2 for \"%1\""),
         // ---- Geo Fence: the read takes the lat/lng text to the line end.
         Fam("B19", "Geo Fence", "Geo #%1", true,
@@ -218,6 +234,8 @@ std::vector<FamilyDef> buildTable()
         Fam("B23", "Alarm Action", "%1", true,
             {{{}},
              {{AlarmChoice()}},
+             // The short form with the first group only: a read takes it.
+             {{AlarmChoice(), Of("GPRS and SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1")}},
              {{AlarmChoice(), Of("GPRS and SOS #1", K::FlagSet, "GPRS|SMS#1|Two-way#1|M#1"),
                Of("SOS #2", K::FlagSet, "SMS#2|Two-way#2|M#2"), Of("SOS #3", K::FlagSet, "SMS#3|Two-way#3|M#3")}}},
             0),
@@ -232,7 +250,7 @@ std::vector<FamilyDef> buildTable()
         Fam("B05", "Further", "DST", false, {{{Guess(Int("DST"))}}}, -1, true),
         Fam("B06", "Further", "MLA", false, {{{Guess(Int("MLA 1")), Guess(Int("MLA 2"))}}}, -1, true),
         Fam("B07", "Further", "Cog", false, {{{Guess(Refused(Int("Cog"), INT_MIN, kCogMax))}}}, -1, true),
-        Fam("B08", "Further", "SPD", false, {{{Guess(Int("SPD")), Guess(Int("buz"))}}}, -1, true),
+        Fam("B08", "Further", "SPD", false, {{{Guess(Int("SPD")), Guess(Flag("buz"))}}}, -1, true),
         Fam("B15", "Further", "SLP", false,
             {{{Guess(Refused(Int("SLP 1"), INT_MIN, kSlpFirstMax)), Guess(Int("SLP 2"))}}}, -1, true),
         Fam("B16", "Further", "SOD", false, {{{Guess(Int("SOD 1")), Guess(Int("SOD 2"))}}}, -1, true),
@@ -244,7 +262,7 @@ std::vector<FamilyDef> buildTable()
         Fam("B27", "Further", "HDA", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
         Fam("B28", "Further", "HDB", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
         Fam("B33", "Further", "IdlingTime", false, {{{Guess(Int("IdlingTime"))}}}, -1, true),
-        Fam("B94", "Further", "LEDCtrl", false, {{{Guess(Int("LEDCtrl"))}}}, -1, true),
+        Fam("B94", "Further", "LEDCtrl", false, {{{Guess(Flag("LEDCtrl"))}}}, -1, true),
         Fam("F01", "Further", "BuzCtrl", false,
             {{{Choice("Enable", "0=off")}},
              {{Choice("Enable", "1=on"), Int("ACC On Timer"), Int("ACC Off Timer"),
@@ -256,9 +274,10 @@ std::vector<FamilyDef> buildTable()
 
 // ---- reading values ---------------------------------------------------------------
 
+// A placeholder, or the escape "$${" (captures nothing).
 const QRegularExpression &placeholderPattern()
 {
-    static const QRegularExpression re(QStringLiteral("\\$\\{[A-Za-z_][A-Za-z0-9_]*\\}"));
+    static const QRegularExpression re(QStringLiteral("\\$\\$\\{|\\$\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
     return re;
 }
 
@@ -400,7 +419,25 @@ QString KindName(FieldKind kind)
 
 bool HasPlaceholder(const QByteArray &text)
 {
-    return placeholderPattern().match(QString::fromLatin1(text)).hasMatch();
+    if (!text.contains("${"))
+        return false;
+    auto it = placeholderPattern().globalMatch(QString::fromLatin1(text));
+    while (it.hasNext())
+        if (it.next().hasCaptured(1))
+            return true;
+    return false;
+}
+
+QByteArray EscapeDollarBrace(const QByteArray &text)
+{
+    QByteArray out = text;
+    return out.replace("${", "$${");
+}
+
+QByteArray UnescapeDollarBrace(const QByteArray &text)
+{
+    QByteArray out = text;
+    return out.replace("$${", "${");
 }
 
 FieldVerdict JudgeField(const FieldDef &f, const QByteArray &raw)
@@ -595,6 +632,43 @@ QByteArray SampleLine(const FamilyDef &family)
 
 // ---- decoding -------------------------------------------------------------------------
 
+namespace {
+// Values a line sets that a read of the tracker does not bring back as
+// written: the tracker takes the line, but a verify cannot find it.
+void warnReadRules(DecodedLine &d)
+{
+    const int n = int(d.fields.size());
+    for (const DecodedField &f : d.fields)
+        if (f.placeholder)
+            return;  // judged once its values are in
+    auto raw = [&](int i) { return i < n ? d.fields[std::size_t(i)].raw : QByteArray(); };
+    auto warn = [&](int i, const char *why) {
+        d.warnings << QStringLiteral("%1: %2").arg(d.fields[std::size_t(i)].name, QLatin1String(why));
+    };
+    const char *stopsAtBlank = "holds a blank: a read stops at it, so it will not verify";
+    if (d.code == QLatin1String("B10") && n == 1 && raw(0).contains(' ')) {
+        warn(0, stopsAtBlank);
+    } else if (d.code == QLatin1String("B01") && n == 3) {
+        // The read takes the fields up to the first empty one.
+        const int empty = raw(0).isEmpty() ? 0 : raw(1).isEmpty() ? 1 : -1;
+        const int lost = empty < 0 ? -1 : !raw(empty + 1).isEmpty() ? empty + 1 : !raw(2).isEmpty() ? 2 : -1;
+        if (lost >= 0)
+            warn(lost, empty == 0 ? "follows an empty APN: a read stops there, so it will not verify"
+                                  : "follows an empty APN Username: a read stops there, so it will not verify");
+        else if (raw(2).contains(' '))
+            warn(2, stopsAtBlank);
+    } else if (d.code == QLatin1String("B76") && n >= 6) {
+        for (int i : {1, 2, 4, 5})
+            if (raw(i).isEmpty()) {
+                warn(i, "empty: a read stops at it, so the rest of the line will not verify");
+                break;
+            }
+    } else if (d.code == QLatin1String("B00") && n == 3 && raw(1).size() <= 1) {
+        warn(1, "one character or none: the tracker takes it as no server, so it will not verify");
+    }
+}
+} // namespace
+
 DecodedLine Decode(const QByteArray &input)
 {
     DecodedLine d;
@@ -612,6 +686,11 @@ DecodedLine Decode(const QByteArray &input)
     const qsizetype comma = d.line.indexOf(',');
     const QByteArray code = d.line.mid(1, comma < 0 ? -1 : comma - 1);
     const FamilyDef *family = FindFamily(QString::fromLatin1(code));
+    if (!family && code == "C04") {
+        // The tool's own read request: the tracker answers it, nothing is set.
+        d.warnings << QStringLiteral("a read request, sends nothing useful");
+        return d;
+    }
     if (!family) {
         d.problems << QStringLiteral("unknown code %1").arg(QString::fromLatin1(code));
         return d;
@@ -659,6 +738,7 @@ DecodedLine Decode(const QByteArray &input)
     d.warnings << TextByteWarnings(d);
     d.parameter = parameterName(*family, d);
     d.meaning = form->meaning;
+    warnReadRules(d);
     if (family->indexField >= 0 && family->indexField < n)
         d.key += QLatin1Char(',') + QString::fromLatin1(raws[family->indexField]);
     return d;
@@ -670,7 +750,7 @@ DecodedLine DecodeFileLine(const QByteArray &piece, bool hasLineFeed)
     if (piece.isEmpty() && hasLineFeed) {
         d.problems << QStringLiteral("line feed without CR: the replay stops here");
     } else if (piece == "\r" && hasLineFeed) {
-        d.problems << QStringLiteral("blank line");
+        d.warnings << QStringLiteral("blank line: the replay skips it");
     } else {
         d = Decode(piece.endsWith('\r') && hasLineFeed ? piece + '\n' : piece);
         if (!hasLineFeed)

@@ -102,7 +102,12 @@ ReplayVerdict JudgeReplayFile(const QByteArray &bytes, const QString &fileName, 
 QString FirstProblems(const QStringList &problems, int count = 3);
 
 // ${NAME} placeholders: letters, digits and '_', not starting with a digit.
+// "$${" stands for a literal "${" in plans and setting files: no placeholder.
 bool HasPlaceholder(const QByteArray &text);
+// A text as a setting file holds it: every "${" written "$${" (the export).
+QByteArray EscapeDollarBrace(const QByteArray &text);
+// The line as the tracker gets it: every "$${" sent as "${" (the replay).
+QByteArray UnescapeDollarBrace(const QByteArray &text);
 
 // ---------------------------------------------------------------------------
 // The table

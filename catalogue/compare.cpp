@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -62,7 +64,14 @@ bool verifiable(const DecodedLine &d, const QStringList &notRead)
     return true;
 }
 
-Side collect(const std::vector<DecodedLine> &lines, QStringList *notVerifiable, const QStringList &notRead)
+bool setsAnyOf(const DecodedLine &d, const QStringList &entries)
+{
+    return std::any_of(entries.begin(), entries.end(), [&](const QString &e) { return LineSetsEntry(d, e); });
+}
+
+// notVerifiable (and unread) only for the side a read is compared with.
+Side collect(const std::vector<DecodedLine> &lines, QStringList *notVerifiable, const QStringList &notRead,
+             QStringList *unread = nullptr, const QStringList &unanswered = {})
 {
     Side side;
     for (const DecodedLine &d : lines) {
@@ -70,6 +79,10 @@ Side collect(const std::vector<DecodedLine> &lines, QStringList *notVerifiable, 
             continue;  // blank lines and the like: nothing is sent
         if (notVerifiable && !verifiable(d, notRead)) {
             *notVerifiable << MaskedLine(d.line);
+            continue;
+        }
+        if (unread && setsAnyOf(d, unanswered)) {
+            *unread << LineLabel(d) + QStringLiteral(": ") + MaskedLine(d.line);
             continue;
         }
         const QString id = identity(d);
@@ -160,12 +173,18 @@ void compareLine(DecodedLine a, DecodedLine b, bool asRead, QStringList *out)
 } // namespace
 
 CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actual, CompareScope scope,
-                              const QString &nameA, const QString &nameB, const QStringList &notRead)
+                              const QString &nameA, const QString &nameB, const QStringList &notRead,
+                              const QStringList &unanswered)
 {
     CompareResult result;
     const bool asRead = scope != CompareScope::Files;
-    const Side a = collect(DecodeFile(expected), asRead ? &result.notVerifiable : nullptr, notRead);
-    const Side b = collect(DecodeFile(actual), nullptr, {});
+    const Side a = collect(DecodeFile(expected), asRead ? &result.notVerifiable : nullptr, notRead,
+                           asRead ? &result.notRead : nullptr, unanswered);
+    Side b = collect(DecodeFile(actual), nullptr, {});
+    // Whatever a read gave for an entry that got no answer is no value of
+    // the tracker's.
+    if (asRead)
+        b.order.removeIf([&](const QString &id) { return setsAnyOf(b.byKey[id], unanswered); });
     for (const QString &id : a.order) {
         const DecodedLine &la = a.byKey[id];
         const auto other = b.byKey.constFind(id);
@@ -182,6 +201,19 @@ CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actu
     }
     result.same = result.differences.isEmpty();
     return result;
+}
+
+bool LineSetsEntry(const DecodedLine &d, const QString &entry)
+{
+    if (d.code.isEmpty())
+        return false;
+    const QString code = entry.section(QLatin1Char(','), 0, 0);
+    if (code != d.code)
+        return false;
+    const FamilyDef *family = FindFamily(d.code);
+    if (!family || family->indexField < 0 || code == entry)
+        return true;
+    return identity(d) == entry;
 }
 
 QStringList ReadBackKeys(const QByteArray &plan)

@@ -13,6 +13,10 @@ struct CompareResult {
     // are not settings an export writes, families this model does not
     // export): left out of the comparison.
     QStringList notVerifiable;
+    // Lines of A whose entry the tracker did not answer when it was read:
+    // "Fall Down Setting: #B36,1,30,30,1,55,0". Neither a difference nor a
+    // value of the tracker's; left out of the comparison.
+    QStringList notRead;
     bool same = true;
 };
 
@@ -44,10 +48,21 @@ enum class CompareScope {
 //    field);
 //  - lines of the families in notRead (the tracker's model does not export
 //    them, e.g. "B00", "B02"), of server 2, and of indexed families without
-//    their index, are not verifiable.
+//    their index, are not verifiable;
+//  - lines of the entries in unanswered (ExportResult::notRead: the read
+//    got no answer for them) are not read.
 CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actual,
                               CompareScope scope = CompareScope::Plan, const QString &nameA = QStringLiteral("A"),
-                              const QString &nameB = QStringLiteral("B"), const QStringList &notRead = {});
+                              const QString &nameB = QStringLiteral("B"), const QStringList &notRead = {},
+                              const QStringList &unanswered = {});
+
+struct DecodedLine;
+
+// Whether line d sets the entry a read asks for as entry ("B36", "B19,3",
+// "B00,1"; as CProtocol::UnansweredSince names it): the same family and,
+// for a family with entries, the same entry by value. Server lines belong
+// to the one server read whatever their number ("#B00,0" is no server).
+bool LineSetsEntry(const DecodedLine &d, const QString &entry);
 
 // The entries a read-back of plan needs, in the form the batch read-back
 // takes them: the code ("B14"), with the index by value for indexed

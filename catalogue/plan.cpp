@@ -76,9 +76,11 @@ bool parseCsv(const QByteArray &csv, QList<QStringList> *records, QString *error
     return true;
 }
 
+// A placeholder, or "$${" (a literal "${", kept as it stands: the replay
+// turns it into "${" on the wire).
 const QRegularExpression &placeholder()
 {
-    static const QRegularExpression re(QStringLiteral("\\$\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
+    static const QRegularExpression re(QStringLiteral("\\$\\$\\{|\\$\\{([A-Za-z_][A-Za-z0-9_]*)\\}"));
     return re;
 }
 
@@ -190,6 +192,10 @@ RenderResult RenderPlan(const QByteArray &plan, const QMap<QString, QString> &ro
             const auto m = it.next();
             line += text.mid(from, m.capturedStart() - from);
             from = m.capturedEnd();
+            if (!m.hasCaptured(1)) {
+                line += m.captured(0);
+                continue;
+            }
             const auto value = row.constFind(m.captured(1));
             if (value == row.constEnd()) {
                 result.problems << QStringLiteral("line %1: no value for ${%2}").arg(i + 1).arg(m.captured(1));

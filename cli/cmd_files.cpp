@@ -217,20 +217,24 @@ int CmdDiff(const CliContext &ctx)
 }
 
 int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, const QString &fileName,
-                           QJsonObject *json, bool wholeTracker, const QStringList &notRead)
+                           QJsonObject *json, bool wholeTracker, const QStringList &notRead,
+                           const QStringList &unanswered)
 {
     const CompareResult r = CompareSettings(file, tracker, wholeTracker ? CompareScope::Tracker : CompareScope::Plan,
-                                            QStringLiteral("file"), QStringLiteral("tracker"), notRead);
+                                            QStringLiteral("file"), QStringLiteral("tracker"), notRead, unanswered);
     const QString summary = r.same ? QStringLiteral("No difference from %1").arg(fileName)
                                    : QStringLiteral("%1 difference(s) from %2").arg(r.differences.size()).arg(fileName);
     if (json) {
-        QJsonArray differences, unverifiable;
+        QJsonArray differences, unverifiable, unread;
         for (const QString &d : r.differences)
             differences.append(safe(d));
         for (const QString &n : r.notVerifiable)
             unverifiable.append(safe(n));
+        for (const QString &n : r.notRead)
+            unread.append(safe(n));
         json->insert(QStringLiteral("differences"), differences);
         json->insert(QStringLiteral("not_verifiable"), unverifiable);
+        json->insert(QStringLiteral("not_read"), unread);
         json->insert(QStringLiteral("text"), summary);
         return int(r.differences.size());
     }
@@ -239,6 +243,8 @@ int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, co
         out.Data(safe(d));
     for (const QString &n : r.notVerifiable)
         out.Data(QStringLiteral("not verifiable (a read of the tracker does not return it): ") + safe(n));
+    for (const QString &n : r.notRead)
+        out.Data(QStringLiteral("not read (the tracker did not answer): ") + safe(n));
     out.Summary(summary);
     return int(r.differences.size());
 }

@@ -35,10 +35,13 @@ int PrepareReplay(const CliContext &ctx, ReplayPlan *plan);
 bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *bytes, int *status = nullptr);
 
 // Prints the comparison of a file with what a read of the tracker gave, in
-// words, or, with json, puts "differences", "not_verifiable" and "text"
+// words, or, with json, puts "differences", "not_verifiable", "not_read" and "text"
 // there and prints nothing; returns the number of differences. tracker is
 // the read-back of the file's entries, or with wholeTracker the tracker's
 // whole export (its lines missing from the file are differences then).
-// notRead: families this tracker's model does not export.
+// notRead: families this tracker's model does not export. unanswered: the
+// entries the read got no answer for (ExportResult::notRead): the file's
+// lines for them are listed as not read ("not_read" in JSON).
 int PrintTrackerComparison(const QByteArray &file, const QByteArray &tracker, const QString &fileName,
-                           QJsonObject *json = nullptr, bool wholeTracker = false, const QStringList &notRead = {});
+                           QJsonObject *json = nullptr, bool wholeTracker = false, const QStringList &notRead = {},
+                           const QStringList &unanswered = {});

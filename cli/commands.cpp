@@ -352,6 +352,7 @@ void reportExport(ExportOutcome outcome, const ExportResult &r, const QString &p
               {QStringLiteral("requests"), r.requests},
               {QStringLiteral("unanswered"), r.unanswered},
               {QStringLiteral("unanswered_pages"), QJsonArray::fromStringList(r.unansweredPages)},
+              {QStringLiteral("not_read"), QJsonArray::fromStringList(r.notRead)},
               {QStringLiteral("status"), status}});
 }
 
@@ -468,9 +469,17 @@ int CmdReplay(const CliContext &ctx)
                           .arg(crOnly ? QStringLiteral(" (the file's lines end in CR only)") : QString()));
             status = std::max(status, int(kExitUnanswered));
         }
+        // Set, but the tracker holds its own form of the value.
+        QJsonArray echoes;
+        for (const ReplayEcho &e : r.echoDiffers) {
+            echoes.append(QJsonObject{{QStringLiteral("line"), e.line}, {QStringLiteral("text"), e.text}});
+            if (!out.IsJson())
+                out.Error(QStringLiteral("warning: line %1: %2").arg(e.line).arg(e.text));
+        }
         if (out.IsJson())
             out.Json({{QStringLiteral("event"), QStringLiteral("result")},
                       {QStringLiteral("answered"), r.answered},
+                      {QStringLiteral("echo_differs"), echoes},
                       {QStringLiteral("sent"), r.sent},
                       {QStringLiteral("too_long"), r.tooLong},
                       {QStringLiteral("stopped_at_line"), r.stoppedAtLine},
@@ -503,7 +512,8 @@ int CmdVerify(const CliContext &ctx)
         }
         QJsonObject json;
         const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName(),
-                                                     out.IsJson() ? &json : nullptr, ctx.all, r.notExported);
+                                                     out.IsJson() ? &json : nullptr, ctx.all, r.notExported,
+                                                     r.notRead);
         const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
         if (out.IsJson()) {
             json.insert(QStringLiteral("file"), ctx.argument);

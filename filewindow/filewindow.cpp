@@ -536,6 +536,7 @@ void CSettingFileWindow::CompareWithFile(const QString &path)
     m_otherName = QFileInfo(path).fileName();
     m_otherIsTracker = false;
     m_otherNotRead.clear();
+    m_otherUnanswered.clear();
     m_comparing = true;
     refreshComparison();
 }
@@ -573,6 +574,7 @@ bool CSettingFileWindow::CompareWithTracker(CProtocol &proto)
     m_otherName = tr("tracker");
     m_otherIsTracker = true;
     m_otherNotRead = r.notExported;
+    m_otherUnanswered = r.notRead;
     m_comparing = true;
     refreshComparison();
     m_status->setText(tr("Compared with the tracker: %n difference(s)", nullptr, int(m_differences.size())));
@@ -592,7 +594,7 @@ void CSettingFileWindow::refreshComparison()
     const QString mine = m_path.isEmpty() ? tr("this file") : QFileInfo(m_path).fileName();
     const CompareResult r = CompareSettings(Bytes(), joinLines(m_otherLines),
                                             m_otherIsTracker ? CompareScope::Tracker : CompareScope::Files, mine,
-                                            m_otherName, m_otherNotRead);
+                                            m_otherName, m_otherNotRead, m_otherUnanswered);
     m_differences = r.differences;
     m_mineTitle->setText(mine);
     m_mineTitle->show();
@@ -602,6 +604,8 @@ void CSettingFileWindow::refreshComparison()
     m_diffList->addItems(r.differences);
     for (const QString &n : r.notVerifiable)
         m_diffList->addItem(tr("not verifiable: %1").arg(n));
+    for (const QString &n : r.notRead)
+        m_diffList->addItem(tr("not read: %1").arg(n));
 
     // A row differs when the other side has no line of its key, or one
     // that the comparison does not find equal.
@@ -612,9 +616,20 @@ void CSettingFileWindow::refreshComparison()
         return map;
     };
     const QHash<QString, QByteArray> left = lastByKey(m_tree, m_lines), right = lastByKey(m_other, m_otherLines);
-    auto mark = [](QTreeWidget *tree, const QHash<QString, QByteArray> &other, const QList<QByteArray> &lines) {
+    // A line whose entry the tracker did not answer is not read, not different.
+    const QStringList unanswered = m_otherIsTracker ? m_otherUnanswered : QStringList();
+    auto unread = [&unanswered](const QByteArray &line) {
+        if (unanswered.isEmpty())
+            return false;
+        const DecodedLine d = Decode(line);
+        return std::any_of(unanswered.begin(), unanswered.end(),
+                           [&](const QString &e) { return LineSetsEntry(d, e); });
+    };
+    auto mark = [&unread](QTreeWidget *tree, const QHash<QString, QByteArray> &other, const QList<QByteArray> &lines) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem *row = tree->topLevelItem(i);
+            if (unread(lines[i]))
+                continue;
             const auto it = other.constFind(row->data(ColLine, Qt::UserRole).toString());
             const bool same = it != other.constEnd()
                 && CompareSettings(lines[i] + "\r\n", *it + "\r\n", CompareScope::Files).same;

@@ -120,6 +120,7 @@ private:
     bool m_otherIsTracker = false;
     // Families the tracker's model does not export: a read cannot show them.
     QStringList m_otherNotRead;
+    QStringList m_otherUnanswered;  // entries the tracker did not answer when read
     QList<QByteArray> m_otherLines;
     QString m_otherName;
     QStringList m_differences;

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdarg>
@@ -182,7 +183,28 @@ int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, 
     return count;
 }
 
-bool CProtocol::anotherAnswerArrived(const Expectation &expect)
+QStringList CProtocol::UnansweredSince(const Stats &snap) const
+{
+    QStringList keys;
+    const int from = std::max(snap.unanswered - m_unansweredDropped, 0);
+    for (std::size_t i = std::size_t(from); i < m_unansweredKeys.size(); ++i)
+        keys << m_unansweredKeys[i];
+    return keys;
+}
+
+void CProtocol::noteUnanswered(const Expectation &expect)
+{
+    QString key = QString::fromLatin1(expect.code.mid(1));
+    if (expect.indexed)
+        key += QStringLiteral(",%1").arg(expect.index);
+    m_unansweredKeys.push_back(key);
+    if (m_unansweredKeys.size() > std::size_t(kKeptUnanswered)) {
+        m_unansweredKeys.pop_front();
+        ++m_unansweredDropped;
+    }
+}
+
+bool CProtocol::anotherAnswerArrived(const Expectation &expect, const char *first, int firstCount)
 {
     // Only what has already arrived is looked at: the normal path waits for
     // nothing more. What is read here would be purged before the next
@@ -207,7 +229,11 @@ bool CProtocol::anotherAnswerArrived(const Expectation &expect)
             if (count < kBufSize - 1)
                 line[count++] = ch;
             if (ch == '\r') {
-                if (answers(line, count, expect.code, expect.indexed, expect.index))
+                // The same answer twice (a tracker that repeats itself) is
+                // one value; only a line that says something else leaves
+                // the value in doubt.
+                const bool same = count == firstCount && memcmp(line, first, std::size_t(count)) == 0;
+                if (!same && answers(line, count, expect.code, expect.indexed, expect.index))
                     return true;
                 started = false;
             }
@@ -260,7 +286,7 @@ int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s, cons
             count = 0;
             break;
         }
-        if (!expect.code.isEmpty() && anotherAnswerArrived(expect)) {
+        if (!expect.code.isEmpty() && anotherAnswerArrived(expect, rx, count)) {
             // Two answers for one request: which one holds the value is
             // anybody's guess.
             traceRefused("Ambiguous", rx, count);
@@ -276,15 +302,19 @@ int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s, cons
         break;
     }
     ++m_stats.exchanges;
-    if (count == 0)
+    if (count == 0) {
         ++m_stats.unanswered;
+        noteUnanswered(expect);
+    }
     if (m_observer)
         m_observer(count);
     return count;
 }
 
-int CProtocol::SendRawCommand(const char *text, int length)
+int CProtocol::SendRawCommand(const char *text, int length, QByteArray *answer)
 {
+    if (answer)
+        answer->clear();
     if (!text || length <= 0 || length > kMaxRaw)
         return 0;
     char tx_buf[kBufSize];
@@ -295,6 +325,11 @@ int CProtocol::SendRawCommand(const char *text, int length)
     const int count = Exchange(tx_buf, length + 2, rx_buf, 5);
     if (count == 0)
         return 0;
+    if (answer) {
+        *answer = QByteArray(rx_buf, count);
+        while (answer->endsWith('\r') || answer->endsWith('\n'))
+            answer->chop(1);
+    }
     qCDebug(lcProtocol).noquote() << QStringLiteral("CmdString[%1]:%2").arg(count).arg(QString::fromLatin1(MaskSecrets(rx_buf, count)));
     return 1;
 }

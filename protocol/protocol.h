@@ -6,12 +6,15 @@
 #include "answerscan.h"
 #include "fields.h"
 #include "serialport.h"
+#include "setlimits.h"
 #include "settingline.h"
 #include "textdest.h"
 
 #include <QLoggingCategory>
+#include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <cstdarg>
 #include <functional>
 #include <vector>
@@ -52,7 +55,8 @@ public:
     static bool ExpectedIndex(const char *line, int length, int *index);
     // Sends text + CR LF as it stands; 1 when an answer came. Refuses (0,
     // nothing sent) an empty text or one longer than kMaxRaw.
-    int SendRawCommand(const char *text, int length);
+    // answer, when given, receives the answer line (without its line end).
+    int SendRawCommand(const char *text, int length, QByteArray *answer = nullptr);
 
     // Exchange statistics, so callers can tell "sent" from "answered".
     struct Stats {
@@ -68,6 +72,13 @@ public:
     };
     std::vector<FormatRefusal> TakeFormatRefusals();
     Stats GetStats() const { return m_stats; }
+    // The entries whose exchange got no answer since snap, oldest first,
+    // named by the answer they waited for: "B36", "B19,3" for an indexed
+    // read ("#C04,B19,3"), "S02". Lets a caller tell which family's values
+    // did not come from the tracker. The most recent kKeptUnanswered are
+    // kept; older ones are no longer listed.
+    static constexpr int kKeptUnanswered = 256;
+    QStringList UnansweredSince(const Stats &snap) const;
     // Called after every exchange with the stored byte count (0: no answer).
     void SetExchangeObserver(std::function<void(int)> observer) { m_observer = std::move(observer); }
     // A cancelled protocol sends nothing and waits for nothing: every
@@ -203,8 +214,10 @@ public:
     int FormatAccLevel(char *buf, int cap, int move_stop, int reset_motion);
     // ---- phone commands -----------------------------------------------
     // B11 SOS numbers. The Read takes the first two up to their comma (at most
-    // 16 characters) and the third as far as its digits go; 0 (traced as
-    // unparsed) when a comma is missing. The Format keeps only leading digits.
+    // kMaxSosNumber characters, else no answer) and the third as far as its
+    // digits go; 0 (traced as unparsed) when a comma is missing. The Format
+    // keeps only leading digits.
+    static constexpr int kMaxSosNumber = ReadLimits::kSosNumber;
     int SetSOS(const char *sos1, const char *sos2, const char *sos3);
     int ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3);
     int FormatSOS(char *buf, int cap, const char *sos1, const char *sos2, const char *sos3);
@@ -374,7 +387,10 @@ private:
     };
     int receive(char *buf, int cap, int timeout_s, char start, char end, const Expectation *expect, bool *complete,
                 bool *overlong);
-    bool anotherAnswerArrived(const Expectation &expect);
+    // Whether a second answer line for expect, other than first (count
+    // bytes), has already arrived.
+    bool anotherAnswerArrived(const Expectation &expect, const char *first, int count);
+    void noteUnanswered(const Expectation &expect);
     int Exchange(const char *line, int len, char *rx, int timeout_s, const AnswerParse *parse = nullptr);
     int RequestV(char *rx, int timeout_s, const AnswerParse *parse, const char *fmt, va_list ap);
     int Send(const CommandLine &line, char *rx, int timeout_s, const AnswerParse *parse);
@@ -383,6 +399,8 @@ private:
 
     int m_portOpen = 0;
     Stats m_stats;
+    std::deque<QString> m_unansweredKeys;  // the last of them, see UnansweredSince
+    int m_unansweredDropped = 0;           // older keys no longer kept
     std::vector<FormatRefusal> m_refusals;
     std::function<void(int)> m_observer;
     std::atomic<bool> m_cancelled{false};

@@ -52,9 +52,11 @@ int CProtocol::ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3)
     if (!sos1 || !sos2 || !sos3)
         return 0;
     char rx_buf[kBufSize];
-    // The first two numbers run to the next comma, at most 16 characters;
-    // the last one only as far as its digits go, so the line end stays out.
-    constexpr int kMaxFirst = 16;
+    // The first two numbers run to the next comma, at most as long as the
+    // page takes a number (an international number with its prefix is
+    // longer than 16); the last one only as far as its digits go, so the
+    // line end stays out.
+    constexpr int kMaxFirst = kMaxSosNumber;
     const TextDest dests[] = {sos1, sos2, sos3};
     AnswerSpan numbers[3];
     bool missing = false;

@@ -12,3 +12,8 @@ inline constexpr int kAnEntryMin = 1, kAnEntryMax = 6;       // SetAN's entry (B
 inline constexpr int kCogMax = 360;                          // SetCog (B07): no lower bound
 inline constexpr int kSlpFirstMax = 2;                       // SetSLP's first value (B15): no lower bound
 } // namespace SetLimits
+
+// What a read takes, where a longer value counts as no answer.
+namespace ReadLimits {
+inline constexpr int kSosNumber = 31;  // the first two SOS numbers (B11): the page's own limit
+} // namespace ReadLimits

@@ -219,6 +219,12 @@ void TrackerSim::SetSilentCodes(std::set<std::string> codes)
     m_options.silentCodes = std::move(codes);
 }
 
+void TrackerSim::SetEchoAs(std::map<std::string, std::string> echoes)
+{
+    std::lock_guard lock(m_mutex);
+    m_options.echoAs = std::move(echoes);
+}
+
 void TrackerSim::SetNoise(std::string noise)
 {
     std::lock_guard lock(m_mutex);
@@ -425,6 +431,8 @@ std::string TrackerSim::answerFor(const std::string &line)
     // echoed all the same.
     if (!rest.empty() && !store(code, payload))
         return {};
+    if (const auto echo = m_options.echoAs.find(line); echo != m_options.echoAs.end())
+        return echo->second + "\r";
     return line + "\r";
 }
 

@@ -28,6 +28,9 @@ struct SimOptions {
     int cutShort = 0;                   // drop the last N bytes of each answer (its CR first)
     int trickleBaud = 0;                // pace each answer byte at 10 bits per byte at this rate
     int hangUpAfter = 0;                // after this many answers, send half the next and hang up
+    // Set lines the tracker acts on but echoes in its own form:
+    // "#B14,5" -> "#B14,6" (without line ends).
+    std::map<std::string, std::string> echoAs;
 
     // Identity and battery, as #C02 and #C03 report them.
     // The first five characters name the model; "R7-ZN" and "R8-ZN" take no
@@ -72,6 +75,7 @@ public:
     void SetOptions(const SimOptions &options);
     void SetSilent(bool silent);
     void SetSilentCodes(std::set<std::string> codes);
+    void SetEchoAs(std::map<std::string, std::string> echoes);
     void SetNoise(std::string noise);
     void SetCutShort(int bytes);
     void SetTrickleBaud(int baud);

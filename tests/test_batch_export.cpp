@@ -232,9 +232,13 @@ TEST_F(Export, UnansweredPagesAsked)
                                             + UnansweredQuestion({"Main Parameter", "Phone Call"})});
         EXPECT_TRUE(fb.questions.first().contains("Main Parameter, Phone Call"));
         EXPECT_EQ(QFileInfo::exists(path), ok);
-        EXPECT_EQ(fb.tips.last(), ok ? "Read and Save All Settings Done..." : kTextExportCancelled);
+        EXPECT_EQ(fb.tips.last(),
+                  ok ? "Read and Save All Settings Done... - not read from the tracker, left out of the file: B71, B73"
+                     : kTextExportCancelled);
+        EXPECT_EQ(result.notRead, (QStringList{"B71", "B73"}));
     }
-    EXPECT_EQ(readAll(path), "#B03,60,600\r\n#B14,8\r\n#B71,\r\n#B73,\r\n");
+    // The unanswered families have no line: no value is made up for them.
+    EXPECT_EQ(readAll(path), "#B03,60,600\r\n#B14,8\r\n");
 }
 
 TEST_F(Export, LongContentPastTheOldBufferIsWhole)

@@ -3,6 +3,7 @@
 // only the wanted requests go out, in the export's order, and a silent
 // tracker or a model without server lines is told apart.
 #include "batch.h"
+#include "compare.h"
 #include "exportpreset.h"
 #include "headlessfeedback.h"
 #include "readback.h"
@@ -131,6 +132,9 @@ TEST_F(ReadBackSim, EachEntryReadsAndFormsAsTheExportDoes)
             Lines expected;
             if (key == QLatin1String("B00") || key == QLatin1String("B02"))
                 expected.push_back("#C02");
+            // The transport line as the export writes it needs the server.
+            if (key == QLatin1String("B02"))
+                expected.push_back("#C04,B00,1");
             expected.push_back(key == QLatin1String("B00") ? "#C04,B00,1" : request(key));
             EXPECT_EQ(requests, expected);
             EXPECT_EQ(r.requests, int(expected.size()));
@@ -184,12 +188,18 @@ TEST_F(ReadBackSim, ModelWithoutServerAndSilentTracker)
     EXPECT_EQ(r.notExported, QStringList({"B02", "B00"}));
     EXPECT_EQ(r.bytes, QByteArray("#B14,8\r\n"));
 
-    // The transport as the tracker holds it, also with no server set (the
-    // GPRS page shows "Close" then).
+    // The transport as the export writes it: TCP with no server set (the
+    // GPRS page shows "Close" then), whatever the tracker holds; so a verify
+    // of the file exported from this tracker is clean.
     sim.SetFirmware(exportpreset::kServerModel);
     sim.SetValue("B00", "1", "0");
     r = readBack({"B02"}, &requests);
-    EXPECT_EQ(r.bytes, QByteArray("#B02,UDP\r\n"));
+    EXPECT_EQ(r.bytes, QByteArray("#B02,TCP\r\n"));
+    EXPECT_EQ(requests, Lines({"#C02", "#C04,B00,1", "#C04,B02"}));
+    Lines exported;
+    const QByteArray file = exportAll(&exported);
+    EXPECT_TRUE(file.contains("#B02,TCP\r\n")) << file.constData();
+    EXPECT_TRUE(CompareSettings(file, readBack(ReadBackKeys(file), &requests).bytes).same);
 
     // A silent first request stops the read-back as it stops an export.
     sim.SetSilentCodes({"B14"});

@@ -278,6 +278,38 @@ TEST_F(Replay, Cases)
     }
 }
 
+TEST_F(Replay, EchoOtherThanTheLineCountsAsSetAndIsNamed)
+{
+    const struct {
+        const char *name;
+        std::string file, sent, echo;
+        const char *differs;  // nullptr: the echo is the line
+    } cases[] = {
+        {"same echo", "#B14,5\r\n", "#B14,5", "#B14,5\r", nullptr},
+        {"the tracker's own form", "#B14,5\r\n", "#B14,5", "#B14,6\r", "the tracker answered #B14,6 to #B14,5"},
+        {"passwords stay masked", "#B10,482916\r\n", "#B10,482916", "#B10,000000\r",
+         "the tracker answered #B10,*** to #B10,***"},
+        // "$${" in a file is a literal "${": sent and echoed as such.
+        {"escaped dollar brace", "#B26,2,Help $${NAME}\r\n", "#B26,2,Help ${NAME}", "#B26,2,Help ${NAME}\r", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        script.clear();
+        answer(c.sent, c.echo);
+        wire();
+        const ReplayResult r = run(file(c.file));
+        EXPECT_EQ(wire(), c.sent + "\r\n\r\n");
+        EXPECT_EQ(r.answered, 1) << "counted as set";
+        if (c.differs) {
+            ASSERT_EQ(r.echoDiffers.size(), 1);
+            EXPECT_EQ(r.echoDiffers[0].line, 1);
+            EXPECT_EQ(r.echoDiffers[0].text, QString::fromLatin1(c.differs));
+        } else {
+            EXPECT_TRUE(r.echoDiffers.isEmpty()) << qPrintable(r.echoDiffers.value(0).text);
+        }
+    }
+}
+
 TEST_F(Replay, PauseFollowsEveryLineAnsweredOrNot)
 {
     answer("#B14,8", "#B14,8\r");

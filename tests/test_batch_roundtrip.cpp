@@ -2,6 +2,7 @@
 // into a second one with factory values, export again: the same file, equal
 // to the golden one. Also the request order of the export.
 #include "batch.h"
+#include "catalogue.h"
 #include "headlessfeedback.h"
 #include "protocol.h"
 #include "exportpreset.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,69 @@ TEST(ExportRoundTrip, UnansweredFamiliesNameTheirPages)
     EXPECT_FALSE(r.trackerSilent);
     EXPECT_EQ(r.unansweredPages, (QStringList{"Phone Call", "Geo Fence"}));
     EXPECT_EQ(r.unanswered, 5);
+}
+
+// A family the tracker did not answer has no line: the page's initial
+// values would overwrite good trackers on replay. The rest is exported.
+TEST(ExportRoundTrip, UnansweredFamiliesAreLeftOutAndNamed)
+{
+    const struct {
+        const char *name;
+        std::set<std::string> silent;
+        std::string sos;  // B11 as the tracker holds it (empty: preset)
+        QStringList notRead;
+        int lines;  // of 39
+    } cases[] = {
+        {"fall down silent", {"B36"}, "", {"B36"}, 38},
+        {"fences and dial interval silent", {"B73", "B19"}, "", {"B73", "B19,1", "B19,2", "B19,3", "B19,4"}, 34},
+        // The transport line is formed from the server's answer too.
+        {"server silent", {"B00"}, "", {"B02", "B00"}, 37},
+        {"an SOS number the read cannot take", {}, std::string(32, '1') + ",5550102,5550103", {"B11"}, 38},
+        {"an international SOS number", {}, "+4917612345678901,5550102,5550103", {}, 39},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Tracker a(kServerModel);
+        ASSERT_TRUE(a.ok);
+        presetNonDefaults(a.sim);
+        if (!c.sos.empty())
+            a.sim.SetValue("B11", "", c.sos);
+        a.sim.SetSilentCodes(c.silent);
+        const ExportResult r = a.Export();
+        EXPECT_EQ(r.notRead, c.notRead);
+        EXPECT_EQ(r.bytes.count("\r\n"), c.lines) << r.bytes.constData();
+        for (const QString &entry : c.notRead) {
+            EXPECT_FALSE(r.bytes.contains("#" + entry.section(',', 0, 0).toLatin1() + ",")) << r.bytes.constData();
+        }
+        if (c.notRead.isEmpty()) {
+            EXPECT_TRUE(r.bytes.contains("#B11," + QByteArray::fromStdString(c.sos) + "\r\n"));
+        }
+    }
+}
+
+// A text holding "${" is exported as "$${" (no placeholder for a plan) and
+// replayed as "${": the second tracker holds what the first did.
+TEST(ExportRoundTrip, DollarBraceTravelsEscaped)
+{
+    Tracker a(kServerModel);
+    ASSERT_TRUE(a.ok);
+    presetNonDefaults(a.sim);
+    a.sim.SetValue("B26", "2", "2,Help ${NAME} $${x}");
+    const ExportResult first = a.Export();
+    ASSERT_TRUE(first.bytes.contains("#B26,2,Help $${NAME} $$${x}\r\n")) << first.bytes.constData();
+    EXPECT_FALSE(HasPlaceholder(first.bytes));
+    EXPECT_TRUE(CheckSettingFile(first.bytes).problems.isEmpty());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("clone.txt");
+    ASSERT_TRUE(WriteSettingFile(path, first.bytes));
+    Tracker b(kServerModel);
+    ASSERT_TRUE(b.ok);
+    const ReplayResult replay = RunReplay(b.proto, b.fb, path);
+    EXPECT_EQ(replay.answered, replay.sent);
+    EXPECT_TRUE(replay.echoDiffers.isEmpty());
+    EXPECT_EQ(b.sim.Value("B26", "2"), "2,Help ${NAME} $${x}");
+    EXPECT_EQ(b.Export().bytes, first.bytes);
 }
 
 } // namespace

@@ -226,6 +226,7 @@ TEST(ExportFaults, ValueThatBreaksALineIsNamedAndNoFileWritten)
         {"B26", "17", "17,", "SMS Header for \"Low Battery\" too long"},  // filled below
         {"B76", "", "1,07:30,19\n45,1,22:00,23:30,12345,40,15", "Ending Time of \"No Movement #1\" holds a line break"},
         {"B19", "2", "2,2,150,48.1\n,11.5", "Geo #2 Lat/Lng holds a line break"},
+        {"B10", "", "ab\x01" "cd", "SMS Password holds a control character"},
     };
     for (const auto &c : cases) {
         Tracker t;

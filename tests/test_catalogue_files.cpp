@@ -85,7 +85,7 @@ TEST(CatalogueTable, EveryFormatLineDecodes)
         {[&](char *b, int n) { return p.FormatRoamGTI(b, n, 60); }, "B04", "Further · RoamGTI (meaning guessed)", "60"},
         {[&](char *b, int n) { return p.FormatDST(b, n, 1); }, "B05", "Further · DST (meaning guessed)", "1"},
         {[&](char *b, int n) { return p.FormatCog(b, n, 30); }, "B07", "Further · Cog (meaning guessed)", "30"},
-        {[&](char *b, int n) { return p.FormatSPD(b, n, 90, 1); }, "B08", "Further · SPD (meaning guessed)", "90, 1"},
+        {[&](char *b, int n) { return p.FormatSPD(b, n, 90, 1); }, "B08", "Further · SPD (meaning guessed)", "90, on"},
         {[&](char *b, int n) { return p.FormatSLP(b, n, 2, 5); }, "B15", "Further · SLP (meaning guessed)", "2, 5"},
         {[&](char *b, int n) { return p.FormatInputMode(b, n, 2, 1); }, "B18,2", "Further · InputMode 2", "2, 1"},
         {[&](char *b, int n) { return p.FormatFDA(b, n, 1, 2); }, "B21", "Further · FDA (meaning guessed)", "1, 2"},
@@ -93,7 +93,7 @@ TEST(CatalogueTable, EveryFormatLineDecodes)
         {[&](char *b, int n) { return p.FormatHDA(b, n, 80, 10); }, "B27", "Further · HDA", "80, 10"},
         {[&](char *b, int n) { return p.FormatHDB(b, n, 80, 10); }, "B28", "Further · HDB", "80, 10"},
         {[&](char *b, int n) { return p.FormatIdlingTime(b, n, 120); }, "B33", "Further · IdlingTime (meaning guessed)", "120"},
-        {[&](char *b, int n) { return p.FormatLEDCtrl(b, n, 1); }, "B94", "Further · LEDCtrl (meaning guessed)", "1"},
+        {[&](char *b, int n) { return p.FormatLEDCtrl(b, n, 1); }, "B94", "Further · LEDCtrl (meaning guessed)", "on"},
         {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 1, 10, 20, 1); }, "F01", "Further · BuzCtrl", "on, 10, 20, on"},
         {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 0, 10, 20, 1); }, "F01", "Further · BuzCtrl", "off"},
         {[&](char *b, int n) { return p.FormatLicenseType(b, n, "A,B,C1", 6); }, "F02", "Further · LicenseType", "A,B,C1"},
@@ -162,6 +162,15 @@ TEST(CatalogueDecode, PlaceholdersAreAllowedAndShown)
     EXPECT_TRUE(Decode("#B26,2,${" + QByteArray(95, 'A') + "}").problems.isEmpty());
     // Not a placeholder: checked like any value.
     EXPECT_FALSE(Decode("#B14,${}").problems.isEmpty());
+    // "$${" is a literal "${": no placeholder, and a plan keeps it as it
+    // stands (the replay sends "${").
+    EXPECT_FALSE(HasPlaceholder("#B26,2,Help $${NAME}"));
+    EXPECT_TRUE(HasPlaceholder("#B26,2,$${NAME} ${NAME}"));
+    const RenderResult r = RenderPlan("#B26,2,$${NAME} ${NAME}\r\n", {{QStringLiteral("NAME"), QStringLiteral("Ann")}});
+    EXPECT_TRUE(r.problems.isEmpty()) << str(r.problems);
+    EXPECT_EQ(r.bytes, "#B26,2,$${NAME} Ann\r\n");
+    EXPECT_EQ(UnescapeDollarBrace("a$${b} $$${c}"), "a${b} $${c}");
+    EXPECT_EQ(EscapeDollarBrace("a${b} $${c}"), "a$${b} $$${c}");
 }
 
 TEST(CatalogueDecode, FileProblemsCarryLineNumbers)
@@ -169,7 +178,7 @@ TEST(CatalogueDecode, FileProblemsCarryLineNumbers)
     QStringList problems;
     const auto lines = DecodeFile("#B14,8\r\n\r\n#B99\r\n#B71,2\n\n#B74,1", &problems);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(str(problems), "line 2: blank line | line 3: unknown code B99 | line 4: line ends without CR"
+    EXPECT_EQ(str(problems), "line 3: unknown code B99 | line 4: line ends without CR"
                              " | line 5: line feed without CR: the replay stops here"
                              " | line 6: no line end: the replay does not send it");
     const FileCheck check = CheckSettingFile("\r\nhello\r\n");

@@ -66,9 +66,9 @@ TEST(CheckVerdicts, LinesTheToolSendsAreNoProblem)
         {"#B23,30,1011,110,001", nullptr, "30 not in list"},
         {"#B23,31,101,110,001", nullptr, "\"101\" is not 4 digits 0 or 1"},
         {"#B11,555-0101,,", nullptr, "is not a phone number"},
-        {"#B11,12345678901234567,,", nullptr, "will not verify"},
+        {"#B11," + QByteArray(32, '1') + ",,", nullptr, "will not verify"},
         {"#B10,1234567", nullptr, "text longer than 6 characters: a read brings back only 6, so it will not verify"},
-        {"#B26,2," + QByteArray(20, 'x'), nullptr, "will not verify"},
+        {"#B26,2," + QByteArray(20, 'x'), nullptr, nullptr},
         {"#B23", nullptr, nullptr},
         {"#B26", nullptr, nullptr},
         {"#B07,360", nullptr, nullptr},
@@ -89,7 +89,7 @@ TEST(CheckVerdicts, LinesTheToolSendsAreNoProblem)
         {"#B71,x", "is not a whole number", nullptr},
         {"#B14,8,9", "wrong field count 2, B14 takes 1", nullptr},
         {"#B99,1", "unknown code B99", nullptr},
-        {"#B26,2," + QByteArray(92, 'x'), "longer than 98 bytes", "will not verify"},
+        {"#B26,2," + QByteArray(92, 'x'), "longer than 98 bytes", nullptr},
     };
     for (const Verdict &c : cases) {
         const DecodedLine d = Decode(c.line);
@@ -113,6 +113,51 @@ TEST(CheckVerdicts, LinesTheToolSendsAreNoProblem)
     EXPECT_TRUE(Decode("#B23").meaning.isEmpty());
     EXPECT_EQ(ShownValues(Decode("#B23")), QStringLiteral("#B23"));
     EXPECT_TRUE(Decode("#B26").meaning.isEmpty());
+}
+
+// The check warns exactly where a line will not read back as written, by
+// the family's read rules, and nowhere else.
+TEST(CheckVerdicts, WarnsExactlyWhereALineWillNotReadBack)
+{
+    const Verdict cases[] = {
+        // The read stops at a blank, an empty field or an empty time.
+        {"#B10,ab cd", nullptr, "SMS Password: holds a blank: a read stops at it, so it will not verify"},
+        {"#B01,internet,user,pa ss", nullptr, "APN Password: holds a blank"},
+        {"#B01,internet,,secret", nullptr, "APN Password: follows an empty APN Username"},
+        {"#B01,,user,secret", nullptr, "follows an empty APN:"},
+        {"#B76,1,08:00,,1,22:00,23:30,12345,40,15", nullptr, "empty: a read stops at it, so the rest of the line"},
+        {"#B00,1,x,5050", nullptr, "IP: one character or none: the tracker takes it as no server"},
+        {"#B08,10,2", nullptr, "buz: 2 not in list 0/1"},
+        {"#B94,3", nullptr, "LEDCtrl: 3 not in list 0/1"},
+        // What the read does bring back whole.
+        {"#B01," + QByteArray(50, 'a') + ",user,pw", nullptr, nullptr},
+        {"#B26,2," + QByteArray(30, 'x'), nullptr, nullptr},
+        {"#B11,+4917612345678901,,", nullptr, nullptr},
+        {"#B11,,," + QByteArray(32, '1'), nullptr, nullptr},
+        {"#B75," + QByteArray(32, '1'), nullptr, nullptr},
+        {"#B01,internet,,", nullptr, nullptr},
+        {"#B01,,,", nullptr, nullptr},
+        {"#B00,0", nullptr, nullptr},
+        // The short forms the reads take.
+        {"#B35,1,30,30,30,3,15", nullptr, nullptr},
+        {"#B36,1,30,30,1,55", nullptr, nullptr},
+        {"#B76,1,08:00,20:00,0,00:00,00:00,12345,30", nullptr, nullptr},
+        {"#B23,2,1100", nullptr, nullptr},
+        // A read request is no setting, but no unknown code either.
+        {"#C04,B14", nullptr, "a read request, sends nothing useful"},
+    };
+    for (const Verdict &c : cases) {
+        const DecodedLine d = Decode(c.line);
+        EXPECT_TRUE(d.problems.isEmpty()) << c.line.constData() << " -> " << str(d.problems);
+        if (c.warning)
+            EXPECT_TRUE(anyContains(d.warnings, c.warning)) << c.line.constData() << " -> " << str(d.warnings);
+        else
+            EXPECT_TRUE(d.warnings.isEmpty()) << c.line.constData() << " -> " << str(d.warnings);
+    }
+    // A blank line is skipped by the replay: a warning, not a problem.
+    const FileCheck check = CheckSettingFile("#B14,8\r\n\r\n#B71,2\r\n");
+    EXPECT_TRUE(check.problems.isEmpty()) << str(check.problems);
+    EXPECT_EQ(str(check.warnings), "line 2: blank line: the replay skips it");
 }
 
 // A simulated tracker holding what it is told.
@@ -189,9 +234,10 @@ TEST(GuessedMeanings, MarkedWhereverShown)
     ASSERT_EQ(b08.fields.size(), 2u);
     EXPECT_EQ(b08.fields[0].name, QStringLiteral("SPD"));
     EXPECT_TRUE(b08.fields[0].guessed && b08.fields[1].guessed);
-    // No bound beyond what the Set refuses: any whole number goes.
-    for (const char *line : {"#B04,-7", "#B05,99999", "#B06,-1,-2", "#B08,-1,5", "#B16,7,-7", "#B21,0,0", "#B22,-1",
-                             "#B27,-1,-1", "#B33,-100", "#B94,7"})
+    // No bound beyond what the Set refuses: any whole number goes (flags
+    // other than 0/1 are a warning, a read returns them as 0 or 1).
+    for (const char *line : {"#B04,-7", "#B05,99999", "#B06,-1,-2", "#B08,-1,1", "#B16,7,-7", "#B21,0,0", "#B22,-1",
+                             "#B27,-1,-1", "#B33,-100", "#B94,0"})
         EXPECT_TRUE(Decode(line).problems.isEmpty() && Decode(line).warnings.isEmpty()) << line;
 }
 

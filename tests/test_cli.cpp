@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -343,6 +346,36 @@ TEST_F(Cli, ReplayAndTraceEscapeControlBytes)
     EXPECT_TRUE(r.err.contains(QStringLiteral("\\x1b[31m"))) << r.err.toStdString();
 }
 
+TEST_F(Cli, ReplayNamesAnEchoOtherThanTheLine)
+{
+    writeFile(path("echo.txt"), "#B71,2\r\n#B14,5\r\n");
+    sim.SetEchoAs({{"#B14,5", "#B14,6"}});
+    const Result text = vornctl({QStringLiteral("replay"), path("echo.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(text.status, 0) << "set, in the tracker's own form";
+    EXPECT_EQ(lines(text.out).last(), QStringLiteral("2 out of 2 Command Strings Set"));
+    EXPECT_TRUE(text.err.contains(QStringLiteral("warning: line 2: the tracker answered #B14,6 to #B14,5")))
+        << text.err.toStdString();
+
+    const Result json = vornctl({QStringLiteral("replay"), path("echo.txt"), QStringLiteral("-p"), port(),
+                                 QStringLiteral("--format"), QStringLiteral("json")});
+    const QJsonObject result = QJsonDocument::fromJson(lines(json.out).last().toUtf8()).object();
+    const QJsonArray echoes = result.value(QStringLiteral("echo_differs")).toArray();
+    ASSERT_EQ(echoes.size(), 1) << json.out.toStdString();
+    EXPECT_EQ(echoes[0].toObject().value(QStringLiteral("line")).toInt(), 2);
+    EXPECT_EQ(echoes[0].toObject().value(QStringLiteral("text")).toString(),
+              QStringLiteral("the tracker answered #B14,6 to #B14,5"));
+}
+
+TEST_F(Cli, ExportRefusesAControlByteInTheSmsPasswordByName)
+{
+    sim.SetValue("B10", "", "ab\x01" "cd");
+    const Result r = vornctl({QStringLiteral("export"), path("pw.txt"), QStringLiteral("-p"), port()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(QFile::exists(path("pw.txt")));
+    EXPECT_TRUE((r.out + r.err).contains(QStringLiteral("SMS Password holds a control character")))
+        << r.out.toStdString() << r.err.toStdString();
+}
+
 TEST_F(Cli, ReplayTextsStatusesAndWire)
 {
     writeFile(path("s.txt"), "#B14,3\r\n#B71,2\r\n#B03,10,20\r\n");
@@ -401,6 +434,35 @@ TEST_F(Cli, VerifyPrintsTheDifferingParameters)
                                   QStringLiteral("--all")});
     EXPECT_EQ(extra.status, 1);
     EXPECT_TRUE(extra.out.contains(QStringLiteral("only in tracker: "))) << extra.out.toStdString();
+}
+
+TEST_F(Cli, VerifyListsUnansweredFamiliesAsNotRead)
+{
+    customise(sim);
+    ASSERT_EQ(vornctl({QStringLiteral("export"), path("e.txt"), QStringLiteral("-p"), port()}).status, 0);
+    sim.SetValue("B14", "", "-5");
+    sim.SetSilentCodes({"B36"});
+    const QString notRead
+        = QStringLiteral("not read (the tracker did not answer): Fall Detection · Fall Down Setting: #B36,");
+    for (bool all : {false, true}) {
+        SCOPED_TRACE(all);
+        QStringList args = {QStringLiteral("verify"), path("e.txt"), QStringLiteral("-p"), port()};
+        if (all)
+            args << QStringLiteral("--all");
+        const Result text = vornctl(args);
+        EXPECT_EQ(text.status, 1);
+        EXPECT_EQ(lines(text.out).filter(QStringLiteral(" → ")), QStringList({"Main Parameter · SMS Timezone: 8 → -5"}))
+            << text.out.toStdString();
+        EXPECT_EQ(lines(text.out).filter(QStringLiteral("Fall Down")).size(), 1) << text.out.toStdString();
+        EXPECT_TRUE(text.out.contains(notRead)) << text.out.toStdString();
+
+        const Result json = vornctl(args + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
+        const QJsonObject result = QJsonDocument::fromJson(lines(json.out).last().toUtf8()).object();
+        const QJsonArray unread = result.value(QStringLiteral("not_read")).toArray();
+        ASSERT_EQ(unread.size(), 1) << json.out.toStdString();
+        EXPECT_TRUE(unread[0].toString().startsWith(QStringLiteral("Fall Detection · Fall Down Setting: #B36,")));
+        EXPECT_EQ(result.value(QStringLiteral("differences")).toArray().size(), 1);
+    }
 }
 
 TEST(CliDemo, ExportReplayVerifyRoundTrip)

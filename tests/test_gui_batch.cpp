@@ -203,7 +203,37 @@ TEST_F(GuiBatch, ExportAsksAboutUnansweredPages)
         EXPECT_EQ(boxes.boxes.first().caption, kExportCaption);
         EXPECT_EQ(boxes.boxes.first().text, UnansweredQuestion({"Fall Detection"}));
         EXPECT_EQ(QFileInfo::exists(path), ok);
-        EXPECT_EQ(dlg->StatusText(), ok ? "Read and Save All Settings Done..." : kTextExportCancelled);
+        EXPECT_EQ(dlg->StatusText(), ok ? "Read and Save All Settings Done... - not read from the tracker, left out of "
+                                          "the file: B36"
+                                        : kTextExportCancelled);
+        if (ok) {
+            EXPECT_FALSE(readAll(path).contains("#B36")) << "no invented fall-down line";
+            EXPECT_TRUE(readAll(path).contains("#B35,"));
+        }
+    }
+}
+
+TEST_F(GuiBatch, ExportAsksBeforeReplacingAFile)
+{
+    for (const char *typed : {"old.txt", "old"}) {  // "old" becomes old.txt
+        for (bool ok : {false, true}) {
+            SCOPED_TRACE(std::string(typed) + (ok ? " replace" : " keep"));
+            const QString path = file("old.txt", "#OLD\r\n");
+            boxes.boxes.clear();
+            boxes.answer = ok;
+            sim.ClearReceived();
+            CFileDialogScript dialogs({dir.filePath(QString::fromLatin1(typed))});
+            click(1013);
+            ASSERT_GE(boxes.boxes.size(), 1);
+            EXPECT_EQ(boxes.boxes.first().text, "old.txt already exists.\nDo you want to replace it?");
+            EXPECT_EQ(boxes.boxes.first().caption, kExportCaption);
+            if (ok) {
+                EXPECT_NE(readAll(path), "#OLD\r\n");
+            } else {
+                EXPECT_EQ(readAll(path), "#OLD\r\n");
+                EXPECT_EQ(sim.Received(), "") << "nothing asked of the tracker";
+            }
+        }
     }
 }
 

@@ -250,6 +250,28 @@ TEST_F(GuiFileWindow, ServerLinesOfAModelWithoutServerAreNotVerifiable)
     proto.ClosePort();
 }
 
+// A family the tracker does not answer is not read: no difference, no value.
+TEST_F(GuiFileWindow, UnansweredFamilyIsNotReadNotADifference)
+{
+    SimOptions o;
+    o.firmware = exportpreset::kServerModel;
+    TrackerSim sim(o);
+    ASSERT_TRUE(sim.Start());
+    exportpreset::presetNonDefaults(sim);
+    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    proto.SetReadTimeout(300);
+    sim.SetSilentCodes({"B36"});
+
+    CSettingFileWindow w(proto);
+    ASSERT_TRUE(w.OpenFile(QStringLiteral(VORN_TEST_DATA "/export_golden.txt")));
+    ASSERT_TRUE(w.CompareWithTracker(proto));
+    EXPECT_TRUE(w.Differences().isEmpty()) << w.Differences().join('|').toStdString();
+    const QList<QListWidgetItem *> unread = w.DifferenceList()->findItems(
+        QStringLiteral("not read: Fall Detection · Fall Down Setting: #B36,"), Qt::MatchStartsWith);
+    EXPECT_EQ(unread.size(), 1);
+    proto.ClosePort();
+}
+
 TEST_F(GuiFileWindow, CompareWithSecondFile)
 {
     CSettingFileWindow w(proto);

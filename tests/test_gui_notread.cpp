@@ -1,6 +1,6 @@
 // Values that did not come from the tracker are marked on the pages (greyed,
 // tooltip "not read from the tracker") until a Read fills them or the user
-// types them; a Save after a Read that left requests unanswered asks first.
+// types them; a Save that would send marked values asks first.
 // Questions and file dialogs show the normal cursor inside a busy scope.
 #include "busy.h"
 #include "msgbox.h"
@@ -10,6 +10,7 @@
 #include "tabctrl.h"
 #include "trackersim.h"
 #include "vorndlg.h"
+#include "motionpara.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -91,24 +92,27 @@ TEST_F(NotRead, UnansweredReadMarksAndSaveAsksFirst)
     CPage &phone = dlg->PhonePage();
     sim.SetSilentCodes({"B73"});
     click(phone, 1010);
-    EXPECT_GT(phone.MarkedCount(), 0);
+    // Only the dial interval's request went unanswered.
+    EXPECT_EQ(phone.MarkedCount(), 1);
     EXPECT_TRUE(phone.IsMarkedNotRead(1054));
-
-    // Typing a value clears its mark.
-    auto *fav = phone.Ctl<QLineEdit>(1055);
-    ASSERT_TRUE(phone.IsMarkedNotRead(1055));
-    QTest::keyClicks(fav, "5551234");
     EXPECT_FALSE(phone.IsMarkedNotRead(1055));
 
+    // Typing a value clears its mark.
+    auto *interval = phone.Ctl<QLineEdit>(1054);
+    QTest::keyClicks(interval, "5");
+    EXPECT_FALSE(phone.IsMarkedNotRead(1054));
+    sim.SetSilentCodes({"B73", "B75"});
+    click(phone, 1010);
+    EXPECT_EQ(phone.MarkedCount(), 2);
+
     // Save asks, Cancel sends nothing.
-    const int marked = phone.MarkedCount();
     const std::size_t before = sim.Lines().size();
     boxes.boxes.clear();
     click(phone, 1011);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].question);
     EXPECT_EQ(boxes.boxes[0].text,
-              QStringLiteral("%1 values were not read from the tracker. Save anyway?").arg(marked));
+              QStringLiteral("2 values on this page were not read from the tracker. Save them anyway?"));
     EXPECT_EQ(sim.Lines().size(), before);
 
     // OK saves.
@@ -123,6 +127,60 @@ TEST_F(NotRead, UnansweredReadMarksAndSaveAsksFirst)
     boxes.boxes.clear();
     click(phone, 1011);
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+TEST_F(NotRead, SaveWithoutReadAsksAndCancelLeavesTheTrackerAlone)
+{
+    open();
+    const struct {
+        const char *name;
+        CPage &page;
+        int save;
+    } cases[] = {
+        {"SMS Header", dlg->HeaderPage(), 1011},
+        {"Main Parameter", dlg->SysPage(), 1033},
+        {"Fall Detection", dlg->MotionPage(), 1078},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int marked = c.page.NotReadCount(c.save);
+        ASSERT_GT(marked, 1);
+        boxes.boxes.clear();
+        boxes.answer = false;
+        const std::size_t before = sim.Lines().size();
+        click(c.page, c.save);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, CPage::SaveNotReadQuestion(marked));
+        EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral(" values on this page were not read from the tracker. "
+                                                                "Save them anyway?")));
+        EXPECT_EQ(sim.Lines().size(), before) << "nothing sent";
+    }
+    // Values the user typed count as read.
+    CPage &sys = dlg->SysPage();
+    const int marked = sys.NotReadCount(1033);
+    QTest::keyClicks(sys.Ctl<QLineEdit>(1025), "1");
+    EXPECT_FALSE(sys.IsMarkedNotRead(1025));
+    EXPECT_EQ(sys.NotReadCount(1033), marked - 1);
+}
+
+TEST_F(NotRead, PartialReadMarksOnlyTheUnansweredRequestsFields)
+{
+    open();
+    MotionPara &motion = dlg->MotionPage();
+    sim.SetSilentCodes({"B36"});
+    click(motion, 1077);
+    // Fall down: enable, durations, level, reset, delay - six values; the
+    // tilt and no-movement fields were read.
+    EXPECT_EQ(motion.MarkedCount(), 6);
+    for (int id : {1048, 1055, 1056, 1044, 1058, 1063})
+        EXPECT_TRUE(motion.IsMarkedNotRead(id)) << id;
+    for (int id : {1059, 1054, 1043, 1051, 1047, 1064})
+        EXPECT_FALSE(motion.IsMarkedNotRead(id)) << id;
+    boxes.boxes.clear();
+    click(motion, 1078);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text,
+              QStringLiteral("6 values on this page were not read from the tracker. Save them anyway?"));
 }
 
 TEST_F(NotRead, QuestionsAndFileDialogsShowTheNormalCursor)

@@ -68,3 +68,15 @@ int CAlarmLogic::ExportSettings(char *buf, int cap)
     }
     return used;
 }
+
+QList<CPageLogic::RequestFill> CAlarmLogic::ReadFills() const
+{
+    QList<RequestFill> fills;
+    for (int k = 0; k < kKinds; ++k) {
+        RequestFill fill{QStringLiteral("B23,%1").arg(kCodes[std::size_t(k)]), {}};
+        for (int f = 0; f < kFlags; ++f)
+            fill.members.append(&check[k][f]);
+        fills.append(fill);
+    }
+    return fills;
+}

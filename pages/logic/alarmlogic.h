@@ -44,6 +44,7 @@ public:
     // switch off the target's alarms. Stops at the first line that does not
     // fit cap.
     int ExportSettings(char *buf, int cap) override;
+    QList<RequestFill> ReadFills() const override;
 
     // One kind at a time (index into kCodes), as Read and the export take
     // them (a read-back asks for some only): ReadKind asks the tracker for

@@ -109,3 +109,13 @@ int CGeoFenceLogic::ExportSettings(char *buf, int cap)
     }
     return used;
 }
+
+QList<CPageLogic::RequestFill> CGeoFenceLogic::ReadFills() const
+{
+    QList<RequestFill> fills;
+    for (int i = 0; i < kFences; ++i) {
+        const Fence &f = fence[i];
+        fills.append({QStringLiteral("B19,%1").arg(i + 1), {&f.latlng, &f.radius, &f.enter, &f.exit}});
+    }
+    return fills;
+}

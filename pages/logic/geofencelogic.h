@@ -36,6 +36,7 @@ public:
     // not fit cap, so the export never holds a later fence without an
     // earlier one.
     int ExportSettings(char *buf, int cap) override;
+    QList<RequestFill> ReadFills() const override;
 
     // One fence at a time (number 1 to 4), as Read and the export take them
     // (a read-back asks for some only). ReadFence asks the tracker for it;

@@ -196,3 +196,15 @@ int CMotionParaLogic::ExportSettings(char *buf, int cap)
     used += FormatNoMovement(buf + used, cap - used);
     return used;
 }
+
+QList<CPageLogic::RequestFill> CMotionParaLogic::ReadFills() const
+{
+    return {
+        {QStringLiteral("B36"), {&fall_en, &fall_pre_dur, &fall_alm_t, &fall_acc, &fall_rom, &fall_pre_delay}},
+        {QStringLiteral("B35"),
+         {&tilt_en, &tilt_angle, &tilt_pre_dur, &tilt_alm_t, &tilt_roa, &tilt_rstcog, &tilt_rom, &tilt_pre_delay}},
+        {QStringLiteral("B76"),
+         {&nm1_time, &nm2_time, &nm1_start_text, &nm2_start_text, &nm1_end_text, &nm2_end_text, &sun, &mon, &tue,
+          &wed, &thu, &fri, &sat, &nm_pre_dur, &nm_pre_delay}},
+    };
+}

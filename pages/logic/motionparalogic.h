@@ -46,6 +46,7 @@ public:
     void Read();
     void Save();
     int ExportSettings(char *buf, int cap) override;
+    QList<RequestFill> ReadFills() const override;
 
     // The three lines one by one, as Read and the export take them (a
     // read-back asks for some only): each Read asks the tracker for one

@@ -7,6 +7,8 @@
 #include "pagefeedback.h"
 #include "protocol.h"
 
+#include <QList>
+
 // Texts travel to and from the tracker as Latin-1: every byte the tracker
 // sends maps to one character and back, so a value read, shown, exported or
 // saved again reaches the next tracker byte for byte.
@@ -28,6 +30,17 @@ public:
         (void)cap;
         return 0;
     }
+
+    // Which members each request of the page's Read fills: the entry it
+    // asks for, named as CProtocol::UnansweredSince names it ("B36",
+    // "B31,2"), and the members its answer sets. A Read that leaves one
+    // request unanswered then marks only that request's values as not read.
+    // Empty (the default): the page cannot tell, every value counts.
+    struct RequestFill {
+        QString entry;
+        QList<const void *> members;
+    };
+    virtual QList<RequestFill> ReadFills() const { return {}; }
 
     // "No answer from the tracker to <unanswered> of <total> <what>".
     static QString NoAnswerText(int unanswered, int total, const QString &what);

@@ -186,3 +186,18 @@ int CPhoneCallLogic::ExportSettings(char *buf, int cap)
         used += FormatFamily(code, buf + used, cap - used);
     return used;
 }
+
+QList<CPageLogic::RequestFill> CPhoneCallLogic::ReadFills() const
+{
+    QList<RequestFill> fills = {
+        {QStringLiteral("B72"), {&reminder_sel, &all_in}},
+        {QStringLiteral("B73"), {&interval}},
+        {QStringLiteral("B74"), {&pick}},
+        {QStringLiteral("B75"), {&favcaller}},
+        {QStringLiteral("B32"), {&speaker, &mic, &fix}},
+        {QStringLiteral("B11"), {&sos[0], &sos[1], &sos[2]}},
+    };
+    for (int i = 0; i < 3; ++i)
+        fills.append({QStringLiteral("B31,%1").arg(i + 1), {&two_way[i], &monitor[i], &pos_sms[i]}});
+    return fills;
+}

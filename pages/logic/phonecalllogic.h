@@ -46,6 +46,7 @@ public:
     void Read();
     void Save();
     int ExportSettings(char *buf, int cap) override;
+    QList<RequestFill> ReadFills() const override;
 
     // The rights of SOS number 1 to 3, as Read and the export take them (a
     // read-back asks for some only): ReadSOSFlags asks the tracker, starting

@@ -71,3 +71,11 @@ int CSMSHeaderLogic::ExportSettings(char *buf, int cap)
         used += FormatHeader(k, buf + used, cap - used);
     return used;
 }
+
+QList<CPageLogic::RequestFill> CSMSHeaderLogic::ReadFills() const
+{
+    QList<RequestFill> fills;
+    for (const Kind &k : kReadOrder)
+        fills.append({QStringLiteral("B26,%1").arg(k.code), {&(this->*k.text)}});
+    return fills;
+}

@@ -35,6 +35,7 @@ public:
     void Read();
     void Save();
     int ExportSettings(char *buf, int cap) override;
+    QList<RequestFill> ReadFills() const override;
 
     // One kind at a time, as Read and the export take them (a read-back
     // asks for some only): asks the tracker for its header, or forms its set

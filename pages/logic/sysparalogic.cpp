@@ -75,9 +75,10 @@ int CSysParaLogic::FormatFamily(const char *code, char *buf, int cap) const
     if (c == "B14")
         return proto.FormatZone(buf, cap, zone);
     if (c == "B10") {
-        QString why;
-        const QByteArray wire = wirePassword(&why);
-        return why.isEmpty() ? proto.FormatPWD(buf, cap, wire.constData()) : 0;
+        // A password the line cannot carry is refused by the Format, by
+        // name, like every other text: never silently left out.
+        const QByteArray bytes = pwd.toLatin1();
+        return proto.FormatPWD(buf, cap, bytes.constData());
     }
     if (c == "B70")
         return proto.FormatKeyFunc(buf, cap, hangup, pwroff, long_v);
@@ -134,4 +135,15 @@ int CSysParaLogic::ExportSettings(char *buf, int cap)
     for (const char *code : kExportCodes)
         used += FormatFamily(code, buf + used, cap - used);
     return used;
+}
+
+QList<CPageLogic::RequestFill> CSysParaLogic::ReadFills() const
+{
+    return {
+        {QStringLiteral("B14"), {&zone}},
+        {QStringLiteral("B71"), {&gps_wifi_seq}},
+        {QStringLiteral("B70"), {&hangup, &pwroff, &long_v}},
+        {QStringLiteral("B29"), {&move_stop, &reset_motion}},
+        {QStringLiteral("B10"), {&pwd}},
+    };
 }

@@ -51,6 +51,7 @@ public:
     void Read();
     void Save();
     int ExportSettings(char *buf, int cap) override;
+    QList<RequestFill> ReadFills() const override;
 
     // The page's families one at a time, by code: Read goes through
     // kReadCodes, the export then formats kExportCodes; a read-back takes

@@ -33,6 +33,7 @@ public:
     };
 
 protected:
+    const CPageLogic *PageLogic() const override { return &m_logic; }
     void DoDataExchange(CDataExchange &dx) override;
 
 private:

@@ -105,6 +105,8 @@ bool ParseDecimalInt(const QString &text, int &value)
 
 void DDX_Text(CDataExchange &dx, int id, QString &value)
 {
+    if (dx.Note(id, &value))
+        return;
     if (dx.Failed())
         return;
     QWidget *w = control(dx, id);
@@ -118,6 +120,8 @@ void DDX_Text(CDataExchange &dx, int id, QString &value)
 
 void DDX_Int(CDataExchange &dx, int id, int &value)
 {
+    if (dx.Note(id, &value))
+        return;
     if (dx.Failed())
         return;
     QWidget *w = control(dx, id);
@@ -138,6 +142,8 @@ void DDX_Int(CDataExchange &dx, int id, int &value)
 
 void DDX_Check(CDataExchange &dx, int id, int &value)
 {
+    if (dx.Note(id, &value))
+        return;
     if (dx.Failed())
         return;
     auto *b = qobject_cast<QAbstractButton *>(control(dx, id));
@@ -151,6 +157,8 @@ void DDX_Check(CDataExchange &dx, int id, int &value)
 
 void DDX_CBIndex(CDataExchange &dx, int id, int &index)
 {
+    if (dx.Note(id, &index))
+        return;
     if (dx.Failed())
         return;
     auto *c = qobject_cast<QComboBox *>(control(dx, id));

@@ -21,6 +21,7 @@
 // No range or length checks here.
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class QWidget;
@@ -29,6 +30,18 @@ class CDataExchange
 {
 public:
     CDataExchange(QWidget *dlg, bool save) : m_dlg(dlg), m_save(save) {}
+    // An exchange that moves nothing: every DDX call only notes which
+    // control shows which member (member address -> control id).
+    CDataExchange(QWidget *dlg, QHash<const void *, int> *bindings) : m_dlg(dlg), m_bindings(bindings) {}
+    // In such an exchange: notes the pair and returns true (the DDX call
+    // does nothing more).
+    bool Note(int id, const void *member)
+    {
+        if (!m_bindings)
+            return false;
+        m_bindings->insert(member, id);
+        return true;
+    }
 
     bool Saving() const { return m_save; }
     // True once a field has stopped the exchange.
@@ -42,8 +55,9 @@ public:
 
 private:
     QWidget *m_dlg;
-    bool m_save;
+    bool m_save = false;
     int m_failedId = 0;
+    QHash<const void *, int> *m_bindings = nullptr;
 };
 
 // Edit, label, button, editable combo box or multi-line edit text.

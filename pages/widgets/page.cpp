@@ -5,6 +5,7 @@
 #include "busy.h"
 #include "dlgbuilder.h"
 #include "msgbox.h"
+#include "pagelogic.h"
 #include "protocol.h"
 #include "statusline.h"
 
@@ -166,22 +167,36 @@ void CPage::MarkAllNotRead()
 {
     for (QWidget *w : trackerFields())
         setMarked(w, true);
-    for (ReadGroup &g : m_readGroups)
-        g.leftUnanswered = false;
 }
 
 void CPage::MarkAllRead()
 {
     for (QWidget *w : trackerFields())
         setMarked(w, false);
-    for (ReadGroup &g : m_readGroups)
-        g.leftUnanswered = false;
 }
 
 bool CPage::IsMarkedNotRead(int id) const
 {
     const QWidget *w = Control(id);
     return w && w->property("vornNotRead").toBool();
+}
+
+QString CPage::SaveNotReadQuestion(int count)
+{
+    return count == 1 ? QStringLiteral("1 value on this page was not read from the tracker. Save it anyway?")
+                      : QStringLiteral("%1 values on this page were not read from the tracker. Save them anyway?")
+                            .arg(count);
+}
+
+int CPage::NotReadCount(int save_id) const
+{
+    const ReadGroup *g = groupOf(save_id);
+    if (!g || g->save != save_id)
+        return 0;
+    int marked = 0;
+    for (const QWidget *w : valueControls(g->fields))
+        marked += w->property("vornNotRead").toBool() ? 1 : 0;
+    return marked;
 }
 
 int CPage::MarkedCount() const
@@ -194,7 +209,7 @@ int CPage::MarkedCount() const
 
 void CPage::SetReadFields(int read_id, int save_id, QList<int> fields)
 {
-    m_readGroups.append({read_id, save_id, std::move(fields), false});
+    m_readGroups.append({read_id, save_id, std::move(fields)});
 }
 
 const CPage::ReadGroup *CPage::groupOf(int button) const
@@ -207,27 +222,49 @@ const CPage::ReadGroup *CPage::groupOf(int button) const
 
 bool CPage::confirmSave(int save_id)
 {
+    // Whatever the Save sends that the tracker never gave (no Read since
+    // the port was opened, or a Read left its request unanswered) would
+    // overwrite the tracker's own value: the user decides first. Typed
+    // values count as read.
     const ReadGroup *g = groupOf(save_id);
-    if (!g || g->save != save_id || !g->leftUnanswered)
+    if (!g || g->save != save_id)
         return true;
-    int marked = 0;
-    for (const QWidget *w : valueControls(g->fields))
-        marked += w->property("vornNotRead").toBool() ? 1 : 0;
+    const int marked = NotReadCount(save_id);
     if (marked == 0)
         return true;
-    const QString text = marked == 1 ? QStringLiteral("1 value was not read from the tracker. Save anyway?")
-                                     : QStringLiteral("%1 values were not read from the tracker. Save anyway?").arg(marked);
-    return Question(text, QStringLiteral("Save"));
+    return Question(SaveNotReadQuestion(marked), QStringLiteral("Save"));
 }
 
-void CPage::afterRead(int read_id, int unanswered)
+bool CPage::controlsOfEntries(const QStringList &entries, QList<QWidget *> *out)
 {
+    const CPageLogic *logic = PageLogic();
+    if (!logic)
+        return false;
+    const QList<CPageLogic::RequestFill> fills = logic->ReadFills();
+    QHash<const void *, int> bindings;
+    CDataExchange dx(this, &bindings);
+    DoDataExchange(dx);
+    for (const QString &entry : entries) {
+        const auto fill = std::find_if(fills.begin(), fills.end(),
+                                       [&](const CPageLogic::RequestFill &f) { return f.entry == entry; });
+        if (fill == fills.end())
+            return false;
+        for (const void *member : fill->members)
+            if (QWidget *w = Control(bindings.value(member)))
+                out->append(w);
+    }
+    return true;
+}
+
+void CPage::afterRead(int read_id, const QStringList &unanswered)
+{
+    QList<QWidget *> unfilled;
+    const bool known = unanswered.isEmpty() || controlsOfEntries(unanswered, &unfilled);
     for (ReadGroup &g : m_readGroups) {
         if (g.read != read_id)
             continue;
-        g.leftUnanswered = unanswered > 0;
         for (QWidget *w : valueControls(g.fields))
-            setMarked(w, unanswered > 0);
+            setMarked(w, !known || unfilled.contains(w));
     }
 }
 
@@ -318,14 +355,14 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
             return;
         const ReadGroup *group = groupOf(id);
         const bool isRead = group && group->read == id;
-        const int unansweredBefore = m_proto.GetStats().unanswered;
+        const CProtocol::Stats before = m_proto.GetStats();
         const int statusBefore = StatusSerial();
         CBusyScope busy;
         if (requests <= 0) {
             handler();
             if (isRead)
-                afterRead(id, m_proto.GetStats().unanswered - unansweredBefore);
-            if (isRead && m_proto.GetStats().unanswered == unansweredBefore)
+                afterRead(id, m_proto.UnansweredSince(before));
+            if (isRead && m_proto.UnansweredSince(before).isEmpty())
                 reportRead(id, statusBefore);
             return;
         }
@@ -338,8 +375,8 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         handler();
         m_proto.SetExchangeObserver({});
         if (isRead)
-            afterRead(id, m_proto.GetStats().unanswered - unansweredBefore);
-        if (isRead && m_proto.GetStats().unanswered == unansweredBefore)
+            afterRead(id, m_proto.UnansweredSince(before));
+        if (isRead && m_proto.UnansweredSince(before).isEmpty())
             reportRead(id, statusBefore);
     });
     return true;

@@ -38,6 +38,7 @@
 #include <functional>
 #include <initializer_list>
 
+class CPageLogic;
 class CProtocol;
 
 class CPage : public QWidget, public IPageFeedback
@@ -113,10 +114,12 @@ public:
 
     // Values that did not come from the tracker are marked: greyed, with
     // the tooltip kNotReadTip. Every field is marked when the page is
-    // created and when a port is opened; a Read that gets every answer
-    // clears the marks of the fields it fills, one that leaves a request
-    // unanswered marks them all (the page cannot tell which answer a field
-    // lacks); typing into a field clears its mark.
+    // created and when a port is opened; a Read clears the marks of the
+    // fields it fills and marks those whose request went unanswered (by the
+    // logic's ReadFills; all of the Read's fields when the logic gives no
+    // such map or a request outside it went unanswered); typing into a
+    // field clears its mark. A Save that would send marked values asks
+    // first (SaveNotReadQuestion), Cancel sends nothing.
     static constexpr const char *kNotReadTip = "not read from the tracker";
     void MarkAllNotRead();
     // Clears every mark: the values shown came from the tracker (an export
@@ -125,9 +128,15 @@ public:
     bool IsMarkedNotRead(int id) const;
     // The value controls (edits, combo boxes, check boxes) with a mark.
     int MarkedCount() const;
+    // Of the controls the Save button save_id sends, those with a mark.
+    int NotReadCount(int save_id) const;
+    // "N values on this page were not read from the tracker. Save them anyway?"
+    static QString SaveNotReadQuestion(int count);
 
 protected:
     virtual void DoDataExchange(CDataExchange &dx) { (void)dx; }
+    // The page's logic, for its ReadFills (nullptr: none given).
+    virtual const CPageLogic *PageLogic() const { return nullptr; }
 
     // The buttons EnableButtons switches, in its order.
     void SetActionButtons(std::initializer_list<int> ids) { m_buttons = ids; }
@@ -158,7 +167,6 @@ private:
         int read = 0;
         int save = 0;
         QList<int> fields;
-        bool leftUnanswered = false;  // the last Read of this group
     };
     QList<QWidget *> valueControls(const QList<int> &ids) const;
     // The controls the Read buttons fill.
@@ -168,7 +176,11 @@ private:
     const ReadGroup *groupOf(int button) const;
     // false when a Save is to be left undone (the user said so).
     bool confirmSave(int save_id);
-    void afterRead(int read_id, int unanswered);
+    // Marks what a Read left unfilled: the entries that got no answer.
+    void afterRead(int read_id, const QStringList &unanswered);
+    // The controls showing the members the unanswered entries fill; false
+    // when the logic cannot say for one of them.
+    bool controlsOfEntries(const QStringList &entries, QList<QWidget *> *out);
 
     // A Read that got every answer and left no text of its own says so.
     void reportRead(int read_id, int statusBefore);

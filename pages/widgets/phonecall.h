@@ -21,6 +21,7 @@ public:
     int ExportSettings(char *buf, int cap) override { return m_logic.ExportSettings(buf, cap); }
 
 protected:
+    const CPageLogic *PageLogic() const override { return &m_logic; }
     void DoDataExchange(CDataExchange &dx) override;
 
 private:
