@@ -334,8 +334,12 @@ private:
         if (r.unanswered > 0)
             reasons << QStringLiteral("read-back incomplete: %1 of %2 requests unanswered").arg(r.unanswered).arg(r.requests);
         const CompareResult c = CompareSettings(m_rendered, r.bytes, CompareScope::Plan, QStringLiteral("plan"),
-                                                QStringLiteral("tracker"), r.notExported);
+                                                QStringLiteral("tracker"), r.notExported, r.notRead);
         m_record.differences = c.differences;
+        // What the tracker did not answer is no value of its own: named, never
+        // shown as a difference.
+        for (const QString &line : c.notRead)
+            m_record.differences << QStringLiteral("not read: ") + line;
         for (const QString &line : c.notVerifiable)
             m_record.differences << QStringLiteral("not verifiable: ") + line;
         if (!c.same)

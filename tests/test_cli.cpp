@@ -279,7 +279,10 @@ TEST_F(Cli, ExportWithUnansweredRequests)
         {QStringLiteral("export"), path("c.txt"), QStringLiteral("--allow-partial"), QStringLiteral("-p"), port()});
     EXPECT_EQ(partial.status, 1);
     EXPECT_TRUE(QFile::exists(path("c.txt")));
-    EXPECT_EQ(lines(partial.err).filter(QStringLiteral("Done")), QStringList({"Read and Save All Settings Done..."}));
+    // What the tracker did not answer is left out of the file, and said.
+    EXPECT_EQ(lines(partial.err).filter(QStringLiteral("Done")),
+              QStringList({"Read and Save All Settings Done... - not read from the tracker, left out of the file: B14"}));
+    EXPECT_FALSE(readAll(path("c.txt")).contains("#B14"));
 }
 
 TEST_F(Cli, ExportThatDoesNotFitSaysSoOnce)

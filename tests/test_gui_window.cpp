@@ -138,6 +138,7 @@ TEST_F(Window, MessageBoxesTakeEscAndEnter)
 
     // The integer prompt of a page closes with Enter and with Esc.
     CGPRSPara &gprs = dlg->GprsPage();
+    gprs.MarkAllRead();  // no question about values never read first
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         gprs.Ctl<QLineEdit>(1011)->setText(QStringLiteral("abc"));

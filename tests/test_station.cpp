@@ -301,9 +301,9 @@ TEST_F(StationFixture, RecordStoreFiltersNewestFirstAndRefusesANewerSchema)
             QStringList expected;  // imei/result, newest first
         } const cases[] = {
             {{}, {"861A/fail", "861B/fail", "861A/pass"}},
-            {{QStringLiteral("861A"), {}, {}, 0}, {"861A/fail", "861A/pass"}},
-            {{{}, ParseRecordTime(QStringLiteral("2026-03-02")), {}, 0}, {"861A/fail", "861B/fail"}},
-            {{{}, {}, QStringLiteral("pass"), 0}, {"861A/pass"}},
+            {RecordFilter{.imei = QStringLiteral("861A")}, {"861A/fail", "861A/pass"}},
+            {RecordFilter{.since = ParseRecordTime(QStringLiteral("2026-03-02"))}, {"861A/fail", "861B/fail"}},
+            {RecordFilter{.result = QStringLiteral("pass")}, {"861A/pass"}},
         };
         for (const auto &c : cases) {
             QStringList got;

@@ -101,12 +101,12 @@ TEST_F(RecordsAtSize, EveryFilterWalksAnIndexInTheListsOrder)
         RecordFilter filter;
     } cases[] = {
         {"none", {}},
-        {"imei", {QStringLiteral("861000000000007"), {}, {}, 0}},
-        {"since", {{}, since, {}, 0}},
-        {"result", {{}, {}, QStringLiteral("fail"), 0}},
-        {"imei+since", {QStringLiteral("861000000000007"), since, {}, 0}},
-        {"result+since", {{}, since, QStringLiteral("pass"), 0}},
-        {"imei+result", {QStringLiteral("861000000000007"), {}, QStringLiteral("pass"), 0}},
+        {"imei", RecordFilter{.imei = QStringLiteral("861000000000007")}},
+        {"since", RecordFilter{.since = since}},
+        {"result", RecordFilter{.result = QStringLiteral("fail")}},
+        {"imei+since", RecordFilter{.imei = QStringLiteral("861000000000007"), .since = since}},
+        {"result+since", RecordFilter{.since = since, .result = QStringLiteral("pass")}},
+        {"imei+result", RecordFilter{.imei = QStringLiteral("861000000000007"), .result = QStringLiteral("pass")}},
     };
     for (const auto &c : cases) {
         const QString plan = queryPlan(raw.db(), c.filter).join(QStringLiteral(" | "));
@@ -166,11 +166,11 @@ TEST_F(RecordsAtSize, TheStreamIsTheWholeListInEveryFormatAndFilter)
         RecordFilter filter;
     } cases[] = {
         {{}, {}},
-        {{QStringLiteral("--imei"), QStringLiteral("861000000000010")}, {QStringLiteral("861000000000010"), {}, {}, 0}},
-        {{QStringLiteral("--result"), QStringLiteral("fail")}, {{}, {}, QStringLiteral("fail"), 0}},
+        {{QStringLiteral("--imei"), QStringLiteral("861000000000010")}, RecordFilter{.imei = QStringLiteral("861000000000010")}},
+        {{QStringLiteral("--result"), QStringLiteral("fail")}, RecordFilter{.result = QStringLiteral("fail")}},
         {{QStringLiteral("--since"), sinceText, QStringLiteral("--result"), QStringLiteral("pass")},
-         {{}, ParseRecordTime(sinceText), QStringLiteral("pass"), 0}},
-        {{QStringLiteral("--imei"), QStringLiteral("no such")}, {QStringLiteral("no such"), {}, {}, 0}},
+         RecordFilter{.since = ParseRecordTime(sinceText), .result = QStringLiteral("pass")}},
+        {{QStringLiteral("--imei"), QStringLiteral("no such")}, RecordFilter{.imei = QStringLiteral("no such")}},
     };
     for (const auto &c : cases) {
         const QList<StationRecord> expected = all(c.filter);

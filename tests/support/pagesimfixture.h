@@ -42,6 +42,10 @@ protected:
             return;
         page.Create(Parent == PageParent::Host ? &host : nullptr);
         page.EnableButtons(1);
+        // The values a test sets count as the tracker's: a Save sends them
+        // without the question about values never read (test_gui_notread
+        // covers that question).
+        page.MarkAllRead();
     }
     void TearDown() override
     {
