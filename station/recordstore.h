@@ -39,15 +39,17 @@ struct StationRecord {
 };
 
 struct RecordFilter {
-    QString imei;           // exact
-    QDateTime since;        // started at or after (invalid: any)
-    QString result;         // "pass", "fail", "interrupted" or empty
+    // Every member has an initializer, so a filter can name just the
+    // members it sets (RecordFilter{.result = "fail"}).
+    QString imei{};         // exact
+    QDateTime since{};      // started at or after (invalid: any)
+    QString result{};       // "pass", "fail", "interrupted" or empty
     int limit = 0;          // 0: all
     // Keyed paging: the walk in the other order (oldest first), and only the
     // records after (started, id) in the walk's order (afterStarted invalid:
     // from the walk's start).
     bool oldestFirst = false;
-    QDateTime afterStarted;
+    QDateTime afterStarted{};
     qint64 afterId = 0;
     qint64 offset = 0;      // rows skipped first (with a limit only)
 };
