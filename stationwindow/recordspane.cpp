@@ -275,6 +275,7 @@ CRecordsPane::CRecordsPane(QWidget *parent) : QWidget(parent)
     m_since->setPlaceholderText(QStringLiteral("Since (2026-12-15 or 2026-12-15T10:00, %1)").arg(zone));
     m_since->setToolTip(QStringLiteral("Only cycles started at or after this moment, in local time (%1).").arg(zone));
     m_order = new QComboBox(this);
+    m_order->setAccessibleName(tr("Order"));
     m_order->addItem(QStringLiteral("Newest first"), false);
     m_order->addItem(QStringLiteral("Oldest first"), true);
     auto *refresh = new QPushButton(QStringLiteral("Refresh"), this);

@@ -355,7 +355,8 @@ TEST_F(Cli, ReplayNamesAnEchoOtherThanTheLine)
     sim.SetEchoAs({{"#B14,5", "#B14,6"}});
     const Result text = vornctl({QStringLiteral("replay"), path("echo.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(text.status, 0) << "set, in the tracker's own form";
-    EXPECT_EQ(lines(text.out).last(), QStringLiteral("2 out of 2 Command Strings Set"));
+    // Narration goes to standard error when standard output is no terminal.
+    EXPECT_TRUE(lines(text.err).contains(QStringLiteral("2 out of 2 Command Strings Set"))) << text.err.toStdString();
     EXPECT_TRUE(text.err.contains(QStringLiteral("warning: line 2: the tracker answered #B14,6 to #B14,5")))
         << text.err.toStdString();
 
@@ -663,7 +664,7 @@ TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
         {{"diff", path("e.txt"), path("e.txt"), "-q"}, 0, "", ""},
         {{"replay", path("r.txt"), "-p", p, "-q"}, 0, "", ""},
         {{"replay", path("r.txt"), "-p", p, "-q", "--format", "json"}, 0,
-         QStringLiteral("{\"answered\":2,\"event\":\"result\",\"port\":\"%1\",\"sent\":2,\"status\":0,"
+         QStringLiteral("{\"answered\":2,\"echo_differs\":[],\"event\":\"result\",\"port\":\"%1\",\"sent\":2,\"status\":0,"
                         "\"stopped_at_line\":0,\"too_long\":0,\"unterminated_line\":0}\n")
              .arg(p),
          ""},

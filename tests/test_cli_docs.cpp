@@ -298,14 +298,16 @@ TEST(Docs, PackageIsLintianClean)
     EXPECT_EQ(vornctl.out.trimmed(), QStringLiteral("vornctl " VORN_PROJECT_VERSION));
 
     const Output lint = runProgram(QStringLiteral("lintian"), {QStringLiteral("-E"), QStringLiteral("--pedantic"),
-                                                              QStringLiteral("--no-tag-display-limit"), deb});
+                                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb});
     for (const QString &line : lint.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         EXPECT_FALSE(line.startsWith(QLatin1String("E:")) || line.startsWith(QLatin1String("W:"))) << line.toStdString();
 #ifdef VORN_DISTRO_FLAGS_APPLIED
         EXPECT_FALSE(line.contains(QLatin1String("hardening"))) << line.toStdString();
 #endif
     }
-    EXPECT_TRUE(lint.err.trimmed().isEmpty()) << lint.err.toStdString();
+    // Only lintian's own note about running as root may stand there.
+    for (const QString &line : lint.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.contains(QLatin1String("root privileges"))) << line.toStdString();
 }
 
 } // namespace

@@ -300,8 +300,10 @@ QString CPage::GroupName(int button) const
 
 void CPage::reportRead(int read_id, int statusBefore)
 {
-    if (StatusSerial() == statusBefore)
-        ShowStatus(tr("%1 read from the tracker").arg(GroupName(read_id)));
+    // A page shown outside the main window has no title to name.
+    const QString group = GroupName(read_id);
+    if (StatusSerial() == statusBefore && !group.isEmpty())
+        ShowStatus(tr("%1 read from the tracker").arg(group));
 }
 
 QWidget *CPage::Control(int id) const
@@ -362,7 +364,7 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
             handler();
             if (isRead)
                 afterRead(id, m_proto.UnansweredSince(before));
-            if (isRead && m_proto.UnansweredSince(before).isEmpty())
+            if (isRead && m_proto.GetStats().exchanges > before.exchanges && m_proto.UnansweredSince(before).isEmpty())
                 reportRead(id, statusBefore);
             return;
         }
@@ -376,7 +378,7 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         m_proto.SetExchangeObserver({});
         if (isRead)
             afterRead(id, m_proto.UnansweredSince(before));
-        if (isRead && m_proto.UnansweredSince(before).isEmpty())
+        if (isRead && m_proto.GetStats().exchanges > before.exchanges && m_proto.UnansweredSince(before).isEmpty())
             reportRead(id, statusBefore);
     });
     return true;
