@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#ifndef VORN_NO_LIBPQ
 #include <libpq-fe.h>
+#endif
 
 namespace {
 
@@ -85,6 +87,10 @@ bool ParsePgAddress(const QString &target, PgAddress *address, QString *error)
                                      target);
         return false;
     };
+#ifdef VORN_NO_LIBPQ
+    (void)address;
+    return fail(QStringLiteral("PostgreSQL records are not available in this build"));
+#else
     // libpq takes only the lower-case scheme.
     QString uri = normalized(target);
     uri.replace(0, uri.indexOf(QLatin1String("://")), uri.left(uri.indexOf(QLatin1String("://"))).toLower());
@@ -110,6 +116,7 @@ bool ParsePgAddress(const QString &target, PgAddress *address, QString *error)
     if (address)
         *address = out;
     return true;
+#endif
 }
 
 QString RedactPgAddress(const QString &target)
@@ -171,6 +178,7 @@ QString ResolvedPgKey(const QString &target)
     // sets up a session; one that is never polled opens nothing further.
     QString uri = normalized(target);
     uri.replace(0, uri.indexOf(QLatin1String("://")), uri.left(uri.indexOf(QLatin1String("://"))).toLower());
+#ifndef VORN_NO_LIBPQ
     if (PGconn *conn = PQconnectStart(uri.toUtf8().constData())) {
         if (PQconninfoOption *resolved = PQconninfo(conn)) {
             for (const PQconninfoOption *o = resolved; o->keyword; ++o) {
@@ -191,5 +199,6 @@ QString ResolvedPgKey(const QString &target)
         }
         PQfinish(conn);
     }
+#endif
     return QStringLiteral("postgresql://%1@%2:%3/%4").arg(user, host, port, db);
 }

@@ -22,7 +22,11 @@
 #include <sqlite3.h>
 #endif
 
+// Where the build has no libpq (Windows: PostgreSQL records are Linux-only
+// for now) the store reaches no PostgreSQL session of its own.
+#ifndef VORN_NO_LIBPQ
 #include <libpq-fe.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -109,6 +113,7 @@ QString conninfoQuoted(const QString &value)
     return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
+#ifndef VORN_NO_LIBPQ
 PGconn *pgHandle(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
@@ -116,6 +121,7 @@ PGconn *pgHandle(const QSqlDatabase &db)
         return nullptr;
     return *static_cast<PGconn *const *>(handle.constData());
 }
+#endif
 
 } // namespace
 
@@ -232,10 +238,14 @@ public:
     {
         if (!store.m_postgres || !store.m_watch || !QSqlDatabase::contains(store.m_connection))
             return;
+#ifndef VORN_NO_LIBPQ
         if (PGconn *conn = pgHandle(QSqlDatabase::database(store.m_connection, false)); conn && PQsocket(conn) >= 0) {
             store.m_watch->Arm(PQsocket(conn), ms > 0 ? ms : store.m_callLimitMs);
             m_armed = true;
         }
+#else
+        (void)ms;
+#endif
     }
     ~CallLimit()
     {
@@ -385,8 +395,10 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
                     target);
                 return false;
             }
+#ifndef VORN_NO_LIBPQ
             if (PGconn *conn = pgHandle(db))
                 PQsetNoticeProcessor(conn, &CRecordStore::onNotice, this);
+#endif
             // The server's notices ("already exists, skipping") are no news
             // here; a statement the server sits on ends there too.
             CallLimit limit(*this);
