@@ -71,7 +71,8 @@ TEST(CatalogueTextBytes, CheckWarnsAndStillPasses)
     p.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("check"), path});
     const ProcessRun r = FinishProcess(p);
     EXPECT_EQ(r.status, 0) << str(r.err);
-    EXPECT_EQ(QString::fromUtf8(r.rawOut),
+    // Text lines end as the system ends them (CR LF on Windows).
+    EXPECT_EQ(QString::fromUtf8(r.rawOut).replace(QLatin1String("\r\n"), QLatin1String("\n")),
               QStringLiteral("warning: line 2: SMS Header: \"ZÃ¼rich\" holds 2 bytes outside printable ASCII "
                              "(read as Latin-1; as UTF-8 it is \"Zürich\"): the tracker may not show them\n"
                              "utf8.txt: no problems in 2 setting line(s), 1 warning(s)\n"));
