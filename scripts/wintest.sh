@@ -65,7 +65,7 @@ export QT_QPA_PLATFORM=offscreen
 failed=0
 # The test programs have only begun to run under wine: their failures are
 # listed (and named in README) but do not yet fail the stage.
-ctest --test-dir "$dir" -j2 --output-on-failure --timeout 300 || echo "wintest: some tests failed under wine (listed above)"
+ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60 || echo "wintest: some tests failed under wine (listed above)"
 
 # The programs as shipped: from dist, without Qt's folders on any path.
 runs=$dir/runs
