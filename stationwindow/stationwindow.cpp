@@ -5,6 +5,7 @@
 #include "msgbox.h"
 #include "openfolder.h"
 #include "portwatcher.h"
+#include "windowplace.h"
 #include "windowfit.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ const QColor kFailColour(0xf6, 0xc8, 0xc8);
 const QColor kEarlierColour(0xe4, 0xe4, 0xe4);
 // Which run of the station last touched a row (on the Port item).
 constexpr int kRunRole = Qt::UserRole + 1;
-const char kGeometryKey[] = "station/geometry";
+const char kPlaceName[] = "station";
 
 // The ports above, the records below, the user moves the line between:
 // the records get as much room as the ports at first.
@@ -147,7 +148,7 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     // On a narrow screen the records need the width more than the desktop does.
     FitWindowToScreen(this, WindowRoomOnScreen(this).width() < 1200 ? 0.95 : 0.75, 0.75);
     // Where the user left the window last time, if that is still on a screen.
-    restoreGeometry(QSettings().value(QLatin1String(kGeometryKey)).toByteArray());
+    RestoreWindowPlace(this, kPlaceName);
     AssignMnemonics(this);
 
     connect(m_startStop, &QPushButton::clicked, this, [this]() {
@@ -604,6 +605,6 @@ void CStationWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_station->RequestStop();
-    QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
+    RememberWindowPlace(this, kPlaceName);
     event->accept();
 }

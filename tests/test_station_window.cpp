@@ -5,6 +5,7 @@
 #include "recordfill.h"
 #include "stationfixture.h"
 #include "stationwindow.h"
+#include "windowplace.h"
 #include "vorndlg.h"
 
 #include <QAbstractButton>
@@ -628,5 +629,5 @@ TEST_F(StationFixture, WindowPlaceAndSizeAreRemembered)
     }
     CStationWindow again(options());
     EXPECT_EQ(again.geometry(), place);
-    QSettings().remove(QStringLiteral("station/geometry"));
+    QSettings().remove(WindowPlaceKey("station"));
 }

@@ -359,13 +359,20 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         const bool isRead = group && group->read == id;
         const CProtocol::Stats before = m_proto.GetStats();
         const int statusBefore = StatusSerial();
+        // After a Read: mark what went unanswered, and say so in the status
+        // line when the tracker answered everything it was asked.
+        const auto finishRead = [&] {
+            if (!isRead)
+                return;
+            const QStringList unanswered = m_proto.UnansweredSince(before);
+            afterRead(id, unanswered);
+            if (m_proto.GetStats().exchanges > before.exchanges && unanswered.isEmpty())
+                reportRead(id, statusBefore);
+        };
         CBusyScope busy;
         if (requests <= 0) {
             handler();
-            if (isRead)
-                afterRead(id, m_proto.UnansweredSince(before));
-            if (isRead && m_proto.GetStats().exchanges > before.exchanges && m_proto.UnansweredSince(before).isEmpty())
-                reportRead(id, statusBefore);
+            finishRead();
             return;
         }
         // A Read or Save against a silent tracker lasts many seconds; the bar
@@ -376,10 +383,7 @@ bool CPage::BindButton(int id, std::function<void()> handler, int requests)
         m_proto.SetExchangeObserver([&](int) { progress.Show(++done, requests); });
         handler();
         m_proto.SetExchangeObserver({});
-        if (isRead)
-            afterRead(id, m_proto.UnansweredSince(before));
-        if (isRead && m_proto.GetStats().exchanges > before.exchanges && m_proto.UnansweredSince(before).isEmpty())
-            reportRead(id, statusBefore);
+        finishRead();
     });
     return true;
 }
