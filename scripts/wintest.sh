@@ -22,11 +22,30 @@ qt=$cache/qt-6.4.2-mingw-w64-x86_64
 dir=build-win
 mkdir -p "$dir"
 top=$PWD
-export WINEPREFIX=$top/$dir/wineprefix WINEDEBUG=-all WINEARCH=win64
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
+# The wine prefix lives outside the checkout, one per checkout: wine refuses a
+# prefix that does not look owned by the user, which a folder on a shared or
+# id-mapped mount may not. The temporary folder first, the user's cache next.
+key=$(id -u)-$(printf %s "$top" | md5sum | cut -c1-8)
+export WINEDEBUG=-all WINEARCH=win64
+make_prefix() {
+  export WINEPREFIX=$1
+  [[ -f $WINEPREFIX/system.reg ]] && return 0
   echo "wintest: creating the wine prefix $WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  wineboot -i >"$top/$dir/wineboot.log" 2>&1 || true
+  wineserver -w 2>/dev/null || true
+  [[ -f $WINEPREFIX/system.reg ]] && return 0
+  echo "wintest: wine could not make the prefix $WINEPREFIX:" >&2
+  cat "$top/$dir/wineboot.log" >&2
+  ls -ld "$(dirname "$WINEPREFIX")" >&2 || true
+  return 1
+}
+if [[ -n ${VORN_WINEPREFIX:-} ]]; then
+  make_prefix "$VORN_WINEPREFIX"
+else
+  make_prefix "${TMPDIR:-/tmp}/vorn-wine-$key" ||
+    make_prefix "${XDG_CACHE_HOME:-$HOME/.cache}/vorn/wine-$key"
 fi
 
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
