@@ -19,7 +19,7 @@ namespace {
 
 using Output = ProcessRun;
 
-Output runProgram(const QString &program, const QStringList &args)
+Output runProgram(const QString &program, const QStringList &args, int timeoutMs = 60000)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -28,7 +28,7 @@ Output runProgram(const QString &program, const QStringList &args)
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
     p.setProcessEnvironment(env);
     p.start(program, args);
-    return FinishProcess(p);
+    return FinishProcess(p, timeoutMs);
 }
 
 TEST(Docs, ManPagesRenderAndNameEveryOption)
@@ -272,6 +272,10 @@ TEST(Docs, DesktopEntriesClaimOnlyTheirOwnType)
     }
 }
 
+// Packing and lintian each take a minute or more on a busy machine; the test's
+// own ctest timeout is raised to match (tests/CMakeLists.txt).
+constexpr int kPackagingTimeoutMs = 240000;
+
 // The .deb as cpack builds it: lintian (every tag, pedantic ones included)
 // finds no error or warning, and, built with the distribution's flags, no
 // hardening tag; its version is the project's, as the programs say.
@@ -286,7 +290,8 @@ TEST(Docs, PackageIsLintianClean)
     const Output pack = runProgram(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"),
                                                             QStringLiteral("--config"),
                                                             QStringLiteral(VORN_BUILD_DIR "/CPackConfig.cmake"),
-                                                            QStringLiteral("-B"), out.path()});
+                                                            QStringLiteral("-B"), out.path()},
+                                    kPackagingTimeoutMs);
     ASSERT_EQ(pack.status, 0) << pack.out.toStdString() << pack.err.toStdString();
     const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")});
     ASSERT_EQ(debs.size(), 1);
@@ -298,7 +303,8 @@ TEST(Docs, PackageIsLintianClean)
     EXPECT_EQ(vornctl.out.trimmed(), QStringLiteral("vornctl " VORN_PROJECT_VERSION));
 
     const Output lint = runProgram(QStringLiteral("lintian"), {QStringLiteral("-E"), QStringLiteral("--pedantic"),
-                                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb});
+                                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb},
+                                   kPackagingTimeoutMs);
     for (const QString &line : lint.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         EXPECT_FALSE(line.startsWith(QLatin1String("E:")) || line.startsWith(QLatin1String("W:"))) << line.toStdString();
 #ifdef VORN_DISTRO_FLAGS_APPLIED
