@@ -54,6 +54,13 @@ sed -e "s|@WINEPREFIX@|$WINEPREFIX|" -e "s|@WINEPATH@|$(winpath "$qt/bin" | sed 
     scripts/winerun.sh.in > "$dir/winerun.sh"
 chmod +x "$dir/winerun.sh"
 
+# One wine server for the whole stage, started before the build with no
+# standard streams of ours: test discovery runs every test program under
+# wine, and a server that one of them started would hold that run's output
+# pipe open (CMake waits for it) for as long as other programs keep it alive.
+wineserver -p </dev/null >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
 source scripts/ccache.sh
 cmake -G Ninja -S . -B "$dir" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -77,9 +84,6 @@ cp "$qt/plugins/sqldrivers/qsqlite.dll" "$dist/sqldrivers/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
 ((run_tests)) || exit 0
 
-# One wine server for the whole stage (each program would start its own).
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
 export QT_QPA_PLATFORM=offscreen
 failed=0
 # The test programs have only begun to run under wine: their failures are
