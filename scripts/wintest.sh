@@ -60,6 +60,13 @@ chmod +x "$dir/winerun.sh"
 # pipe open (CMake waits for it) for as long as other programs keep it alive.
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# The first program a new server runs also starts wine's own services and
+# desktop, which on a busy machine took more than the minute a test is given
+# (the first test program, listed or run, ended by the time-out). Start them
+# here, once, with time to spare.
+t0=$SECONDS
+timeout 300 wine cmd /c exit </dev/null >/dev/null 2>&1 || echo "wintest: wine's first start did not end well (status $?)"
+echo "wintest: wine's services started in $((SECONDS - t0)) s"
 
 source scripts/ccache.sh
 cmake -G Ninja -S . -B "$dir" \
