@@ -863,11 +863,11 @@ Der Ordner ist %1</translation>
     </message>
     <message>
         <source>Export Setting</source>
-        <translation>Einstellungen exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Import Setting</source>
-        <translation>Einstellungen importieren</translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Save</source>
@@ -997,11 +997,11 @@ Der Ordner ist %1</translation>
     </message>
     <message>
         <source>Move/Stop Sensitivity, [0,100]</source>
-        <translation>Bewegung/Stillstand-Empfindlichkeit, [0,100]</translation>
+        <translation>Bewegung/Stillstand, [0,100]</translation>
     </message>
     <message>
         <source>Reset-on-Motion Sensitivity</source>
-        <translation>Empfindlichkeit für Rücksetzen bei Bewegung</translation>
+        <translation>Rücksetzen bei Bewegung</translation>
     </message>
     <message>
         <source>Read</source>
