@@ -161,7 +161,7 @@
         <translation>Wählen Sie ein Protokoll, um es vollständig zu sehen.</translation>
     </message>
     <message>
-        <source>Cannot read the date '%1': use 2026-12-15 or 2026-12-15T10:00 (local time).</source>
+        <source>Cannot read the date &apos;%1&apos;: use 2026-12-15 or 2026-12-15T10:00 (local time).</source>
         <translation>Das Datum „%1“ ist nicht lesbar: verwenden Sie 2026-12-15 oder 2026-12-15T10:00 (Ortszeit).</translation>
     </message>
     <message>
@@ -412,7 +412,9 @@
     <message numerus="yes">
         <source>Compared with the tracker: %n difference(s)</source>
         <translation>
-            <numerusform>Mit dem Tracker verglichen: %n Unterschied</numerusform><numerusform>Mit dem Tracker verglichen: %n Unterschiede</numerusform></translation>
+            <numerusform>Mit dem Tracker verglichen: %n Unterschied</numerusform>
+            <numerusform>Mit dem Tracker verglichen: %n Unterschiede</numerusform>
+        </translation>
     </message>
     <message>
         <source>this file</source>
@@ -443,7 +445,7 @@
         <translation>Einstellungsdatei</translation>
     </message>
     <message>
-        <source>Open the tracker's port in the main window first</source>
+        <source>Open the tracker&apos;s port in the main window first</source>
         <translation>Öffnen Sie zuerst den Port des Trackers im Hauptfenster</translation>
     </message>
 </context>
@@ -530,11 +532,11 @@
         <translation>Bestanden: %1   Fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <source>%1 and the system's USB serial adapters</source>
+        <source>%1 and the system&apos;s USB serial adapters</source>
         <translation>%1 und die USB-Seriell-Adapter des Systems</translation>
     </message>
     <message>
-        <source>Port patterns to watch, separated by ";" (for example /dev/ttyUSB*)</source>
+        <source>Port patterns to watch, separated by &quot;;&quot; (for example /dev/ttyUSB*)</source>
         <translation>Zu beobachtende Port-Muster, getrennt durch „;“ (zum Beispiel /dev/ttyUSB*)</translation>
     </message>
     <message>
@@ -596,7 +598,7 @@ Kein Tracker wurde verändert.</translation>
         <translation>Anhalten</translation>
     </message>
     <message>
-        <source> and the system's USB serial adapters</source>
+        <source> and the system&apos;s USB serial adapters</source>
         <translation> und die USB-Seriell-Adapter des Systems</translation>
     </message>
     <message>
@@ -648,7 +650,7 @@ Kein Tracker wurde verändert.</translation>
         <translation>Schon beim Start der Station vorhanden: nur nach dem Start eingesteckte Tracker werden übernommen. Stecken Sie ihn erneut ein, um ihn einzurichten.</translation>
     </message>
     <message>
-        <source>%1 tracker(s) are being written. Stop them%2? Their records will say "interrupted".</source>
+        <source>%1 tracker(s) are being written. Stop them%2? Their records will say &quot;interrupted&quot;.</source>
         <translation>%1 Tracker werden gerade beschrieben. Anhalten%2? Ihre Protokolle lauten dann „abgebrochen“.</translation>
     </message>
     <message>
@@ -1091,7 +1093,7 @@ Der Ordner ist %1</translation>
         <translation>#1/#2/#3: SMS/Gespräch/Mithören an SOS #1/#2/#3</translation>
     </message>
     <message>
-        <source>Switch to "Phone Call" Page to Set SOS #1/#2/#3</source>
+        <source>Switch to &quot;Phone Call&quot; Page to Set SOS #1/#2/#3</source>
         <translation>SOS #1/#2/#3 auf der Seite „Telefonanruf“ einstellen</translation>
     </message>
     <message>
