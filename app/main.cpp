@@ -7,6 +7,7 @@
 #include "protocol.h"
 #include "demotracker.h"
 #include "stationwindow.h"
+#include "translations.h"
 #include "vorndlg.h"
 
 #include <QApplication>
@@ -56,7 +57,12 @@ int main(int argc, char **argv)
                                      QStringLiteral("Start a simulated tracker and list its port first."));
     const QCommandLineOption stationOpt(QStringLiteral("station"),
                                         QStringLiteral("Open the provisioning station window only."));
-    parser.addOptions({portOpt, baudOpt, demoOpt, stationOpt});
+    const QCommandLineOption languageOpt(
+        QStringLiteral("language"),
+        QStringLiteral("Show the windows in this language (%1, or en); by default the system's.")
+            .arg(AvailableTranslations().join(QStringLiteral(", "))),
+        QStringLiteral("LANG"));
+    parser.addOptions({portOpt, baudOpt, demoOpt, stationOpt, languageOpt});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Setting files to open in Setting File windows."),
                                  QStringLiteral("[FILE...]"));
     parser.addHelpOption();
@@ -80,6 +86,9 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    // The windows speak the user's language where vorn has it (LANGUAGE,
+    // LC_ALL, LC_MESSAGES, LANG; --language before them all).
+    InstallTranslations(TranslationLocale(parser.value(languageOpt)));
     if (parser.isSet(stationOpt)) {
         CStationWindow window;
         window.show();

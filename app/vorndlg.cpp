@@ -46,7 +46,14 @@ CProtocol theProtocol;
 namespace {
 // Tab index -> title; the page behind each index is PageAt().
 const char *const kTabTitles[] = {
-    "GPRS", "Main Parameter", "Phone Call", "Fall Detection", "SMS Header", "Geo Fence", "Alarm Action", "System Info",
+    QT_TRANSLATE_NOOP("CvornDlg", "GPRS"),
+    QT_TRANSLATE_NOOP("CvornDlg", "Main Parameter"),
+    QT_TRANSLATE_NOOP("CvornDlg", "Phone Call"),
+    QT_TRANSLATE_NOOP("CvornDlg", "Fall Detection"),
+    QT_TRANSLATE_NOOP("CvornDlg", "SMS Header"),
+    QT_TRANSLATE_NOOP("CvornDlg", "Geo Fence"),
+    QT_TRANSLATE_NOOP("CvornDlg", "Alarm Action"),
+    QT_TRANSLATE_NOOP("CvornDlg", "System Info"),
 };
 
 // What the batch functions tell the user, on this window: status line and
@@ -194,7 +201,7 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
 
     // Tab titles.
     for (const char *title : kTabTitles)
-        m_tab->Bar()->addTab(QString::fromLatin1(title));
+        m_tab->Bar()->addTab(tr(title));
 
     // Port list, first entry selected; baud list on "9600". A device the
     // system does not list (a pseudo-terminal, rfcomm) can be typed in.
@@ -270,9 +277,8 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
         button->setAutoDefault(false);
         return button;
     };
-    QPushButton *settingFileButton
-        = addButton(QStringLiteral("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14));
-    QPushButton *stationButton = addButton(QStringLiteral("Station..."), "stationButton", m.Rect(15, 3, 50, 14));
+    QPushButton *settingFileButton = addButton(tr("Setting File..."), "settingFileButton", m.Rect(142, 3, 50, 14));
+    QPushButton *stationButton = addButton(tr("Station..."), "stationButton", m.Rect(15, 3, 50, 14));
     connect(settingFileButton, &QPushButton::clicked, this, &CvornDlg::OnSettingFileWindow);
     connect(stationButton, &QPushButton::clicked, this, &CvornDlg::OnStation);
 
@@ -290,7 +296,7 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
             last = w;
     }
 
-    SetStatusText(QStringLiteral("Port Closed"));
+    SetStatusText(tr("Port Closed"));
     m_portList->setFocus();
 }
 
@@ -371,7 +377,7 @@ void CvornDlg::RefreshPorts()
     m_portList->clear();
     for (const QString &port : m_extraPorts) {
         if (m_simulatedPorts.contains(port))
-            m_portList->addItem(port + QStringLiteral(" (simulated tracker)"), port);
+            m_portList->addItem(port + tr(" (simulated tracker)"), port);
         else
             m_portList->addItem(port);
     }
@@ -481,8 +487,8 @@ void CvornDlg::OnOpenClose()
     auto *button = qobject_cast<QAbstractButton *>(Control(1011));
     if (theProtocol.IsPortOpen() == 1) {
         theProtocol.ClosePort();
-        button->setText(QStringLiteral("Open"));
-        SetStatusText(QStringLiteral("Port Closed"));
+        button->setText(tr("Open"));
+        SetStatusText(tr("Port Closed"));
         SwitchPageButtons(0);
         EnableBatchButtons(false, false);
         return;
@@ -495,24 +501,24 @@ void CvornDlg::OnOpenClose()
         const QList<PortHolder> holders = PortHolders(node);
         if (!holders.isEmpty()
             && !AppQuestion(this,
-                            QStringLiteral("%1 is in use by another program: %2.\nOpen it anyway?")
+                            tr("%1 is in use by another program: %2.\nOpen it anyway?")
                                 .arg(port, HoldersText(holders)),
-                            QStringLiteral("Open")))
+                            tr("Open")))
             return;
     }
     const QByteArray name = port.toLocal8Bit();
     if (!theProtocol.OpenPort(name.constData(), rate)) {
         qCDebug(lcDlg, "OpenPort %s: %s", name.constData(), qPrintable(theProtocol.LastOpenError()));
         // The reason on a line of its own: busy, permission or not found.
-        AppMessage(this, QStringLiteral("Failed to open COM port\n")
+        AppMessage(this, tr("Failed to open COM port\n")
                              + DiagnoseOpen(port, theProtocol.LastOpenError()).text);
         return;
     }
     // Whatever the pages show came from another tracker or from nowhere.
     for (CPage *p : m_byTab)
         p->MarkAllNotRead();
-    button->setText(QStringLiteral("Close"));
-    SetStatusText(QStringLiteral("Port Open"));
+    button->setText(tr("Close"));
+    SetStatusText(tr("Port Open"));
     SwitchPageButtons(1);
     // An imported file stays imported: the batch Save is there to write it
     // to one tracker after another.
@@ -538,9 +544,10 @@ void CvornDlg::Wr2File()
     if (sel_file.isEmpty())
         return;
     // The dialog cannot ask: the name it checks lacks the ".txt" added here.
-    const QString replace
-        = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(sel_file).fileName());
-    if (QFileInfo::exists(sel_file) && !AppQuestion(this, replace, QString::fromLatin1(kExportCaption)))
+    const QString replace = tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(sel_file).fileName());
+    // The caption is the export's file dialog's, translated there.
+    if (QFileInfo::exists(sel_file)
+        && !AppQuestion(this, replace, QCoreApplication::translate("SettingFileDialog", kExportCaption)))
         return;
     // The pages refresh through their own widgets, so they show what went
     // into the file, as after their Read buttons.
@@ -576,7 +583,7 @@ void CvornDlg::OnImportSetting()
         return;
     // Also after a cancel: the stored file is still the one Save replays.
     Control(1015)->setEnabled(true);
-    SetStatusText(QStringLiteral("Setting File Selected: ") + QFileInfo(m_settingFile).fileName());
+    SetStatusText(tr("Setting File Selected: ") + QFileInfo(m_settingFile).fileName());
 }
 
 void CvornDlg::PrintFile()
@@ -591,10 +598,10 @@ void CvornDlg::PrintFile()
         if (verdict == ReplayVerdict::Refuse)
             return fb.Message(why);
         if (!FileLooksLikeSettingFile(m_settingFile)) {
-            if (!fb.Question(QStringLiteral("This file does not look like a setting file. Send it anyway?"),
-                             QStringLiteral("Import Setting")))
+            if (!fb.Question(tr("This file does not look like a setting file. Send it anyway?"),
+                             tr("Import Setting")))
                 return;
-        } else if (verdict == ReplayVerdict::Ask && !fb.Question(why, QStringLiteral("Import Setting"))) {
+        } else if (verdict == ReplayVerdict::Ask && !fb.Question(why, tr("Import Setting"))) {
             return;
         }
     }

@@ -3,6 +3,7 @@
 #include "settingline.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -35,13 +36,24 @@ public:
     QList<QCheckBox *> boxes;
 };
 
-const QStringList kDays = {QStringLiteral("Mon"), QStringLiteral("Tue"), QStringLiteral("Wed"), QStringLiteral("Thu"),
-                           QStringLiteral("Fri"), QStringLiteral("Sat"), QStringLiteral("Sun")};
+const char *const kDays[] = {
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Mon"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Tue"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Wed"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Thu"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Fri"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Sat"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Sun"),
+};
 
 QStringList names(const FieldDef &f)
 {
-    if (f.kind == FieldKind::WeekDays)
-        return kDays;
+    if (f.kind == FieldKind::WeekDays) {
+        QStringList days;
+        for (const char *day : kDays)
+            days << QCoreApplication::translate("CFieldDelegate", day);
+        return days;
+    }
     QStringList out;
     for (const auto &c : f.choices)
         out << c.second;

@@ -382,7 +382,7 @@ void CSettingFileWindow::fillTree(QTreeWidget *tree, const QList<QByteArray> &li
         if (!d.problems.isEmpty() || !d.warnings.isEmpty()) {
             QStringList tips = d.problems;
             for (const QString &w : d.warnings)
-                tips << QStringLiteral("warning: ") + w;
+                tips << tr("warning: ") + w;
             row->setText(ColProblem, tips.join(QStringLiteral("; ")));
             for (int c = 0; c < ColCount; ++c) {
                 row->setBackground(c, d.problems.isEmpty() ? kWarning : kProblem);
@@ -403,7 +403,7 @@ void CSettingFileWindow::fillTree(QTreeWidget *tree, const QList<QByteArray> &li
             for (const QString &w : d.warnings) {
                 if (w.startsWith(f.name + QStringLiteral(": "))) {
                     child->setBackground(ColValue, kWarning);
-                    child->setToolTip(ColValue, QStringLiteral("warning: ") + w);
+                    child->setToolTip(ColValue, tr("warning: ") + w);
                 }
             }
             for (const QString &p : d.problems) {

@@ -1,5 +1,7 @@
 #include "dlgtemplate.h"
 
+#include "translations.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -177,5 +179,14 @@ bool LoadDlgTemplate(int id, DlgTemplate &out, QString *error)
         return false;
     if (out.id != id)
         return fail(error, QStringLiteral("dialog template %1 says it is %2").arg(id).arg(out.id));
+    // The texts as the user reads them: each template is a translation
+    // context of its own ("dialog 129"), so one word may read differently
+    // on two pages.
+    out.caption = TemplateText(id, out.caption);
+    for (DlgControl &c : out.controls) {
+        c.text = TemplateText(id, c.text);
+        for (QString &item : c.items)
+            item = TemplateText(id, item);
+    }
     return true;
 }

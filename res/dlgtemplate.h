@@ -88,7 +88,7 @@ struct DlgTemplate {
 // a template: bad JSON, a missing or mistyped field, an unknown kind, a
 // negative size, or the same id twice.
 bool ParseDlgTemplate(const QByteArray &json, DlgTemplate &out, QString *error = nullptr);
-// Loads ":/vorn/dialogs/<id>.json".
+// Loads ":/vorn/dialogs/<id>.json", its texts translated (translations.h).
 bool LoadDlgTemplate(int id, DlgTemplate &out, QString *error = nullptr);
 // Kind name as written in the files ("combo_dropdown_list"), and back.
 QString CtlKindName(CtlKind kind);

@@ -251,10 +251,11 @@ QVariant CRecordsModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == ColStarted)
-        return QStringLiteral("Started (%1)").arg(LocalZoneText().section(QLatin1Char(','), 0, 0));
-    static const char *const kTitles[Columns] = {"Started", "Port", "IMEI", "SN", "Firmware", "Result", "Reason",
-                                                 "Operator"};
-    return section >= 0 && section < Columns ? QString::fromLatin1(kTitles[section]) : QVariant();
+        return tr("Started (%1)").arg(LocalZoneText().section(QLatin1Char(','), 0, 0));
+    static const char *const kTitles[Columns] = {
+        QT_TR_NOOP("Started"), QT_TR_NOOP("Port"), QT_TR_NOOP("IMEI"), QT_TR_NOOP("SN"),
+        QT_TR_NOOP("Firmware"), QT_TR_NOOP("Result"), QT_TR_NOOP("Reason"), QT_TR_NOOP("Operator")};
+    return section >= 0 && section < Columns ? tr(kTitles[section]) : QVariant();
 }
 
 CRecordsPane::CRecordsPane(QWidget *parent) : QWidget(parent)
@@ -263,23 +264,24 @@ CRecordsPane::CRecordsPane(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *filters = new QHBoxLayout;
     m_imei = new QLineEdit(this);
-    m_imei->setPlaceholderText(QStringLiteral("IMEI (exact)"));
-    m_imei->setToolTip(QStringLiteral("Only the records of this IMEI: all its digits, matched exactly."));
+    m_imei->setPlaceholderText(tr("IMEI (exact)"));
+    m_imei->setToolTip(tr("Only the records of this IMEI: all its digits, matched exactly."));
     m_result = new QComboBox(this);
     m_result->setAccessibleName(tr("Result"));
-    m_result->addItem(QStringLiteral("All results"), QString());
-    for (const char *r : {"pass", "fail", "interrupted"})
-        m_result->addItem(QString::fromLatin1(r), QString::fromLatin1(r));
+    m_result->addItem(tr("All results"), QString());
+    // Shown in the user's language; the filter takes the stored word.
+    for (const char *r : {QT_TR_NOOP("pass"), QT_TR_NOOP("fail"), QT_TR_NOOP("interrupted")})
+        m_result->addItem(tr(r), QString::fromLatin1(r));
     m_since = new QLineEdit(this);
     const QString zone = CRecordsModel::LocalZoneText();
-    m_since->setPlaceholderText(QStringLiteral("Since (2026-12-15 or 2026-12-15T10:00, %1)").arg(zone));
-    m_since->setToolTip(QStringLiteral("Only cycles started at or after this moment, in local time (%1).").arg(zone));
+    m_since->setPlaceholderText(tr("Since (2026-12-15 or 2026-12-15T10:00, %1)").arg(zone));
+    m_since->setToolTip(tr("Only cycles started at or after this moment, in local time (%1).").arg(zone));
     m_order = new QComboBox(this);
     m_order->setAccessibleName(tr("Order"));
-    m_order->addItem(QStringLiteral("Newest first"), false);
-    m_order->addItem(QStringLiteral("Oldest first"), true);
-    auto *refresh = new QPushButton(QStringLiteral("Refresh"), this);
-    auto *exportCsv = new QPushButton(QStringLiteral("Export CSV..."), this);
+    m_order->addItem(tr("Newest first"), false);
+    m_order->addItem(tr("Oldest first"), true);
+    auto *refresh = new QPushButton(tr("Refresh"), this);
+    auto *exportCsv = new QPushButton(tr("Export CSV..."), this);
     filters->addWidget(m_imei, 2);
     filters->addWidget(m_result);
     filters->addWidget(m_since, 3);
@@ -327,7 +329,7 @@ CRecordsPane::CRecordsPane(QWidget *parent) : QWidget(parent)
 
     m_detail = new QPlainTextEdit(this);
     m_detail->setReadOnly(true);
-    m_detail->setPlaceholderText(QStringLiteral("Select a record to see it whole."));
+    m_detail->setPlaceholderText(tr("Select a record to see it whole."));
     m_detail->setMinimumHeight(2 * fm.lineSpacing());
     auto *split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("recordsSplitter"));
@@ -374,7 +376,7 @@ bool CRecordsPane::Filter(RecordFilter &filter) const
     if (!since.isEmpty()) {
         filter.since = ParseLocalTime(since);
         if (!filter.since.isValid()) {
-            m_status->setText(QStringLiteral("Cannot read the date '%1': use 2026-12-15 or 2026-12-15T10:00 (local time).")
+            m_status->setText(tr("Cannot read the date '%1': use 2026-12-15 or 2026-12-15T10:00 (local time).")
                                   .arg(since));
             m_status->show();
             return false;
@@ -413,28 +415,28 @@ void CRecordsPane::refreshAgain()
     m_model->Reload(m_target, f);
     showStatus(m_model->Error());
     const qint64 n = m_model->Matches();
-    QString text = n == 1 ? QStringLiteral("1 record matches") : QStringLiteral("%1 records match").arg(QLocale().toString(n));
+    QString text = n == 1 ? tr("1 record matches") : tr("%1 records match").arg(QLocale().toString(n));
     if (f.since.isValid())
-        text += QStringLiteral(", started since %1 %2").arg(CRecordsModel::LocalTimeText(f.since),
-                                                            f.since.toLocalTime().timeZoneAbbreviation());
-    m_matches->setText(text + QStringLiteral(" (exact count)"));
+        text += tr(", started since %1 %2")
+                    .arg(CRecordsModel::LocalTimeText(f.since), f.since.toLocalTime().timeZoneAbbreviation());
+    m_matches->setText(text + tr(" (exact count)"));
 }
 QString CRecordsPane::DetailText(const StationRecord &r)
 {
     QStringList lines = {
-        QStringLiteral("Result: %1").arg(r.result),
-        QStringLiteral("Reason: %1").arg(r.reason.isEmpty() ? QStringLiteral("-") : r.reason),
-        QStringLiteral("Started: %1   Ended: %2").arg(RecordTimeText(r.started), RecordTimeText(r.ended)),
-        QStringLiteral("Port: %1   Host: %2   Operator: %3").arg(r.port, r.host, r.operatorName),
-        QStringLiteral("IMEI: %1   SN: %2").arg(r.imei, r.sn),
-        QStringLiteral("Firmware: %1   Hardware: %2   Battery: %3").arg(r.firmware, r.hardware, r.battery),
-        QStringLiteral("Plan: %1 (SHA-256 %2)").arg(r.planName, r.planSha256),
-        QStringLiteral("Values row SHA-256: %1").arg(r.valuesSha256.isEmpty() ? QStringLiteral("none") : r.valuesSha256),
-        QStringLiteral("Unanswered requests: %1").arg(r.unanswered),
-        QStringLiteral("Backup: %1").arg(r.backupPath.isEmpty() ? QStringLiteral("none") : r.backupPath),
+        tr("Result: %1").arg(r.result),
+        tr("Reason: %1").arg(r.reason.isEmpty() ? QStringLiteral("-") : r.reason),
+        tr("Started: %1   Ended: %2").arg(RecordTimeText(r.started), RecordTimeText(r.ended)),
+        tr("Port: %1   Host: %2   Operator: %3").arg(r.port, r.host, r.operatorName),
+        tr("IMEI: %1   SN: %2").arg(r.imei, r.sn),
+        tr("Firmware: %1   Hardware: %2   Battery: %3").arg(r.firmware, r.hardware, r.battery),
+        tr("Plan: %1 (SHA-256 %2)").arg(r.planName, r.planSha256),
+        tr("Values row SHA-256: %1").arg(r.valuesSha256.isEmpty() ? tr("none") : r.valuesSha256),
+        tr("Unanswered requests: %1").arg(r.unanswered),
+        tr("Backup: %1").arg(r.backupPath.isEmpty() ? tr("none") : r.backupPath),
     };
     if (!r.differences.isEmpty()) {
-        lines << QStringLiteral("Differences:");
+        lines << tr("Differences:");
         for (const QString &d : r.differences)
             lines << QStringLiteral("  ") + d;
     }
@@ -463,7 +465,7 @@ bool CRecordsPane::ExportCsv(const QString &chosen)
     QSaveFile file(path);
     bool ok = Filter(f);
     if (!ok)
-        why = QStringLiteral("the since date cannot be read");
+        why = tr("the since date cannot be read");
     ok = ok && store.Open(m_target, &why);
     const qint64 total = ok ? std::max<qint64>(0, store.Count(f, nullptr)) : 0;
     std::unique_ptr<CRecordCursor> cursor = ok ? store.Cursor(f, &why) : nullptr;
@@ -473,7 +475,7 @@ bool CRecordsPane::ExportCsv(const QString &chosen)
     if (ok) {
         // Modal to this window only; setValue lets the window draw and the
         // Cancel button work between steps.
-        QProgressDialog progress(QStringLiteral("Writing the records to %1...").arg(shown), QStringLiteral("Cancel"), 0,
+        QProgressDialog progress(tr("Writing the records to %1...").arg(shown), tr("Cancel"), 0,
                                  int(std::min<qint64>(total, std::numeric_limits<int>::max())), this);
         progress.setWindowTitle(window()->windowTitle());
         progress.setWindowModality(Qt::WindowModal);
@@ -505,24 +507,24 @@ bool CRecordsPane::ExportCsv(const QString &chosen)
     cursor.reset();
     if (canceled) {
         file.cancelWriting();
-        showStatus(QStringLiteral("Export canceled: %1 not written").arg(shown));
+        showStatus(tr("Export canceled: %1 not written").arg(shown));
         return false;
     }
     if (!ok) {
         if (why.isEmpty())
             why = file.errorString();
         showStatus(QString());
-        QMessageBox::warning(this, window()->windowTitle(), QStringLiteral("Cannot write %1: %2").arg(shown, why));
+        QMessageBox::warning(this, window()->windowTitle(), tr("Cannot write %1: %2").arg(shown, why));
         return false;
     }
-    showStatus(QStringLiteral("%1 records written to %2").arg(written).arg(shown));
+    showStatus(tr("%1 records written to %2").arg(written).arg(shown));
     return true;
 }
 
 void CRecordsPane::chooseExport()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export the records"), QString(),
-                                                      QStringLiteral("CSV(*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export the records"), QString(),
+                                                      tr("CSV(*.csv)"));
     if (!path.isEmpty())
         ExportCsv(path);
 }

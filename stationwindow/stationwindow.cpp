@@ -71,34 +71,34 @@ QTableWidgetItem *item(const QString &text)
 CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     : QWidget(parent, Qt::Window), m_defaults(defaults), m_station(new CStation(this))
 {
-    setWindowTitle(QStringLiteral("vorn Station"));
+    setWindowTitle(tr("vorn Station"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto *files = new QGroupBox(QStringLiteral("Plan"), this);
+    auto *files = new QGroupBox(tr("Plan"), this);
     auto *form = new QFormLayout(files);
     auto fileRow = [this, form](const QString &label, QLineEdit *&edit, void (CStationWindow::*choose)()) {
         auto *row = new QHBoxLayout;
         edit = new QLineEdit(this);
-        auto *browse = new QPushButton(QStringLiteral("Choose..."), this);
+        auto *browse = new QPushButton(tr("Choose..."), this);
         row->addWidget(edit);
         row->addWidget(browse);
         form->addRow(label, row);
         connect(browse, &QPushButton::clicked, this, choose);
     };
-    fileRow(QStringLiteral("Setting file:"), m_plan, &CStationWindow::choosePlan);
-    fileRow(QStringLiteral("Values (CSV):"), m_values, &CStationWindow::chooseValues);
+    fileRow(tr("Setting file:"), m_plan, &CStationWindow::choosePlan);
+    fileRow(tr("Values (CSV):"), m_values, &CStationWindow::chooseValues);
     m_plan->setText(defaults.planPath);
     m_values->setText(defaults.valuesPath);
-    m_values->setPlaceholderText(QStringLiteral("none: every tracker gets the same lines"));
+    m_values->setPlaceholderText(tr("none: every tracker gets the same lines"));
     auto *controls = new QHBoxLayout;
     m_baud = new QComboBox(this);
     for (int rate : BaudRates::kRates)
         m_baud->addItem(QString::number(rate), rate);
     m_baud->setCurrentText(QString::number(defaults.baud));
-    m_startStop = new QPushButton(QStringLiteral("Start"), this);
+    m_startStop = new QPushButton(tr("Start"), this);
     m_startStop->setObjectName(QStringLiteral("startStop"));
     m_counters = new QLabel(this);
-    controls->addWidget(new QLabel(QStringLiteral("Rate:"), this));
+    controls->addWidget(new QLabel(tr("Rate:"), this));
     controls->addWidget(m_baud);
     controls->addWidget(m_startStop);
     controls->addStretch();
@@ -108,9 +108,9 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     QGroupBox *settings = buildSettings();
 
     m_ports = new QTableWidget(0, PortColumns, this);
-    m_ports->setHorizontalHeaderLabels({QStringLiteral("Port"), QStringLiteral("State"), QStringLiteral("IMEI"),
-                                        QStringLiteral("SN"), QStringLiteral("Firmware"), QStringLiteral("Progress"),
-                                        QStringLiteral("Result"), QStringLiteral("Time")});
+    m_ports->setHorizontalHeaderLabels({tr("Port"), tr("State"), tr("IMEI"),
+                                        tr("SN"), tr("Firmware"), tr("Progress"),
+                                        tr("Result"), tr("Time")});
     // Every column as wide as what it shows (an IMEI whole, a port name on
     // one line); the result takes the rest.
     m_ports->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -124,7 +124,7 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
                               4 * m_ports->verticalHeader()->defaultSectionSize() + 2 * m_ports->frameWidth() +
                               m_ports->horizontalScrollBar()->sizeHint().height());
 
-    auto *recordsBox = new QGroupBox(QStringLiteral("Records"), this);
+    auto *recordsBox = new QGroupBox(tr("Records"), this);
     auto *recordsLayout = new QVBoxLayout(recordsBox);
     m_recordsPane = new CRecordsPane(recordsBox);
     recordsLayout->addWidget(m_recordsPane);
@@ -137,8 +137,8 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
         tabs->setObjectName(QStringLiteral("settingsTabs"));
         files->setTitle(QString());
         settings->setTitle(QString());
-        tabs->addTab(files, QStringLiteral("Plan"));
-        tabs->addTab(settings, QStringLiteral("Station"));
+        tabs->addTab(files, tr("Plan"));
+        tabs->addTab(settings, tr("Station"));
         layout->addWidget(tabs);
     } else {
         layout->addWidget(files);
@@ -163,7 +163,7 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     connect(m_station, &CStation::portAppeared, this, &CStationWindow::onAppeared);
     connect(m_station, &CStation::portGone, this, [this](const QString &port) {
         const int row = rowFor(port);
-        setState(row, QStringLiteral("unplugged"));
+        setState(row, tr("unplugged"));
     });
     connect(m_station, &CStation::error, this, [this](const QString &text) {
         // An outage stays in sight after its message box is gone, until the
@@ -200,34 +200,34 @@ QString CStationWindow::CountersText() const
 
 void CStationWindow::updateCounters()
 {
-    m_counters->setText(QStringLiteral("Passed: %1   Failed: %2").arg(m_station->Passed()).arg(m_station->Failed()));
+    m_counters->setText(tr("Passed: %1   Failed: %2").arg(m_station->Passed()).arg(m_station->Failed()));
 }
 
 QGroupBox *CStationWindow::buildSettings()
 {
-    auto *box = new QGroupBox(QStringLiteral("Station"), this);
+    auto *box = new QGroupBox(tr("Station"), this);
     auto *form = new QFormLayout(box);
     m_watch = new QLineEdit(this);
-    m_watch->setPlaceholderText(QStringLiteral("%1 and the system's USB serial adapters")
+    m_watch->setPlaceholderText(tr("%1 and the system's USB serial adapters")
                                     .arg(CPortWatcher::DefaultGlobs().join(QStringLiteral("; "))));
-    m_watch->setToolTip(QStringLiteral("Port patterns to watch, separated by \";\" (for example /dev/ttyUSB*)"));
+    m_watch->setToolTip(tr("Port patterns to watch, separated by \";\" (for example /dev/ttyUSB*)"));
     // Patterns given to the window win over the ones last used.
     const QStringList globs = m_defaults.watchGlobs.isEmpty()
         ? QSettings().value(QLatin1String(kWatchKey)).toStringList()
         : m_defaults.watchGlobs;
     m_watch->setText(globs.join(QStringLiteral("; ")));
-    form->addRow(QStringLiteral("Watch ports:"), m_watch);
+    form->addRow(tr("Watch ports:"), m_watch);
 
-    form->addRow(QStringLiteral("Records:"), m_db = new QLabel(this));
+    form->addRow(tr("Records:"), m_db = new QLabel(this));
     m_db->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_db->setText(m_defaults.db.isEmpty() ? CRecordStore::DefaultDatabasePath() : m_defaults.db);
 
     auto *backupRow = new QHBoxLayout;
-    m_backup = new QCheckBox(QStringLiteral("Back up each tracker first, into"), this);
+    m_backup = new QCheckBox(tr("Back up each tracker first, into"), this);
     m_backup->setChecked(m_defaults.backup);
     m_backupDir = new QLineEdit(this);
     m_backupDir->setText(m_defaults.backupDir.isEmpty() ? CStation::DefaultBackupDir() : m_defaults.backupDir);
-    auto *openDir = new QPushButton(QStringLiteral("Open Folder"), this);
+    auto *openDir = new QPushButton(tr("Open Folder"), this);
     openDir->setObjectName(QStringLiteral("openBackupFolder"));
     connect(openDir, &QPushButton::clicked, this, &CStationWindow::openBackupFolder);
     connect(m_backup, &QCheckBox::toggled, m_backupDir, &QWidget::setEnabled);
@@ -235,22 +235,22 @@ QGroupBox *CStationWindow::buildSettings()
     backupRow->addWidget(m_backup);
     backupRow->addWidget(m_backupDir, 1);
     backupRow->addWidget(openDir);
-    form->addRow(QStringLiteral("Backups:"), backupRow);
+    form->addRow(tr("Backups:"), backupRow);
 
     auto *limits = new QHBoxLayout;
-    m_newOnly = new QCheckBox(QStringLiteral("Only trackers plugged in after Start"), this);
+    m_newOnly = new QCheckBox(tr("Only trackers plugged in after Start"), this);
     m_newOnly->setChecked(m_defaults.newOnly);
     m_max = new QSpinBox(this);
     m_max->setRange(0, 100000);
-    m_max->setSpecialValueText(QStringLiteral("no limit"));
+    m_max->setSpecialValueText(tr("no limit"));
     m_max->setValue(std::max(0, m_defaults.max));
     limits->addWidget(m_newOnly);
     limits->addSpacing(16);
-    limits->addWidget(new QLabel(QStringLiteral("Stop after"), this));
+    limits->addWidget(new QLabel(tr("Stop after"), this));
     limits->addWidget(m_max);
-    limits->addWidget(new QLabel(QStringLiteral("trackers"), this));
+    limits->addWidget(new QLabel(tr("trackers"), this));
     limits->addStretch();
-    form->addRow(QStringLiteral("Limits:"), limits);
+    form->addRow(tr("Limits:"), limits);
 
     m_watching = new QLabel(this);
     m_watching->setWordWrap(true);
@@ -321,7 +321,7 @@ void CStationWindow::openBackupFolder()
     const QString dir = m_backupDir->text().trimmed();
     if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
         QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("The folder %1 does not exist yet: the first backup creates it.").arg(dir));
+                                 tr("The folder %1 does not exist yet: the first backup creates it.").arg(dir));
         return;
     }
     OpenFolderOrSayWhere(this, dir);
@@ -331,7 +331,7 @@ bool CStationWindow::StartStation()
 {
     const StationOptions o = OptionsFromFields();
     if (o.planPath.isEmpty()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Choose the setting file to write first."));
+        QMessageBox::warning(this, windowTitle(), tr("Choose the setting file to write first."));
         return false;
     }
     QString why;
@@ -341,7 +341,7 @@ bool CStationWindow::StartStation()
     m_ignoringPresent = false;
     if (!started) {
         --m_run;
-        QMessageBox::warning(this, windowTitle(), why + QStringLiteral("\nNo tracker was touched."));
+        QMessageBox::warning(this, windowTitle(), why + tr("\nNo tracker was touched."));
         return false;
     }
     // Rows this run has not touched are history, and look it.
@@ -350,19 +350,19 @@ bool CStationWindow::StartStation()
             markEarlier(r);
     m_db->setText(m_station->DatabaseDescription());
     QSettings().setValue(QLatin1String(kWatchKey), o.watchGlobs);
-    m_startStop->setText(QStringLiteral("Stop"));
+    m_startStop->setText(tr("Stop"));
     enableSettings(false);
     QStringList what;
     what << (o.watchGlobs.isEmpty()
-                 ? CPortWatcher::DefaultGlobs().join(QStringLiteral(", ")) + QStringLiteral(" and the system's USB serial adapters")
+                 ? CPortWatcher::DefaultGlobs().join(QStringLiteral(", ")) + tr(" and the system's USB serial adapters")
                  : o.watchGlobs.join(QStringLiteral(", ")));
     if (o.newOnly)
-        what << QStringLiteral("only trackers plugged in from now on");
+        what << tr("only trackers plugged in from now on");
     if (o.max > 0)
-        what << QStringLiteral("stops after %1 tracker(s)").arg(o.max);
-    what << (o.backup ? QStringLiteral("backups in %1").arg(m_station->Options().backupDir) : QStringLiteral("no backups"));
-    what << QStringLiteral("records in %1").arg(m_station->DatabaseDescription());
-    m_watching->setText(QStringLiteral("Watching ") + what.join(QStringLiteral("; ")));
+        what << tr("stops after %1 tracker(s)").arg(o.max);
+    what << (o.backup ? tr("backups in %1").arg(m_station->Options().backupDir) : tr("no backups"));
+    what << tr("records in %1").arg(m_station->DatabaseDescription());
+    m_watching->setText(tr("Watching ") + what.join(QStringLiteral("; ")));
     m_watching->show();
     updateCounters();
     RefreshRecords();
@@ -376,12 +376,12 @@ void CStationWindow::StopStation()
 
 void CStationWindow::onFinished()
 {
-    m_startStop->setText(QStringLiteral("Start"));
+    m_startStop->setText(tr("Start"));
     enableSettings(true);
     // Ports still waiting when the limit ended the run say why nothing happens.
     if (limitReached())
         for (int r = 0; r < m_ports->rowCount(); ++r)
-            if (m_ports->item(r, ColState)->text() == QLatin1String("plugged"))
+            if (m_ports->item(r, ColState)->text() == tr("plugged"))
                 setState(r, limitText());
 }
 
@@ -393,7 +393,7 @@ bool CStationWindow::limitReached() const
 
 QString CStationWindow::limitText() const
 {
-    return QStringLiteral("not taken: stop after %1 reached").arg(m_station->Options().max);
+    return tr("not taken: stop after %1 reached").arg(m_station->Options().max);
 }
 
 void CStationWindow::setState(int row, const QString &text, const QString &tip)
@@ -427,8 +427,8 @@ void CStationWindow::touch(int row)
 
 void CStationWindow::markEarlier(int row)
 {
-    setState(row, QStringLiteral("earlier run"),
-             QStringLiteral("What this port showed in an earlier run of the station; nothing is happening on it now."));
+    setState(row, tr("earlier run"),
+             tr("What this port showed in an earlier run of the station; nothing is happening on it now."));
     for (int c = 0; c < PortColumns; ++c) {
         if (QTableWidgetItem *it = m_ports->item(row, c)) {
             it->setBackground(kEarlierColour);
@@ -458,13 +458,13 @@ void CStationWindow::onAppeared(const QString &port)
     const int row = rowFor(port);
     touch(row);
     if (m_ignoringPresent)
-        setState(row, QStringLiteral("ignored"),
-                 QStringLiteral("Present when the station started: only trackers plugged in after Start are taken. "
-                                "Plug it in again to set it up."));
+        setState(row, tr("ignored"),
+                 tr("Present when the station started: only trackers plugged in after Start are taken. "
+                    "Plug it in again to set it up."));
     else if (m_station->IsRunning() && limitReached())
         setState(row, limitText());
     else
-        setState(row, QStringLiteral("plugged"));
+        setState(row, tr("plugged"));
 }
 
 void CStationWindow::keepInView(int row)
@@ -479,12 +479,12 @@ bool CStationWindow::ConfirmStop(bool closing)
     const int active = m_station->ActiveCycles();
     if (active > 0)
         return AppQuestion(this,
-                           QStringLiteral("%1 tracker(s) are being written. Stop them%2? Their records will say "
-                                          "\"interrupted\".")
+                           tr("%1 tracker(s) are being written. Stop them%2? Their records will say "
+                              "\"interrupted\".")
                                .arg(active)
-                               .arg(closing ? QStringLiteral(" and close") : QString()),
+                               .arg(closing ? tr(" and close") : QString()),
                            windowTitle());
-    return !closing || AppQuestion(this, QStringLiteral("The station is running. Stop it and close?"), windowTitle());
+    return !closing || AppQuestion(this, tr("The station is running. Stop it and close?"), windowTitle());
 }
 
 int CStationWindow::rowFor(const QString &port)
@@ -546,7 +546,7 @@ void CStationWindow::showCycleResult(int row, bool pass)
     pal.setColor(QPalette::Highlight, QColor(0xc0, 0x30, 0x30));
     pal.setColor(QPalette::HighlightedText, Qt::white);
     bar->setPalette(pal);
-    bar->setFormat(QStringLiteral("failed"));
+    bar->setFormat(tr("failed"));
     bar->setTextVisible(true);
     bar->setAlignment(Qt::AlignCenter);
 }
@@ -556,11 +556,10 @@ void CStationWindow::onRecorded(const StationRecord &r)
     const int row = rowFor(r.port);
     touch(row);
     const bool pass = r.result == QLatin1String("pass");
-    m_ports->item(row, ColState)->setText(QStringLiteral("done - unplug"));
-    m_ports->item(row, ColResult)->setText(pass ? QStringLiteral("pass") : r.result + QStringLiteral(": ") + r.reason);
+    m_ports->item(row, ColState)->setText(tr("done - unplug"));
+    m_ports->item(row, ColResult)->setText(pass ? tr("pass") : r.result + QStringLiteral(": ") + r.reason);
     m_ports->item(row, ColResult)->setToolTip(r.differences.join(QLatin1Char('\n')));
-    m_ports->item(row, ColTime)->setText(
-        QStringLiteral("%1 s").arg(double(r.started.msecsTo(r.ended)) / 1000.0, 0, 'f', 1));
+    m_ports->item(row, ColTime)->setText(tr("%1 s").arg(double(r.started.msecsTo(r.ended)) / 1000.0, 0, 'f', 1));
     for (int c = 0; c < PortColumns; ++c)
         if (m_ports->item(row, c))
             m_ports->item(row, c)->setBackground(pass ? kPassColour : kFailColour);
@@ -584,16 +583,16 @@ bool CStationWindow::ExportRecords(const QString &path)
 
 void CStationWindow::choosePlan()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Setting file to write"), m_plan->text(),
-                                                      QStringLiteral("Setting File(*.txt);;All File(*.*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Setting file to write"), m_plan->text(),
+                                                      tr("Setting File(*.txt);;All File(*.*)"));
     if (!path.isEmpty())
         m_plan->setText(path);
 }
 
 void CStationWindow::chooseValues()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Values per tracker"), m_values->text(),
-                                                      QStringLiteral("Values(*.csv);;All File(*.*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Values per tracker"), m_values->text(),
+                                                      tr("Values(*.csv);;All File(*.*)"));
     if (!path.isEmpty())
         m_values->setText(path);
 }

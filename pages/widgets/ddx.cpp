@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -133,7 +134,7 @@ void DDX_Int(CDataExchange &dx, int id, int &value)
     }
     int v = 0;
     if (!ParseDecimalInt(controlText(w), v)) {
-        AppMessage(dx.Dialog(), QStringLiteral("Please enter an integer."));
+        AppMessage(dx.Dialog(), QCoreApplication::translate("DDX", "Please enter an integer."));
         dx.Fail(id);
         return;
     }

@@ -183,8 +183,8 @@ bool CPage::IsMarkedNotRead(int id) const
 
 QString CPage::SaveNotReadQuestion(int count)
 {
-    return count == 1 ? QStringLiteral("1 value on this page was not read from the tracker. Save it anyway?")
-                      : QStringLiteral("%1 values on this page were not read from the tracker. Save them anyway?")
+    return count == 1 ? tr("1 value on this page was not read from the tracker. Save it anyway?")
+                      : tr("%1 values on this page were not read from the tracker. Save them anyway?")
                             .arg(count);
 }
 
@@ -232,7 +232,7 @@ bool CPage::confirmSave(int save_id)
     const int marked = NotReadCount(save_id);
     if (marked == 0)
         return true;
-    return Question(SaveNotReadQuestion(marked), QStringLiteral("Save"));
+    return Question(SaveNotReadQuestion(marked), tr("Save"));
 }
 
 bool CPage::controlsOfEntries(const QStringList &entries, QList<QWidget *> *out)

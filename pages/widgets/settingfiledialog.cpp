@@ -4,6 +4,7 @@
 #include "platform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -68,8 +69,8 @@ QString SettingFileFilter(bool forExport)
 {
     // Two entries, text files first and selected; the export's filter
     // spells the second "ALL", the import's "All".
-    return forExport ? QStringLiteral("Setting File(*.txt);;ALL File(*.*)")
-                     : QStringLiteral("Setting File(*.txt);;All File(*.*)");
+    return forExport ? QCoreApplication::translate("SettingFileDialog", "Setting File(*.txt);;ALL File(*.*)")
+                     : QCoreApplication::translate("SettingFileDialog", "Setting File(*.txt);;All File(*.*)");
 }
 
 QString SettingFileStartFolder()
@@ -84,7 +85,8 @@ SettingFileRequest SettingFileRequestFor(bool forExport)
 {
     SettingFileRequest req;
     req.forExport = forExport;
-    req.caption = forExport ? QStringLiteral("Export Setting") : QStringLiteral("Import Setting");
+    req.caption = forExport ? QCoreApplication::translate("SettingFileDialog", "Export Setting")
+                            : QCoreApplication::translate("SettingFileDialog", "Import Setting");
     req.folder = SettingFileStartFolder();
     req.filter = SettingFileFilter(forExport);
     return req;
@@ -98,7 +100,7 @@ std::unique_ptr<QFileDialog> CreateSettingFileDialog(QWidget *parent, const Sett
         dlg->setAcceptMode(QFileDialog::AcceptSave);
         dlg->setFileMode(QFileDialog::AnyFile);
         dlg->setOption(QFileDialog::DontConfirmOverwrite, true);
-        dlg->setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+        dlg->setLabelText(QFileDialog::Accept, QCoreApplication::translate("SettingFileDialog", "Save"));
     } else {
         dlg->setAcceptMode(QFileDialog::AcceptOpen);
         dlg->setFileMode(QFileDialog::ExistingFile);
