@@ -58,6 +58,10 @@ chmod +x "$dir/winerun.sh"
 # standard streams of ours: test discovery runs every test program under
 # wine, and a server that one of them started would hold that run's output
 # pipe open (CMake waits for it) for as long as other programs keep it alive.
+# A server left by an earlier run that was cut off is ended first (a second
+# persistent one would not start).
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 # The first program a new server runs also starts wine's own services and
