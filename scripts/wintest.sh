@@ -80,11 +80,17 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
 # One wine server for the whole stage (each program would start its own).
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+# The first program on a fresh server starts wine's services (services.exe,
+# winedevice.exe, ...), which inherit its standard output and error and
+# stay as long as the server: a test started first would hold ctest's pipe
+# open until its time-out. A throwaway program starts them with no pipe.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 export QT_QPA_PLATFORM=offscreen
 failed=0
-# The test programs have only begun to run under wine: their failures are
-# listed (and named in README) but do not yet fail the stage.
-ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60 || echo "wintest: some tests failed under wine (listed above)"
+if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60; then
+  echo "wintest: tests failed under wine (listed above)" >&2
+  failed=1
+fi
 
 # The programs as shipped: from dist, without Qt's folders on any path.
 runs=$dir/runs
@@ -114,10 +120,8 @@ same "vornctl.exe --demo export -" "$runs/demo-linux.txt" "$runs/demo-stdout.txt
 wctl --demo replay "$runs/demo-linux.txt" >"$runs/demo-replay.out" 2>&1 || { failed=1; tail -5 "$runs/demo-replay.out" >&2; }
 
 # A wine COM port onto vorn-sim's pseudo-terminal: five exports, each
-# compared with Linux's from the same simulator, then a replay through it.
-# Through wine's COM port some answers arrive only with the next request
-# (open: not yet traced to wine's serial emulation or to Qt's Windows read
-# path), so this part reports what it saw and does not fail the stage.
+# byte-equal to Linux's from the same simulator, then a replay through it
+# that sets every line.
 build/sim/vorn-sim >"$runs/sim.out" 2>"$runs/sim.err" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
@@ -131,12 +135,20 @@ for i in 1 2 3 4 5; do
      cmp -s "$runs/com-linux.txt" "$runs/com-win$i.txt"; then
     equal=$((equal + 1))
   else
-    echo "wintest: vornctl.exe -p COM7 export, run $i: $(tail -1 "$runs/com-export$i.out")"
+    echo "wintest: vornctl.exe -p COM7 export, run $i: $(tail -1 "$runs/com-export$i.out" | tr -d '\r')" >&2
   fi
 done
-echo "wintest: vornctl.exe -p COM7 export: $equal of 5 runs byte-equal to Linux's (known open fault)"
-wctl -p com7 replay "$runs/com-linux.txt" >"$runs/com-replay.out" 2>&1 || true
-echo "wintest: vornctl.exe -p com7 replay: $(tail -1 "$runs/com-replay.out" | tr -d '\r')"
+echo "wintest: vornctl.exe -p COM7 export: $equal of 5 runs byte-equal to Linux's"
+((equal == 5)) || failed=1
+replayed=0
+wctl -p com7 replay "$runs/com-linux.txt" >"$runs/com-replay.out" 2>&1 && replayed=1
+last=$(tr -d '\r' < "$runs/com-replay.out" | grep -ao '[0-9]* out of [0-9]* Command Strings Set' | tail -1 || true)
+echo "wintest: vornctl.exe -p com7 replay: $last"
+if ! ((replayed)) || ! [[ $last =~ ^([0-9]+)\ out\ of\ ([0-9]+)\ Command\ Strings\ Set$ ]] ||
+   [[ ${BASH_REMATCH[1]} != "${BASH_REMATCH[2]}" || ${BASH_REMATCH[2]} == 0 ]]; then
+  echo "wintest: the replay through COM7 did not set every line" >&2
+  failed=1
+fi
 if ((failed)); then
   echo "wintest: the Windows stage failed" >&2
   exit 1
