@@ -95,7 +95,8 @@ fi
 # The programs as shipped: from dist, without Qt's folders on any path.
 runs=$dir/runs
 rm -rf "$runs" && mkdir -p "$runs"
-wctl() { env -u WINEPATH -u QT_PLUGIN_PATH wine "$dist/vornctl.exe" "$@"; }
+# A program that does not end within two minutes is ended (and fails).
+wctl() { timeout 120 env -u WINEPATH -u QT_PLUGIN_PATH wine "$dist/vornctl.exe" "$@"; }
 [[ -x build/cli/vornctl && -x build/sim/vorn-sim ]] || {
   [[ -f build/CMakeCache.txt ]] || cmake -S . -B build "${ccache_flags[@]}" >/dev/null
   nice cmake --build build -j"$(nproc)" --target vornctl vorn-sim
