@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "protocol.h"
 #include "demotracker.h"
+#include "dlgbuilder.h"
 #include "stationwindow.h"
 #include "translations.h"
 #include "vorndlg.h"
@@ -43,6 +44,10 @@ int main(int argc, char **argv)
         QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName());
     QCoreApplication::setApplicationVersion(QStringLiteral(VORN_VERSION));
     SetApplicationIdentity();
+    // Every window in a face that is installed (the system may name one it
+    // lacks, and the fallback for that may be a serif face).
+    if (qobject_cast<QApplication *>(app.get()))
+        QApplication::setFont(DialogFont());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Configuration tool for GPS trackers on a serial port."));

@@ -64,10 +64,11 @@ wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
-# The first program a new server runs also starts wine's own services and
-# desktop, which on a busy machine took more than the minute a test is given
-# (the first test program, listed or run, ended by the time-out). Start them
-# here, once, with time to spare.
+# The first program on a new server starts wine's services (services.exe,
+# winedevice.exe, ...), which inherit its standard output and error and stay
+# as long as the server: the first test program, listed or run, would hold
+# CMake's or ctest's pipe open until its time-out. A throwaway program starts
+# them here, with no pipe of ours.
 t0=$SECONDS
 timeout 300 wine cmd /c exit </dev/null >/dev/null 2>&1 || echo "wintest: wine's first start did not end well (status $?)"
 echo "wintest: wine's services started in $((SECONDS - t0)) s"
@@ -97,14 +98,16 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
 
 export QT_QPA_PLATFORM=offscreen
 failed=0
-# The test programs have only begun to run under wine: their failures are
-# listed (and named in README) but do not yet fail the stage.
-ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60 || echo "wintest: some tests failed under wine (listed above)"
+if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60; then
+  echo "wintest: tests failed under wine (listed above)" >&2
+  failed=1
+fi
 
 # The programs as shipped: from dist, without Qt's folders on any path.
 runs=$dir/runs
 rm -rf "$runs" && mkdir -p "$runs"
-wctl() { env -u WINEPATH -u QT_PLUGIN_PATH wine "$dist/vornctl.exe" "$@"; }
+# A program that does not end within a minute is ended (status 124).
+wctl() { timeout 60 env -u WINEPATH -u QT_PLUGIN_PATH wine "$dist/vornctl.exe" "$@"; }
 [[ -x build/cli/vornctl && -x build/sim/vorn-sim ]] || {
   [[ -f build/CMakeCache.txt ]] || cmake -S . -B build "${ccache_flags[@]}" >/dev/null
   nice cmake --build build -j"$(nproc)" --target vornctl vorn-sim
@@ -129,10 +132,8 @@ same "vornctl.exe --demo export -" "$runs/demo-linux.txt" "$runs/demo-stdout.txt
 wctl --demo replay "$runs/demo-linux.txt" >"$runs/demo-replay.out" 2>&1 || { failed=1; tail -5 "$runs/demo-replay.out" >&2; }
 
 # A wine COM port onto vorn-sim's pseudo-terminal: five exports, each
-# compared with Linux's from the same simulator, then a replay through it.
-# Through wine's COM port some answers arrive only with the next request
-# (open: not yet traced to wine's serial emulation or to Qt's Windows read
-# path), so this part reports what it saw and does not fail the stage.
+# byte-equal to Linux's from the same simulator, then a replay through it
+# that sets every line.
 build/sim/vorn-sim >"$runs/sim.out" 2>"$runs/sim.err" &
 sim=$!
 trap 'kill $sim 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
@@ -140,18 +141,32 @@ for _ in $(seq 100); do [[ -s $runs/sim.out ]] && break; sleep 0.1; done
 dev=$(head -1 "$runs/sim.out")
 ln -sfn "$dev" "$WINEPREFIX/dosdevices/com7"
 build/cli/vornctl -p "$dev" export "$runs/com-linux.txt" >/dev/null
-equal=0
+# What is judged is the file and the result line. About one run in ten,
+# vornctl.exe does not exit under wine after it has written its file and
+# said so (waiting on the wine server; open, README): such a run is ended by
+# the time-out and counted apart, without failing the stage.
+equal=0 stuck=0
 for i in 1 2 3 4 5; do
-  if wctl -p COM7 export "$runs/com-win$i.txt" >"$runs/com-export$i.out" 2>&1 &&
-     cmp -s "$runs/com-linux.txt" "$runs/com-win$i.txt"; then
+  status=0
+  wctl -p COM7 export "$runs/com-win$i.txt" >"$runs/com-export$i.out" 2>&1 || status=$?
+  if cmp -s "$runs/com-linux.txt" "$runs/com-win$i.txt" && { ((status == 0)) || ((status == 124)); }; then
     equal=$((equal + 1))
+    ((status == 124)) && stuck=$((stuck + 1))
   else
-    echo "wintest: vornctl.exe -p COM7 export, run $i: $(tail -1 "$runs/com-export$i.out")"
+    echo "wintest: vornctl.exe -p COM7 export, run $i (status $status): $(tail -1 "$runs/com-export$i.out" | tr -d '\r')" >&2
   fi
 done
-echo "wintest: vornctl.exe -p COM7 export: $equal of 5 runs byte-equal to Linux's (known open fault)"
-wctl -p com7 replay "$runs/com-linux.txt" >"$runs/com-replay.out" 2>&1 || true
-echo "wintest: vornctl.exe -p com7 replay: $(tail -1 "$runs/com-replay.out" | tr -d '\r')"
+echo "wintest: vornctl.exe -p COM7 export: $equal of 5 runs byte-equal to Linux's ($stuck of them did not exit and were ended)"
+((equal == 5)) || failed=1
+status=0
+wctl -p com7 replay "$runs/com-linux.txt" >"$runs/com-replay.out" 2>&1 || status=$?
+last=$(tr -d '\r' < "$runs/com-replay.out" | grep -ao '[0-9]* out of [0-9]* Command Strings Set' | tail -1 || true)
+echo "wintest: vornctl.exe -p com7 replay (status $status): $last"
+if { ((status != 0)) && ((status != 124)); } || ! [[ $last =~ ^([0-9]+)\ out\ of\ ([0-9]+)\ Command\ Strings\ Set$ ]] ||
+   [[ ${BASH_REMATCH[1]} != "${BASH_REMATCH[2]}" || ${BASH_REMATCH[2]} == 0 ]]; then
+  echo "wintest: the replay through COM7 did not set every line" >&2
+  failed=1
+fi
 if ((failed)); then
   echo "wintest: the Windows stage failed" >&2
   exit 1

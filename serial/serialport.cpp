@@ -43,12 +43,34 @@ public:
         const qint64 queued = m_port->write(data, length);
         if (queued <= 0)
             return 0;
-        QDeadlineTimer deadline(timeout_ms);
-        while (m_port->bytesToWrite() > 0) {
-            if (!m_port->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 0))))
-                break;
-            if (deadline.hasExpired())
-                break;
+        // Waits in a local event loop, as a read does, not in
+        // waitForBytesWritten(): on Windows QSerialPort's synchronous waits
+        // take its I/O completions one at a time past the event-driven path,
+        // and a read completing just as such a wait ends is announced only
+        // with the next completion, so its answer would turn up one request
+        // late.
+        if (!QCoreApplication::instance()) {
+            // No event loop to wait in (a tool without an application object).
+            QDeadlineTimer deadline(timeout_ms);
+            while (m_port->bytesToWrite() > 0 && !deadline.hasExpired()
+                   && m_port->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
+            }
+        } else if (m_port->bytesToWrite() > 0 && timeout_ms > 0) {
+            QEventLoop loop;
+            QObject::connect(m_port.get(), &QSerialPort::bytesWritten, &loop, [&] {
+                if (m_port->bytesToWrite() == 0)
+                    loop.quit();
+            });
+            QObject::connect(m_port.get(), &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError e) {
+                if (e != QSerialPort::NoError)
+                    loop.quit();
+            });
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+            timer.start(timeout_ms);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
         return queued - m_port->bytesToWrite();
     }

@@ -8,7 +8,10 @@
 #include "sysinfo.h"
 #include "trackersim.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +143,48 @@ TEST_F(SysInfoPage, FactoryDefaultAsksFirst)
         EXPECT_EQ(sim.Value("B02"), ok ? "TCP" : "UDP");
         EXPECT_EQ(text(1050).toStdString(), sim.Options().firmware) << "fields are not refreshed";
     }
+}
+
+// A template's face that is not installed, and the Windows dialog faces,
+// become the application's font at the template's size; an application
+// font whose face is not installed (wine names "MS Shell Dlg", which it may
+// lack) becomes an installed sans-serif face, never the database's last
+// resort. Faces loaded from files (scripts/setup.sh installs them), so the
+// result does not depend on the machine's fonts.
+TEST(DialogFont, MissingFacesFallBackToTheApplicationsSansSerifFont)
+{
+    int ids[2];
+    const char *const files[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                 "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"};
+    for (int i = 0; i < 2; ++i) {
+        ids[i] = QFontDatabase::addApplicationFont(QString::fromLatin1(files[i]));
+        ASSERT_NE(ids[i], -1) << files[i] << " missing: run scripts/setup.sh";
+    }
+    const QFont system = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    for (const char *face : {"Vorn Face Nobody Has", "宋体", "MS Shell Dlg", ""}) {
+        SCOPED_TRACE(face);
+        DlgTemplate t;
+        t.fontName = QString::fromUtf8(face);
+        t.fontSize = 8;
+        const QFont f = TemplateFont(t);
+        EXPECT_EQ(f.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(f.pointSize(), 8);
+        EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("DejaVu Sans"));
+    }
+
+    QApplication::setFont(QFont(QStringLiteral("Vorn Dialog Face Nobody Has"), 9));
+    const QFont dialog = DialogFont();
+    EXPECT_TRUE(QFontDatabase::families().contains(dialog.family())) << dialog.family().toStdString();
+    EXPECT_NE(QFontInfo(dialog).family(), QStringLiteral("DejaVu Serif"));
+    DlgTemplate t;
+    t.fontName = QStringLiteral("MS Shell Dlg");
+    t.fontSize = 8;
+    EXPECT_EQ(TemplateFont(t).family(), dialog.family());
+
+    QApplication::setFont(system);
+    for (int id : ids)
+        QFontDatabase::removeApplicationFont(id);
 }
 
 } // namespace

@@ -122,13 +122,47 @@ DluMetrics DluMetrics::ForFont(const QFont &font)
     return m;
 }
 
-QFont TemplateFont(const DlgTemplate &t)
+namespace {
+bool installed(const QString &family)
+{
+    return !family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+} // namespace
+
+QFont DialogFont()
 {
     QFont f = QApplication::font();
+    if (installed(f.family()))
+        return f;
+    const QFont general = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (installed(general.family())) {
+        f.setFamily(general.family());
+        return f;
+    }
+    // The system names a face it does not have (wine: "MS Shell Dlg" stands
+    // for Tahoma, which it may lack), and a face the database cannot find
+    // ends on whatever comes first, often a serif one. The first dialog-like
+    // sans-serif face that is there instead.
+    static const char *const faces[] = {"Segoe UI",       "Tahoma",     "Microsoft Sans Serif", "Arial",
+                                        "Liberation Sans", "DejaVu Sans", "Noto Sans",            "Nimbus Sans",
+                                        "Helvetica"};
+    for (const char *face : faces) {
+        if (installed(QString::fromLatin1(face))) {
+            f.setFamily(QString::fromLatin1(face));
+            return f;
+        }
+    }
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+QFont TemplateFont(const DlgTemplate &t)
+{
+    QFont f = DialogFont();
     const bool windowsDialogFont = t.fontName.isEmpty() || t.fontName == QStringLiteral("宋体")
         || t.fontName.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0
         || t.fontName.compare(QLatin1String("MS Shell Dlg 2"), Qt::CaseInsensitive) == 0;
-    if (!windowsDialogFont && QFontDatabase::families().contains(t.fontName))
+    if (!windowsDialogFont && installed(t.fontName))
         f.setFamily(t.fontName);
     f.setPointSize(t.fontSize);
     return f;

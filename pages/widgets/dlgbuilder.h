@@ -4,8 +4,9 @@
 // Dialog units: the horizontal base unit bx is the average character width
 // of the template's font, the vertical base unit by its height;
 // x_px = x*bx/4, y_px = y*by/8 (rounded). The fonts "宋体" and
-// "MS Shell Dlg" are Windows dialog fonts; elsewhere they become the system
-// UI font at the template's point size.
+// "MS Shell Dlg" are Windows dialog fonts; they, and a face that is not
+// installed, become the system UI font (DialogFont()) at the template's point
+// size, on every system.
 //
 // Every control gets its id as objectName ("1035"); controls without id
 // (-1) get none. Find them with FindControl(host, id).
@@ -28,6 +29,10 @@ struct DluMetrics {
     static DluMetrics ForFont(const QFont &font);
 };
 
+// The application's font where its face is installed; else the system's
+// general font, else an installed sans-serif face: never the font
+// database's last resort, which may be a serif one.
+QFont DialogFont();
 // The font a template asks for, with the fallbacks above.
 QFont TemplateFont(const DlgTemplate &t);
 
