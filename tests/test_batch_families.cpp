@@ -8,8 +8,9 @@
 #include "exportpreset.h"
 #include "families.h"
 #include "headlessfeedback.h"
+#include "logicsimfixture.h"
+#include "pagelogic.h"
 #include "readback.h"
-#include "simline.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,10 @@ std::string firstEntry(const FamilyRow &f)
     return std::to_string(f.entries.empty() ? 1 : f.entries.front());
 }
 
-class FamiliesSim : public ::testing::Test
+// The simulator on the in-memory line, with a protocol and feedback.
+class FamiliesSim : public LogicSimFixture<CPageLogic>
 {
 protected:
-    void SetUp() override
-    {
-        const std::string port = line.Start(sim, TestLine::Memory);
-        ASSERT_FALSE(port.empty());
-        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
-        proto.SetReadTimeout(300);
-    }
-
     // Requests the simulator got while fn ran.
     template <class Fn>
     int requestsDuring(Fn fn)
@@ -45,11 +39,6 @@ protected:
         fn();
         return int(sim.Lines().size() - before);
     }
-
-    TrackerSim sim;
-    SimLine line;
-    CProtocol proto;
-    CHeadlessFeedback fb;
 };
 
 } // namespace
