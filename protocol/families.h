@@ -4,24 +4,29 @@
 // Derived from these rows, never written again elsewhere: the simulator's
 // stored families and factory answers, the export's request count per page
 // (its progress total), the read-back's counts, the number of lines an
-// export can hold, the page order and names of the export.
+// export can hold, the page order, names and status texts of the export,
+// the catalogue's page names and the Main Parameter and Phone Call read
+// orders.
 //
 // To add a family:
 //  1. its protocol functions: Set, Read (or Get) and Format in the
 //     protocol_*.cpp of its kind, declared in protocol.h with a line on
-//     its wire form; a read's trace names the function;
+//     its wire form and its trace texts as the interface gives them;
 //  2. its row below, with the simulator's factory answer;
 //  3. its catalogue row (catalogue.cpp buildTable): field names, kinds and
 //     ranges as its page shows them;
 //  4. its page logic (pages/logic/): the read, the line it formats for the
 //     export and, for a page with a read order of its own, that order;
 // then the remaining steps:
-//  5. the page widget's controls and data exchange (pages/widgets/);
-//  6. a case in fuzz/fuzz_answers.cpp's operation table;
+//  5. the page widget's controls, data exchange and BindButton request
+//     counts (pages/widgets/);
+//  6. its read in fuzz/fuzz_answers.cpp's operation table (a static_assert
+//     there asks for it);
 //  7. where the simulator's answer does not simply repeat the set line, a
 //     quirk in sim/trackersim.cpp;
-//  8. tests: the family's catalogue and logic tests; test_families holds
-//     this table to the simulator, the export and the read-back.
+//  8. tests: the family's protocol and logic tests; test_batch_families
+//     holds this table to the simulator, the catalogue, the export and the
+//     read-back, test_catalogue_templates the catalogue to the templates.
 #pragma once
 
 #include "alarmkinds.h"
