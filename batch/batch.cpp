@@ -13,26 +13,14 @@
 
 #include "platform.h"
 
-const char *const kExportStatusTexts[kExportPageCount] = {
-    "Reading GPRS and Timing Setting...", "Reading Main Parameters Setting...", "Reading Phone Call Setting...",
-    "Reading Motion Alarm Setting...",    "Reading All SMS Header...",          "Reading All Geo Fence...",
-    "Reading Alarm Action Setting...",
-};
-const char *const kExportPageNames[kExportPageCount] = {
-    "GPRS", "Main Parameter", "Phone Call", "Fall Detection", "SMS Header", "Geo Fence", "Alarm Action",
-};
-// C02 S02 B00 B02 B01 B03 | B14 B71 B70 B29 B10 | B74 B73 B72 B75 B32 B11 B31x3 |
-// B36 B35 B76 | B26x7 | B19x4 | B23x7
-const int kExportPageRequests[kExportPageCount] = {6, 5, 9, 3, 7, 4, 7};
-
 std::vector<ExportPage> ExportPageList(const std::vector<std::function<int(char *, int)>> &contributions)
 {
     std::vector<ExportPage> pages;
     if (contributions.size() != std::size_t(kExportPageCount))
         return pages;
     for (int i = 0; i < kExportPageCount; ++i)
-        pages.push_back({QString::fromLatin1(kExportStatusTexts[i]), QString::fromLatin1(kExportPageNames[i]),
-                         contributions[std::size_t(i)], kExportPageRequests[i]});
+        pages.push_back({QString::fromLatin1(kPages[i].statusText), QString::fromLatin1(kPages[i].name),
+                         contributions[std::size_t(i)], ExportRequests(kPages[i].id)});
     return pages;
 }
 

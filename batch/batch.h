@@ -22,6 +22,7 @@
 //     ReplayResult r = RunReplay(proto, feedback, path, progress);
 #pragma once
 
+#include "families.h"
 #include "pagefeedback.h"
 #include "protocol.h"
 
@@ -76,11 +77,8 @@ std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys,
 // ... 6 Alarm Action). Seven functions or the result is empty.
 std::vector<ExportPage> ExportPageList(const std::vector<std::function<int(char *, int)>> &contributions);
 
-// The file order and the texts, for callers that build the list themselves.
-inline constexpr int kExportPageCount = 7;
-extern const char *const kExportStatusTexts[kExportPageCount];  // "Reading GPRS and Timing Setting..." ...
-extern const char *const kExportPageNames[kExportPageCount];    // "GPRS", "Main Parameter", ... "Alarm Action"
-extern const int kExportPageRequests[kExportPageCount];         // 6, 5, 9, 3, 7, 4, 7 (41 in all)
+// The file order, the texts and the request counts are the page table's
+// (families.h): kPages[0 .. kExportPageCount).
 
 // Owns the seven page logics for one protocol and one feedback (vornctl,
 // tests). The GUI does not use it: its pages own their logics.
@@ -114,9 +112,10 @@ private:
 };
 
 // Room for the export: every line is at most CProtocol::kMaxLine (99)
-// characters and there are at most 39 of them, so this never runs short
-// with what a tracker can deliver.
+// characters and there are at most MaxExportLines() of them, so this never
+// runs short with what a tracker can deliver.
 inline constexpr int kExportCapacity = 8192;
+static_assert(kExportCapacity > MaxExportLines() * CProtocol::kMaxLine, "an export always fits its buffer");
 
 struct ExportResult {
     QByteArray bytes;            // the file contents (empty when stopped)

@@ -1,6 +1,5 @@
 #include "readback.h"
 
-#include "alarmkinds.h"
 #include "alarmlogic.h"
 #include "geofencelogic.h"
 #include "gprsparalogic.h"
@@ -53,8 +52,8 @@ private:
     QStringList m_keys;
 };
 
-constexpr std::initializer_list<int> kSosIndexes = {1, 2, 3};
-constexpr std::initializer_list<int> kFences = {1, 2, 3, 4};
+constexpr const auto &kSosIndexes = kSosEntries;
+constexpr const auto &kFences = kFenceEntries;
 
 // Appends a formatted line; Format returns 0 for a line it refuses.
 struct Lines {
@@ -262,16 +261,15 @@ ReadBackResult ReadBack(CProtocol &proto, IPageFeedback &fb, const QStringList &
     CBatchPages pages(proto, fb);
     QStringList notExported;
     const bool serverReads = want.Has("B00") || want.Has("B02");
-    // Requests per page; the model check is one more for the server lines.
-    const int requests[kExportPageCount] = {
-        (serverReads ? 2 : 0) + want.Count({"B02", "B01", "B03"}),
-        want.Count({"B14", "B71", "B70", "B29", "B10"}),
-        want.Count({"B74", "B73", "B72", "B75", "B32", "B11"}) + want.Count("B31", kSosIndexes),
-        want.Count({"B36", "B35", "B76"}),
-        want.Count("B26", AlarmKindCodes()),
-        want.Count("B19", kFences),
-        want.Count("B23", AlarmKindCodes()),
-    };
+    // Requests per page: one per wanted entry the export writes; for the
+    // server lines the model check and the server read (the transport needs
+    // it too) come on top.
+    int requests[kExportPageCount] = {};
+    for (const FamilyRow &f : kFamilies)
+        if (f.exported)
+            requests[int(f.page)] += f.indexed ? want.Count(f.setCode, f.entries) : want.Count({f.setCode});
+    if (serverReads)
+        requests[int(PageId::Gprs)] += 1 + (want.Has("B00") ? 0 : 1);
     const std::vector<std::function<int(char *, int)>> shares = {
         [&](char *b, int n) { return gprs(pages, proto, want, &notExported, b, n); },
         [&](char *b, int n) { return sys(pages, want, b, n); },

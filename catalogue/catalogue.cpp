@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include "alarmkinds.h"
+#include "families.h"
 #include "secretfields.h"
 #include "setlimits.h"
 #include "settingline.h"
@@ -119,12 +120,12 @@ FamilyDef ValuesNamed(FamilyDef family, const char *pattern)
 
 const char kLatLng[] = "Lat/Lng";
 
-FamilyDef Fam(const char *code, const char *page, const char *parameter, bool exported,
+FamilyDef Fam(const char *code, PageId page, const char *parameter, bool exported,
                std::vector<FormDef> forms, int indexField = -1, bool guessed = false)
 {
     FamilyDef s;
     s.code = QString::fromLatin1(code);
-    s.page = QString::fromUtf8(page);
+    s.page = QString::fromUtf8(PageOf(page).name);
     s.parameter = QString::fromUtf8(parameter);
     s.exported = exported;
     s.indexField = indexField;
@@ -166,63 +167,63 @@ std::vector<FamilyDef> buildTable()
     constexpr int kMaxSosRead = ReadLimits::kSosNumber;
     return {
         // ---- GPRS
-        Fam("B02", "GPRS", "GPRS", true, {{{TextChoice("GPRS", "TCP|UDP")}}}),
-        Fam("B00", "GPRS", "Server", true,
+        Fam("B02", PageId::Gprs, "GPRS", true, {{{TextChoice("GPRS", "TCP|UDP")}}}),
+        Fam("B00", PageId::Gprs, "Server", true,
             {{{Refused(Choice("Server", "0=Close"), kNoServer, kNoServer)}},
              {{Refused(Choice("Server", "1=Server 1|2=Server 2"), kServerMin, kServerMax), Txt("IP", 0),
                Int("Port")}}}),
-        Fam("B01", "GPRS", "APN", true,
+        Fam("B01", PageId::Gprs, "APN", true,
             {{{Txt("APN", 0), Txt("APN Username", 0), Rest(Txt("APN Password", 0))}}}),
-        Fam("B03", "GPRS", "Timing Upload Setting", true, {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
-        Fam("B09", "GPRS", "Tracker ID", false, {{{Txt("Tracker ID", 49)}}}),
+        Fam("B03", PageId::Gprs, "Timing Upload Setting", true, {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
+        Fam("B09", PageId::Gprs, "Tracker ID", false, {{{Txt("Tracker ID", 49)}}}),
         // ---- Main Parameter
-        Fam("B14", "Main Parameter", "SMS Timezone", true, {{{Refused(Int("SMS Timezone"), kZoneMin, kZoneMax)}}}),
-        Fam("B10", "Main Parameter", "SMS Password", true, {{{Rest(Txt("SMS Password", 6))}}}),
-        Fam("B70", "Main Parameter", "Buttons", true,
+        Fam("B14", PageId::MainParameter, "SMS Timezone", true, {{{Refused(Int("SMS Timezone"), kZoneMin, kZoneMax)}}}),
+        Fam("B10", PageId::MainParameter, "SMS Password", true, {{{Rest(Txt("SMS Password", 6))}}}),
+        Fam("B70", PageId::MainParameter, "Buttons", true,
             {{{Flag("Hang Up by SOS Button"), Flag("Disable Shut Down By PWR Button"),
                Flag("Ring for Long-press SOS/CAL Button")}}}),
-        Fam("B71", "Main Parameter", "GPS/WiFi Order", true,
+        Fam("B71", PageId::MainParameter, "GPS/WiFi Order", true,
             {{{Choice("GPS/WiFi Order",
                       "0=Mode 0: GPS Only|1=Mode 1: GPS-->WiFi|2=Mode 2: WiFi-->GPS|3=Mode 3: Last GPS")}}}),
-        Fam("B29", "Main Parameter", "Motion Sensor Sensitivity", true,
+        Fam("B29", PageId::MainParameter, "Motion Sensor Sensitivity", true,
             {{{Printed(Int("Move/Stop Sensitivity"), 0, 100), Printed(Int("Reset-on-Motion Sensitivity"), 0, 100)}}}),
         // ---- Phone Call
-        Fam("B11", "Phone Call", "SOS Numbers", true,
+        Fam("B11", PageId::PhoneCall, "SOS Numbers", true,
             {{{Txt("SOS #1", kMaxSosRead, K::Phone), Txt("SOS #2", kMaxSosRead, K::Phone),
                Txt("SOS #3", 0, K::Phone)}}}),
-        Fam("B31", "Phone Call", "SOS #%1", true,
+        Fam("B31", PageId::PhoneCall, "SOS #%1", true,
             {{{Refused(Int("SOS Number"), kSosIndexMin, kSosIndexMax), Flag("Tow-way Answer"), Flag("Monitor Answer"),
                Flag("Position SMS")}}},
             0),
         // The read takes the number up to white space, commas included.
-        Fam("B75", "Phone Call", "Favorite Contact", true, {{{Rest(Txt("Favorite Contact", 0, K::Phone))}}}),
-        Fam("B73", "Phone Call", "SOS Dial Interval (Voicemail)", true, {{{Int("SOS Dial Interval (Voicemail)", "s")}}}),
-        Fam("B74", "Phone Call", "Auto Answer Incomming Call", true, {{{Flag("Auto Answer Incomming Call")}}}),
-        Fam("B72", "Phone Call", "Incoming Call Reminder Type", true,
+        Fam("B75", PageId::PhoneCall, "Favorite Contact", true, {{{Rest(Txt("Favorite Contact", 0, K::Phone))}}}),
+        Fam("B73", PageId::PhoneCall, "SOS Dial Interval (Voicemail)", true, {{{Int("SOS Dial Interval (Voicemail)", "s")}}}),
+        Fam("B74", PageId::PhoneCall, "Auto Answer Incomming Call", true, {{{Flag("Auto Answer Incomming Call")}}}),
+        Fam("B72", PageId::PhoneCall, "Incoming Call Reminder Type", true,
             {{{Choice("Incoming Call Reminder Type", "0=No Reminder|1=Ring|2=Vibration|3=Ring + Vibration"),
                Flag("All Number Can Call in")}}}),
-        Fam("B32", "Phone Call", "Self-define Volume", true,
+        Fam("B32", PageId::PhoneCall, "Self-define Volume", true,
             {{{Int("Speaker", "%"), Int("Microphone", "%"), Flag("Fixed Use of self-define Volume")}}}),
         // ---- Fall Detection
         // The alarms' short forms lack the pre-alarm delay: a read takes them.
-        Fam("B36", "Fall Detection", "Fall Down Setting", true,
+        Fam("B36", PageId::FallDetection, "Fall Down Setting", true,
             {{{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level"), secs[2]}},
              {{Flag("Enable"), secs[0], secs[1], Flag("Reset-on-Motion"), Int("Accl Level")}}}),
-        Fam("B35", "Fall Detection", "Tilt Setting", true,
+        Fam("B35", PageId::FallDetection, "Tilt Setting", true,
             {{{Flag("Enable"), Int("Angle Change"), secs[0], secs[1], tiltReset, Int("Reset-on-Angle"), secs[2]}},
              {{Flag("Enable"), Int("Angle Change"), secs[0], secs[1], tiltReset, Int("Reset-on-Angle")}}}),
-        Fam("B76", "Fall Detection", "No Movement Setting", true,
+        Fam("B76", PageId::FallDetection, "No Movement Setting", true,
             {{{noMovement[0], noMovement[1], noMovement[2], noMovement[3], noMovement[4], noMovement[5], noMovement[6],
                noMovement[7], secs[2]}},
              {{noMovement[0], noMovement[1], noMovement[2], noMovement[3], noMovement[4], noMovement[5], noMovement[6],
                noMovement[7]}}}),
         // ---- SMS Header: the short forms are sent as they stand; what the
         // tracker makes of them is not known.
-        ValuesNamed(Fam("B26", "SMS Header", "%1", true,
+        ValuesNamed(Fam("B26", PageId::SmsHeader, "%1", true,
                         {{{}}, {{AlarmChoice()}}, {{AlarmChoice(), Rest(Txt("SMS Header", 0))}}}, 0),
                     "%2 for \"%1\""),
         // ---- Geo Fence: the read takes the lat/lng text to the line end.
-        Fam("B19", "Geo Fence", "Geo #%1", true,
+        Fam("B19", PageId::GeoFence, "Geo #%1", true,
             {{{Printed(Int("Fence"), 1, 4)}, QStringLiteral("off")},
              {{Printed(Int("Fence"), 1, 4), Choice("Alarm", "1=Exit Fence|2=Enter Fence|3=Enter Fence + Exit Fence"),
                Printed(Int("Radius", "m"), 50, INT_MAX), PartOf(Of("Latitude", K::Decimal), kLatLng),
@@ -231,7 +232,7 @@ std::vector<FamilyDef> buildTable()
                Printed(Int("Radius", "m"), 50, INT_MAX), Txt(kLatLng, 0)}}},
             0),
         // ---- Alarm Action
-        Fam("B23", "Alarm Action", "%1", true,
+        Fam("B23", PageId::AlarmAction, "%1", true,
             {{{}},
              {{AlarmChoice()}},
              // The short form with the first group only: a read takes it.
@@ -240,35 +241,35 @@ std::vector<FamilyDef> buildTable()
                Of("SOS #2", K::FlagSet, "SMS#2|Two-way#2|M#2"), Of("SOS #3", K::FlagSet, "SMS#3|Two-way#3|M#3")}}},
             0),
         // ---- System Info: actions, not settings an export writes
-        Fam("B17", "System Info", "Blind Data", false,
+        Fam("B17", PageId::SystemInfo, "Blind Data", false,
             {{{Choice("Clear", "0=nothing|1=GPRS Blind|2=SMS Blind|3=GPRS Blind + SMS Blind")}}}),
-        Fam("B91", "System Info", "Factory Default", false, {{{}, QStringLiteral("reset to factory defaults")}}),
+        Fam("B91", PageId::SystemInfo, "Factory Default", false, {{{}, QStringLiteral("reset to factory defaults")}}),
         // ---- Families no page shows. Fields the protocol names keep their
         // names; the others are named by the words of their trace texts and
         // marked as guesses. Only what their Set refuses is refused.
-        Fam("B04", "Further", "RoamGTI", false, {{{Guess(Int("RoamGTI"))}}}, -1, true),
-        Fam("B05", "Further", "DST", false, {{{Guess(Int("DST"))}}}, -1, true),
-        Fam("B06", "Further", "MLA", false, {{{Guess(Int("MLA 1")), Guess(Int("MLA 2"))}}}, -1, true),
-        Fam("B07", "Further", "Cog", false, {{{Guess(Refused(Int("Cog"), INT_MIN, kCogMax))}}}, -1, true),
-        Fam("B08", "Further", "SPD", false, {{{Guess(Int("SPD")), Guess(Flag("buz"))}}}, -1, true),
-        Fam("B15", "Further", "SLP", false,
+        Fam("B04", PageId::Further, "RoamGTI", false, {{{Guess(Int("RoamGTI"))}}}, -1, true),
+        Fam("B05", PageId::Further, "DST", false, {{{Guess(Int("DST"))}}}, -1, true),
+        Fam("B06", PageId::Further, "MLA", false, {{{Guess(Int("MLA 1")), Guess(Int("MLA 2"))}}}, -1, true),
+        Fam("B07", PageId::Further, "Cog", false, {{{Guess(Refused(Int("Cog"), INT_MIN, kCogMax))}}}, -1, true),
+        Fam("B08", PageId::Further, "SPD", false, {{{Guess(Int("SPD")), Guess(Flag("buz"))}}}, -1, true),
+        Fam("B15", PageId::Further, "SLP", false,
             {{{Guess(Refused(Int("SLP 1"), INT_MIN, kSlpFirstMax)), Guess(Int("SLP 2"))}}}, -1, true),
-        Fam("B16", "Further", "SOD", false, {{{Guess(Int("SOD 1")), Guess(Int("SOD 2"))}}}, -1, true),
-        Fam("B18", "Further", "InputMode %1", false, {{{Int("Input"), Int("Mode")}}}, 0, true),
-        Fam("B21", "Further", "FDA", false, {{{Guess(Int("FDA 1")), Guess(Int("FDA 2"))}}}, -1, true),
-        Fam("B22", "Further", "ParkingTime", false, {{{Guess(Int("ParkingTime"))}}}, -1, true),
-        Fam("B24", "Further", "AN %1", false,
+        Fam("B16", PageId::Further, "SOD", false, {{{Guess(Int("SOD 1")), Guess(Int("SOD 2"))}}}, -1, true),
+        Fam("B18", PageId::Further, "InputMode %1", false, {{{Int("Input"), Int("Mode")}}}, 0, true),
+        Fam("B21", PageId::Further, "FDA", false, {{{Guess(Int("FDA 1")), Guess(Int("FDA 2"))}}}, -1, true),
+        Fam("B22", PageId::Further, "ParkingTime", false, {{{Guess(Int("ParkingTime"))}}}, -1, true),
+        Fam("B24", PageId::Further, "AN %1", false,
             {{{Refused(Int("Entry"), kAnEntryMin, kAnEntryMax), Rest(Guess(Txt("AN Text", 0)))}}}, 0, true),
-        Fam("B27", "Further", "HDA", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
-        Fam("B28", "Further", "HDB", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
-        Fam("B33", "Further", "IdlingTime", false, {{{Guess(Int("IdlingTime"))}}}, -1, true),
-        Fam("B94", "Further", "LEDCtrl", false, {{{Guess(Flag("LEDCtrl"))}}}, -1, true),
-        Fam("F01", "Further", "BuzCtrl", false,
+        Fam("B27", PageId::Further, "HDA", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
+        Fam("B28", PageId::Further, "HDB", false, {{{Int("Speed"), Int("Check Timer")}}}, -1, true),
+        Fam("B33", PageId::Further, "IdlingTime", false, {{{Guess(Int("IdlingTime"))}}}, -1, true),
+        Fam("B94", PageId::Further, "LEDCtrl", false, {{{Guess(Flag("LEDCtrl"))}}}, -1, true),
+        Fam("F01", PageId::Further, "BuzCtrl", false,
             {{{Choice("Enable", "0=off")}},
              {{Choice("Enable", "1=on"), Int("ACC On Timer"), Int("ACC Off Timer"),
                Choice("Internal Buzzer", "0=on|1=off")}}},
             -1, true),
-        Fam("F02", "Further", "LicenseType", false, {{{Rest(Txt("Licence Type Codes", 0))}}}, -1, true),
+        Fam("F02", PageId::Further, "LicenseType", false, {{{Rest(Txt("Licence Type Codes", 0))}}}, -1, true),
     };
 }
 

@@ -160,6 +160,24 @@ public:
     // Pause without CPU on the port's line; the window keeps painting.
     void PauseMs(int ms) { Pause(ms); }
 
+    // ---- the command families -------------------------------------------
+    // Which families there are, their pages and entries: families.h.
+    //
+    // What a Read or Get returns is the tracker interface's, kept as it is:
+    // 1 once its request went out, also when no answer came (silence leaves
+    // the destinations as they were); 0 for an absent destination, a line
+    // that cannot be formed, or where a row below says so. Three reads
+    // return 0 for silence instead: GetSOSInterval (B73), ReadLicenseType
+    // (F02) and ReadBuzCtrl (F01); and ReadLEDCtrl (B94) writes its 0. So a
+    // caller tells silence by the exchange statistics (GetStats,
+    // UnansweredSince), never by the result.
+    //
+    // Trace texts are the interface's own too, also where they do not
+    // follow the function's name: ReadBatteryInfo traces "ReadSysInfoEcho",
+    // ReadParkingTime "ReadParkingEcho", ReadIdlingTime "ReadIdlingEcho",
+    // ReadSPD "ReadSpdEcho", ReadBuzCtrl under the LED's "ReadLEDCtrlEcho".
+    // The family tests hold each function to its text.
+
     // ---- device and system commands ----------------------------------
     // C02 identity: fields imei, sn, fw, hw by position, all four required;
     // any destination may be absent.

@@ -1,5 +1,6 @@
 #include "trackersim.h"
 
+#include "families.h"
 #include "linecutter.h"
 #include "simbinary.h"
 
@@ -14,6 +15,7 @@ namespace {
 // How a family's stored answer follows from its set line. Most families
 // answer a read with exactly the fields their set line carried, so the
 // payload after "#<code>," is stored as it came and sent back as it is.
+// Which families there are and their factory answers: families.h.
 enum class Quirk {
     None,
     // B00: the set line "#B00,0" (no server) carries no server number; it
@@ -23,68 +25,20 @@ enum class Quirk {
     // F01: "#F01,0" switches the buzzer control off and keeps the timers, so
     // the answer still has the four fields the read expects.
     KeepTail,
-    // B17: clears stored data; nothing to read back.
-    WriteOnly,
 };
 
-struct Family {
-    const char *code;     // read code and prefix of the answer line
-    const char *setCode;  // code of the set line
-    bool indexed;         // index = first field of the set line and of the answer
-    const char *factory;  // answer payload after "#<code>,"; "{i}" stands for the index
-    const char *cleared;  // indexed: payload for a set line with the index alone
-    Quirk quirk;
-};
+Quirk quirkOf(const FamilyRow &f)
+{
+    const std::string_view code = f.code;
+    if (code == "B00")
+        return Quirk::Server;
+    if (code == "F01")
+        return Quirk::KeepTail;
+    return Quirk::None;
+}
 
-constexpr Family kFamilies[] = {
-    // Network and reporting.
-    {"B00", "B00", true, "0", "0", Quirk::Server},
-    {"B01", "B01", false, "internet,,", nullptr, Quirk::None},
-    {"B02", "B02", false, "TCP", nullptr, Quirk::None},
-    {"B03", "B03", false, "60,600", nullptr, Quirk::None},
-    // Device: tracker ID, written as B09 and read as S02; blind-data clearing.
-    {"S02", "B09", false, "VT0000000001", nullptr, Quirk::None},
-    {"B17", "B17", false, "0", nullptr, Quirk::WriteOnly},
-    // Main parameters.
-    {"B10", "B10", false, "123456", nullptr, Quirk::None},
-    {"B14", "B14", false, "0", nullptr, Quirk::None},
-    {"B70", "B70", false, "0,0,0", nullptr, Quirk::None},
-    {"B71", "B71", false, "1", nullptr, Quirk::None},
-    {"B29", "B29", false, "50,50", nullptr, Quirk::None},
-    // Phone.
-    {"B11", "B11", false, ",,", nullptr, Quirk::None},
-    {"B31", "B31", true, "{i},1,0,1", nullptr, Quirk::None},
-    {"B72", "B72", false, "1,0", nullptr, Quirk::None},
-    {"B73", "B73", false, "30", nullptr, Quirk::None},
-    {"B74", "B74", false, "0", nullptr, Quirk::None},
-    {"B75", "B75", false, "", nullptr, Quirk::None},
-    {"B32", "B32", false, "80,60,0", nullptr, Quirk::None},
-    // Motion, alarm actions, SMS headers, fences.
-    {"B36", "B36", false, "0,10,20,1,50,5", nullptr, Quirk::None},
-    {"B35", "B35", false, "0,45,10,20,0,30,5", nullptr, Quirk::None},
-    {"B76", "B76", false, "0,08:00,20:00,0,00:00,00:00,1234567,30,10", nullptr, Quirk::None},
-    {"B23", "B23", true, "{i},1100,100,100", "{i},0000,000,000", Quirk::None},
-    {"B26", "B26", true, "{i},Alarm", "{i},", Quirk::None},
-    {"B19", "B19", true, "{i},EMPTY", "{i},EMPTY", Quirk::None},
-    // Further families.
-    {"B04", "B04", false, "0", nullptr, Quirk::None},
-    {"B05", "B05", false, "0", nullptr, Quirk::None},
-    {"B06", "B06", false, "10,20", nullptr, Quirk::None},
-    {"B07", "B07", false, "30", nullptr, Quirk::None},
-    {"B08", "B08", false, "120,1", nullptr, Quirk::None},
-    {"B15", "B15", false, "0,0", nullptr, Quirk::None},
-    {"B16", "B16", false, "0,0", nullptr, Quirk::None},
-    {"B18", "B18", true, "{i},0", nullptr, Quirk::None},
-    {"B21", "B21", false, "0,0", nullptr, Quirk::None},
-    {"B22", "B22", false, "0", nullptr, Quirk::None},
-    {"B24", "B24", true, "{i},", nullptr, Quirk::None},
-    {"B27", "B27", false, "0,0", nullptr, Quirk::None},
-    {"B28", "B28", false, "0,0", nullptr, Quirk::None},
-    {"B33", "B33", false, "0", nullptr, Quirk::None},
-    {"B94", "B94", false, "1", nullptr, Quirk::None},
-    {"F01", "F01", false, "0,10,20,1", nullptr, Quirk::KeepTail},
-    {"F02", "F02", false, "", nullptr, Quirk::None},
-};
+// A family whose value the simulator keeps: one with a factory answer.
+using Family = FamilyRow;
 
 // Factory values that differ per index.
 struct IndexDefault {
@@ -105,21 +59,9 @@ constexpr IndexDefault kIndexDefaults[] = {
 
 constexpr int kMaxIndex = 9999;
 
-const Family *byCode(const std::string &code)
-{
-    for (const auto &f : kFamilies)
-        if (code == f.code)
-            return &f;
-    return nullptr;
-}
-
-const Family *bySetCode(const std::string &code)
-{
-    for (const auto &f : kFamilies)
-        if (code == f.setCode)
-            return &f;
-    return nullptr;
-}
+const Family *kept(const Family *f) { return f && f->factory ? f : nullptr; }
+const Family *byCode(const std::string &code) { return kept(FamilyByCode(code)); }
+const Family *bySetCode(const std::string &code) { return kept(FamilyBySetCode(code)); }
 
 // An index as the tracker understands it: 0 to kMaxIndex, written without
 // leading zeros. Empty when the text is no such number.
@@ -343,7 +285,7 @@ bool TrackerSim::store(const std::string &setCode, const std::string &payload)
         return false;
     if (!f->indexed) {
         std::string value = payload;
-        if (f->quirk == Quirk::KeepTail && payload.find(',') == std::string::npos) {
+        if (quirkOf(*f) == Quirk::KeepTail && payload.find(',') == std::string::npos) {
             const std::string old = valueLocked(f->code, {});
             const auto comma = old.find(',');
             if (comma != std::string::npos)
@@ -356,7 +298,7 @@ bool TrackerSim::store(const std::string &setCode, const std::string &payload)
     std::string idx = canonicalIndex(payload.substr(0, comma));
     if (idx.empty())
         return false;
-    if (f->quirk == Quirk::Server && idx == "0")
+    if (quirkOf(*f) == Quirk::Server && idx == "0")
         idx = "1";
     if (comma == std::string::npos && f->cleared)
         m_values[key(f->code, idx)] = withIndex(f->cleared, idx);
@@ -409,7 +351,7 @@ std::string TrackerSim::answerFor(const std::string &line)
         const auto comma = payload.find(',');
         const std::string family = payload.substr(0, comma);
         const Family *f = byCode(family);
-        if (!f || f->quirk == Quirk::WriteOnly)
+        if (!f || !f->readable)
             return {};
         std::string index;
         if (f->indexed) {

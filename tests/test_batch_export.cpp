@@ -243,15 +243,17 @@ TEST_F(Export, UnansweredPagesAsked)
 
 TEST_F(Export, LongContentPastTheOldBufferIsWhole)
 {
-    // 39 lines of 98 bytes: the most the pages can give and a replay send.
+    // As many lines of 98 bytes as the pages can give, each as long as a
+    // replay sends.
+    constexpr int kLines = MaxExportLines();
     answer("#C04,B26", "#B26," + std::string(91, 'h') + "\r");
     std::vector<ExportPage> pages;
     for (int i = 0; i < 3; ++i)
-        pages.push_back(page(QString("P%1").arg(i), std::vector<std::string>(13, "B26")));
+        pages.push_back(page(QString("P%1").arg(i), std::vector<std::string>(kLines / 3 + (i < kLines % 3), "B26")));
     EXPECT_EQ(run(pages), ExportOutcome::Written);
     const QByteArray bytes = readAll(path);
-    EXPECT_EQ(bytes.size(), 39 * 98);
-    EXPECT_EQ(bytes.count("\r\n"), 39);
+    EXPECT_EQ(bytes.size(), kLines * 98);
+    EXPECT_EQ(bytes.count("\r\n"), kLines);
     EXPECT_TRUE(bytes.endsWith(QByteArray(91, 'h') + "\r\n"));
 }
 

@@ -3,6 +3,7 @@
 // three SOS numbers with their rights (B72, B73, B74, B75, B32, B11, B31).
 #pragma once
 
+#include "families.h"
 #include "pagelogic.h"
 
 #include <QString>
@@ -59,7 +60,7 @@ public:
     // kReadCodes, the export then formats kExportCodes; a read-back takes
     // only the codes it wants, in the same orders. "B31" stands for the
     // rights of all three numbers (ReadSOSFlags/FormatSOSFlags take one).
-    static constexpr const char *kReadCodes[] = {"B74", "B73", "B72", "B75", "B32", "B11", "B31"};
+    static constexpr auto kReadCodes = ReadCodes<PageId::PhoneCall>();  // families.h
     static constexpr const char *kExportCodes[] = {"B11", "B31", "B75", "B73", "B74", "B72", "B32"};
     void ReadFamily(const char *code);
     int FormatFamily(const char *code, char *buf, int cap) const;

@@ -3,6 +3,7 @@
 // sensitivities (B14, B10, B71, B70, B29).
 #pragma once
 
+#include "families.h"
 #include "pagelogic.h"
 
 #include <QString>
@@ -56,7 +57,7 @@ public:
     // The page's families one at a time, by code: Read goes through
     // kReadCodes, the export then formats kExportCodes; a read-back takes
     // only the codes it wants, in the same orders.
-    static constexpr const char *kReadCodes[] = {"B14", "B71", "B70", "B29", "B10"};
+    static constexpr auto kReadCodes = ReadCodes<PageId::MainParameter>();  // families.h
     static constexpr const char *kExportCodes[] = {"B14", "B10", "B70", "B71", "B29"};
     void ReadFamily(const char *code);
     int FormatFamily(const char *code, char *buf, int cap) const;
