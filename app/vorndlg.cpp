@@ -7,6 +7,7 @@
 #include "busy.h"
 #include "filecheck.h"
 #include "dlgbuilder.h"
+#include "families.h"
 #include "msgbox.h"
 #include "platform.h"
 #include "portinfo.h"
@@ -40,12 +41,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 CProtocol theProtocol;
 
 namespace {
 // Tab index -> title; the page behind each index is PageAt().
-const char *const kTabTitles[] = {
+constexpr const char *kTabTitles[] = {
     QT_TRANSLATE_NOOP("CvornDlg", "GPRS"),
     QT_TRANSLATE_NOOP("CvornDlg", "Main Parameter"),
     QT_TRANSLATE_NOOP("CvornDlg", "Phone Call"),
@@ -55,6 +57,17 @@ const char *const kTabTitles[] = {
     QT_TRANSLATE_NOOP("CvornDlg", "Alarm Action"),
     QT_TRANSLATE_NOOP("CvornDlg", "System Info"),
 };
+// Written out for the translation tools; the page table owns the names.
+constexpr bool TitlesFollowThePageTable()
+{
+    if (int(std::size(kTabTitles)) != kTabCount)
+        return false;
+    for (int i = 0; i < kTabCount; ++i)
+        if (std::string_view(kTabTitles[i]) != kPages[i].name)
+            return false;
+    return true;
+}
+static_assert(TitlesFollowThePageTable(), "the tab titles must be the page table's names, in its order");
 
 // What the batch functions tell the user, on this window: status line and
 // message boxes. They move no page controls themselves.

@@ -210,6 +210,16 @@ constexpr int ExportRequests(PageId page)
     return n;
 }
 
+// Lines one page's export writes at the most: what its Save sends.
+constexpr int ExportLines(PageId page)
+{
+    int n = 0;
+    for (const FamilyRow &f : kFamilies)
+        if (f.page == page)
+            n += ExportLines(f);
+    return n;
+}
+
 // The set codes a page's export reads, in the order it reads them (an
 // indexed family once, for all its entries).
 template <PageId Page>

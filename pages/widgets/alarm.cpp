@@ -1,13 +1,14 @@
 #include "alarm.h"
 
+#include "families.h"
 #include "protocol.h"
 
 CAlarm::CAlarm(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1011});
     SetReadFields(1010, 1011);
-    BindButton(1010, &CAlarm::OnRead, 7);
-    BindButton(1011, &CAlarm::OnSave, 7);
+    BindButton(1010, &CAlarm::OnRead, ExportRequests(PageId::AlarmAction));
+    BindButton(1011, &CAlarm::OnSave, ExportLines(PageId::AlarmAction));
 }
 
 void CAlarm::DoDataExchange(CDataExchange &dx)

@@ -1,13 +1,14 @@
 #include "geofence.h"
 
+#include "families.h"
 #include "protocol.h"
 
 GeoFence::GeoFence(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1011});
     SetReadFields(1010, 1011);
-    BindButton(1010, &GeoFence::OnRead, 4);
-    BindButton(1011, &GeoFence::OnSave, 4);
+    BindButton(1010, &GeoFence::OnRead, ExportRequests(PageId::GeoFence));
+    BindButton(1011, &GeoFence::OnSave, ExportLines(PageId::GeoFence));
 }
 
 void GeoFence::DoDataExchange(CDataExchange &dx)

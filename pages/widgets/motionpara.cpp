@@ -1,11 +1,13 @@
 #include "motionpara.h"
 
+#include "families.h"
+
 MotionPara::MotionPara(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1077, 1078});
     SetReadFields(1077, 1078);
-    BindButton(1077, &MotionPara::OnRead, 3);
-    BindButton(1078, &MotionPara::OnSave, 3);
+    BindButton(1077, &MotionPara::OnRead, ExportRequests(PageId::FallDetection));
+    BindButton(1078, &MotionPara::OnSave, ExportLines(PageId::FallDetection));
 }
 
 void MotionPara::DoDataExchange(CDataExchange &dx)

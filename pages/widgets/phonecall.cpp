@@ -1,11 +1,13 @@
 #include "phonecall.h"
 
+#include "families.h"
+
 PhoneCall::PhoneCall(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1011});
     SetReadFields(1010, 1011);
-    BindButton(1010, &PhoneCall::OnRead, 9);
-    BindButton(1011, &PhoneCall::OnSave, 9);
+    BindButton(1010, &PhoneCall::OnRead, ExportRequests(PageId::PhoneCall));
+    BindButton(1011, &PhoneCall::OnSave, ExportLines(PageId::PhoneCall));
 }
 
 void PhoneCall::DoDataExchange(CDataExchange &dx)

@@ -1,11 +1,13 @@
 #include "smsheader.h"
 
+#include "families.h"
+
 SMSHeader::SMSHeader(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1010, 1011});
     SetReadFields(1010, 1011);
-    BindButton(1010, &SMSHeader::OnRead, 7);
-    BindButton(1011, &SMSHeader::OnSave, 7);
+    BindButton(1010, &SMSHeader::OnRead, ExportRequests(PageId::SmsHeader));
+    BindButton(1011, &SMSHeader::OnSave, ExportLines(PageId::SmsHeader));
 }
 
 void SMSHeader::DoDataExchange(CDataExchange &dx)

@@ -1,11 +1,13 @@
 #include "syspara.h"
 
+#include "families.h"
+
 CSysPara::CSysPara(CProtocol &proto, QWidget *parent) : CPage(kTemplateId, proto, parent), m_logic(proto, *this)
 {
     SetActionButtons({1034, 1033});
     SetReadFields(1034, 1033);
-    BindButton(1034, &CSysPara::OnRead, 5);
-    BindButton(1033, &CSysPara::OnSave, 5);
+    BindButton(1034, &CSysPara::OnRead, ExportRequests(PageId::MainParameter));
+    BindButton(1033, &CSysPara::OnSave, ExportLines(PageId::MainParameter));
 }
 
 void CSysPara::DoDataExchange(CDataExchange &dx)
