@@ -502,7 +502,7 @@ int CmdVerify(const CliContext &ctx)
                                          : ReadBack(proto, fb, ReadBackKeys(expected), cliProgress());
         CCliOut &out = CCliOut::Instance();
         if (r.trackerSilent) {
-            fb.ShowTip(QString::fromLatin1(kTextTrackerSilent));
+            // Said once, in verify's words: verify writes no setting file.
             out.Error(QStringLiteral("the tracker does not answer — nothing compared"));
             return int(kExitUnanswered);
         }

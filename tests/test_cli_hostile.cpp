@@ -137,14 +137,30 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
 }
 
 // A plan with values on a tracker that says nothing: no answer, not "no SN".
-TEST_F(CliHostile, ReplayWithValuesOnASilentTrackerSaysItDoesNotAnswer)
+// A silent tracker is said once, in the command's own words: no command
+// but export speaks of a setting file it did not write.
+TEST_F(CliHostile, ASilentTrackerIsSaidOnceInTheCommandsOwnWords)
 {
     sim.SetSilent(true);
-    const Result r = vornctl({QStringLiteral("replay"), path("plan.txt"), QStringLiteral("--values"), path("values.csv"),
-                              QStringLiteral("-p"), port()});
-    EXPECT_EQ(r.status, 1) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QLatin1String("the tracker does not answer"))) << r.err.toStdString();
-    EXPECT_FALSE(r.err.contains(QLatin1String("tells no"))) << r.err.toStdString();
+    const struct {
+        const char *name;
+        QStringList args;
+        const char *says;
+    } cases[] = {
+        {"replay with values",
+         {QStringLiteral("replay"), path("plan.txt"), QStringLiteral("--values"), path("values.csv"), QStringLiteral("-p"), port()},
+         "the tracker does not answer"},
+        {"verify", {QStringLiteral("verify"), path("fixed.txt"), QStringLiteral("-p"), port()},
+         "the tracker does not answer — nothing compared"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = vornctl(c.args);
+        EXPECT_EQ(r.status, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("tells no"))) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("setting file"))) << r.err.toStdString();
+    }
 }
 
 // Spreadsheet formulas and terminal controls in what show prints.
