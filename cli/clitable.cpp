@@ -1,5 +1,6 @@
 #include "clitable.h"
 
+#include "baudrates.h"
 #include "cmd_files.h"
 #include "cmd_station.h"
 #include "recordjournal.h"
@@ -36,7 +37,7 @@ using O = CliOption;
 
 const CliOptionDef kCliOptions[] = {
     {O::Port, "p", "port", "PORT", "A port name as `ports` lists it, or a device path; replay takes several.", nullptr},
-    {O::Baud, "b", "baud", "RATE", "9600 (default), 14400, 19200, 38400, 57600 or 115200.", nullptr},
+    {O::Baud, "b", "baud", "RATE", "{rates}.", nullptr},
     {O::Demo, "", "demo", nullptr, "Talk to a built-in simulated tracker instead of a port.", nullptr},
     {O::Exclusive, "", "exclusive", nullptr,
      "Refuse a port another program holds open (without it: a warning that names the program, and on).", nullptr},
@@ -168,7 +169,8 @@ QString optionLeft(const CliOptionDef &o)
 
 QString optionHelp(const CliOptionDef &o)
 {
-    QString text = QString::fromUtf8(o.help);
+    // {rates}: the rate list, from the one list of rates.
+    QString text = QString::fromUtf8(o.help).replace(QStringLiteral("{rates}"), BaudRates::ListText(true));
     if (o.defaultText) {
         text.chop(1);
         text += QStringLiteral(" (default %1).").arg(o.defaultText());
