@@ -562,7 +562,7 @@ bool benchRecordsPostgres()
         {
             QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("bench-pg"));
             raw.setHostName(server.SocketDir());
-            raw.setPort(5434);
+            raw.setPort(ThrowawayServer::kPort);
             raw.setUserName(QStringLiteral("postgres"));
             raw.setDatabaseName(QStringLiteral("postgres"));
             filled = filled && raw.open() && FillRecords(raw, kRows, true, &error);

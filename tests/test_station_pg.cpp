@@ -228,8 +228,9 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
     ASSERT_TRUE(server.Start(&why, password)) << why.toStdString();
     write(QStringLiteral("pgpass"), "*:*:*:*:" + password.toUtf8() + "\n");
     ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("pgpass")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    write(QStringLiteral("services"), QStringLiteral("[vornrecords]\nhost=%1\nport=5433\ndbname=postgres\nuser=postgres\n")
+    write(QStringLiteral("services"), QStringLiteral("[vornrecords]\nhost=%1\nport=%2\ndbname=postgres\nuser=postgres\n")
                                            .arg(server.SocketDir())
+                                           .arg(ThrowawayServer::kPort)
                                            .toUtf8());
     const QString journal = path(QStringLiteral("journal.sqlite"));
     const QString plain = server.Url();
@@ -467,7 +468,7 @@ TEST_F(StationFixture, TheServersWarningsComeThroughTheToolsMessages)
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
         raw.setHostName(server.SocketDir());
-        raw.setPort(5433);
+        raw.setPort(ThrowawayServer::kPort);
         raw.setUserName(QStringLiteral("postgres"));
         raw.setDatabaseName(QStringLiteral("postgres"));
         ASSERT_TRUE(raw.open());

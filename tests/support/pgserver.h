@@ -29,6 +29,9 @@ inline QString serverBinary(const QString &name)
 class ThrowawayServer
 {
 public:
+    // The port its socket is named after (it listens on no network).
+    static constexpr int kPort = 5433;
+
     // password: the server asks for it (scram-sha-256) instead of trusting.
     bool Start(QString *why, const QString &password = {})
     {
@@ -95,7 +98,7 @@ public:
         m_started = run(m_pgctl,
                         {QStringLiteral("-D"), data(), QStringLiteral("-w"), QStringLiteral("-l"),
                          m_dir.filePath(QStringLiteral("log")), QStringLiteral("-o"),
-                         QStringLiteral("-k %1 -c listen_addresses= -p 5433 -c fsync=off").arg(m_dir.path()),
+                         QStringLiteral("-k %1 -c listen_addresses= -p %2 -c fsync=off").arg(m_dir.path()).arg(kPort),
                          QStringLiteral("start")},
                         why);
         return m_started;
@@ -141,9 +144,9 @@ public:
 
     QString Url(const QString &password = {}) const
     {
-        return QStringLiteral("postgresql://postgres%1@%2:5433/postgres")
+        return QStringLiteral("postgresql://postgres%1@%2:%3/postgres")
             .arg(password.isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(password)),
-                 QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())));
+                 QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())), QString::number(kPort));
     }
 
 private:
