@@ -56,21 +56,7 @@ public:
                    && m_port->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 0)))) {
             }
         } else if (m_port->bytesToWrite() > 0 && timeout_ms > 0) {
-            QEventLoop loop;
-            QObject::connect(m_port.get(), &QSerialPort::bytesWritten, &loop, [&] {
-                if (m_port->bytesToWrite() == 0)
-                    loop.quit();
-            });
-            QObject::connect(m_port.get(), &QSerialPort::errorOccurred, &loop, [&](QSerialPort::SerialPortError e) {
-                if (e != QSerialPort::NoError)
-                    loop.quit();
-            });
-            QTimer timer;
-            timer.setSingleShot(true);
-            timer.setTimerType(Qt::PreciseTimer);
-            QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-            timer.start(timeout_ms);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            WaitInLoop(timeout_ms, &QSerialPort::bytesWritten, [this] { return m_port->bytesToWrite() == 0; });
         }
         return queued - m_port->bytesToWrite();
     }
@@ -80,24 +66,8 @@ public:
     {
         if (ms <= 0)
             return false;
-        // A local loop that sleeps in the event dispatcher until bytes arrive,
-        // the line fails or the time is up: no CPU while the tracker is
-        // silent, and a window keeps painting. User input is held back until
-        // we return.
         const qint64 before = m_port->bytesAvailable();
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        // A coarse timer may end the wait 5 % early (3.8 s for 4 s).
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(m_port.get(), &QSerialPort::readyRead, &loop, &QEventLoop::quit);
-        QObject::connect(m_port.get(), &QSerialPort::errorOccurred, &loop, [&loop](QSerialPort::SerialPortError e) {
-            if (e != QSerialPort::NoError)
-                loop.quit();
-        });
-        timer.start(ms);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        WaitInLoop(ms, &QSerialPort::readyRead, [] { return true; });
         return m_port->bytesAvailable() > before;
     }
     bool Clear() override { return m_port->clear(QSerialPort::AllDirections); }
@@ -106,6 +76,30 @@ public:
     void Pause(int ms) override { SleepWithoutCpu(ms); }
 
 private:
+    // Sleeps in a local event loop until the port's signal comes with done()
+    // true, the line fails or ms pass: no CPU while the tracker is silent,
+    // and a window keeps painting. User input is held back until we return.
+    template <typename Signal, typename Done>
+    void WaitInLoop(int ms, Signal signal, Done done)
+    {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        // A coarse timer may end the wait 5 % early (3.8 s for 4 s).
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QObject::connect(m_port.get(), signal, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        QObject::connect(m_port.get(), &QSerialPort::errorOccurred, &loop, [&loop](QSerialPort::SerialPortError e) {
+            if (e != QSerialPort::NoError)
+                loop.quit();
+        });
+        timer.start(ms);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
     std::unique_ptr<QSerialPort> m_port;
 };
 
