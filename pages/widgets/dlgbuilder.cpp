@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,9 +124,14 @@ DluMetrics DluMetrics::ForFont(const QFont &font)
 }
 
 namespace {
+// A face that is there and is drawn as itself. Wine lists "MS Shell Dlg" among
+// its families but draws it with whichever face its database holds first (a
+// serif one, "C059"), so being listed is not enough.
 bool installed(const QString &family)
 {
-    return !family.isEmpty() && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    if (family.isEmpty() || !QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return false;
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 } // namespace
 
@@ -139,9 +145,9 @@ QFont DialogFont()
         f.setFamily(general.family());
         return f;
     }
-    // The system names a face it does not have (wine: "MS Shell Dlg" stands
-    // for Tahoma, which it may lack), and a face the database cannot find
-    // ends on whatever comes first, often a serif one. The first dialog-like
+    // The system names a face it does not draw as itself (wine: "MS Shell
+    // Dlg", meant as Tahoma, which it may lack), and such a face ends on
+    // whatever comes first, often a serif one. The first dialog-like
     // sans-serif face that is there instead.
     static const char *const faces[] = {"Segoe UI",       "Tahoma",     "Microsoft Sans Serif", "Arial",
                                         "Liberation Sans", "DejaVu Sans", "Noto Sans",            "Nimbus Sans",
