@@ -60,10 +60,10 @@ chmod +x "$dir/winerun.sh"
 # pipe open (CMake waits for it) for as long as other programs keep it alive.
 # A server left by an earlier run that was cut off is ended first (a second
 # persistent one would not start).
-wineserver -k 2>/dev/null || true
+wineserver -k >/dev/null 2>&1 || true
 wineserver -w 2>/dev/null || true
 wineserver -p </dev/null >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # The first program on a new server starts wine's services (services.exe,
 # winedevice.exe, ...), which inherit its standard output and error and stay
 # as long as the server: the first test program, listed or run, would hold
@@ -136,7 +136,7 @@ wctl --demo replay "$runs/demo-linux.txt" >"$runs/demo-replay.out" 2>&1 || { fai
 # that sets every line.
 build/sim/vorn-sim >"$runs/sim.out" 2>"$runs/sim.err" &
 sim=$!
-trap 'kill $sim 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
+trap 'kill $sim 2>/dev/null || true; wineserver -k >/dev/null 2>&1 || true' EXIT
 for _ in $(seq 100); do [[ -s $runs/sim.out ]] && break; sleep 0.1; done
 dev=$(head -1 "$runs/sim.out")
 ln -sfn "$dev" "$WINEPREFIX/dosdevices/com7"
