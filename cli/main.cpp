@@ -17,9 +17,8 @@ void traceHandler(QtMsgType, const QMessageLogContext &context, const QString &m
                                   ? message
                                   : category + QStringLiteral(": ") + message);
 }
-} // namespace
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     // A reader that closes the pipe early (export - | head) is a write
     // error to report with a status, not a silent death.
@@ -41,5 +40,15 @@ int main(int argc, char **argv)
                                   false);
         return 2;
     }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int status = run(argc, argv);
+    // The output is written and the application object is gone.
+    Platform::EndProcess(status);
     return status;
 }

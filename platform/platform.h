@@ -41,6 +41,13 @@ bool IsTerminal(std::FILE *stream);
 // gets no console of its own) writes its standard output and error there,
 // unless they already go to a file or pipe. A no-op elsewhere.
 void UseParentConsole();
+// Ends a console program whose work is done and whose output is written:
+// standard streams are flushed, then the process ends with status. On
+// Windows it ends without the DLLs' detach stage: a pool thread of the
+// system that the exit kills inside the C++ runtime can leave that stage
+// waiting for ever (seen under wine: libstdc++'s detach in a winpthread
+// condition wait). Elsewhere a no-op: the caller returns status as usual.
+void EndProcess(int status);
 // Text to the console is UTF-8 where the console has a code page of its own
 // (Windows); elsewhere it already is.
 void UseUtf8Console();

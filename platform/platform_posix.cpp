@@ -74,6 +74,11 @@ void RemoveStopHandler()
     }
 }
 
+void EndProcess(int)
+{
+    // Destructors and leak checks run as the caller returns.
+}
+
 void IgnoreBrokenPipe()
 {
     std::signal(SIGPIPE, SIG_IGN);

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <mutex>
@@ -57,6 +58,12 @@ void RemoveStopHandler()
     std::lock_guard lock(g_mutex);
     g_onStop = nullptr;
     g_context = nullptr;
+}
+
+void EndProcess(int status)
+{
+    std::fflush(nullptr);
+    ::TerminateProcess(::GetCurrentProcess(), UINT(status));
 }
 
 void IgnoreBrokenPipe()

@@ -141,28 +141,25 @@ for _ in $(seq 100); do [[ -s $runs/sim.out ]] && break; sleep 0.1; done
 dev=$(head -1 "$runs/sim.out")
 ln -sfn "$dev" "$WINEPREFIX/dosdevices/com7"
 build/cli/vornctl -p "$dev" export "$runs/com-linux.txt" >/dev/null
-# What is judged is the file and the result line. About one run in ten,
-# vornctl.exe does not exit under wine after it has written its file and
-# said so (waiting on the wine server; open, README): such a run is ended by
-# the time-out and counted apart, without failing the stage.
-equal=0 stuck=0
+# Each run must write a file byte-equal to Linux's and end with status 0; a
+# run that does not end within the time-out (status 124) fails the stage.
+equal=0
 for i in 1 2 3 4 5; do
   status=0
   wctl -p COM7 export "$runs/com-win$i.txt" >"$runs/com-export$i.out" 2>&1 || status=$?
-  if cmp -s "$runs/com-linux.txt" "$runs/com-win$i.txt" && { ((status == 0)) || ((status == 124)); }; then
+  if cmp -s "$runs/com-linux.txt" "$runs/com-win$i.txt" && ((status == 0)); then
     equal=$((equal + 1))
-    ((status == 124)) && stuck=$((stuck + 1))
   else
     echo "wintest: vornctl.exe -p COM7 export, run $i (status $status): $(tail -1 "$runs/com-export$i.out" | tr -d '\r')" >&2
   fi
 done
-echo "wintest: vornctl.exe -p COM7 export: $equal of 5 runs byte-equal to Linux's ($stuck of them did not exit and were ended)"
+echo "wintest: vornctl.exe -p COM7 export: $equal of 5 runs byte-equal to Linux's and ended with status 0"
 ((equal == 5)) || failed=1
 status=0
 wctl -p com7 replay "$runs/com-linux.txt" >"$runs/com-replay.out" 2>&1 || status=$?
 last=$(tr -d '\r' < "$runs/com-replay.out" | grep -ao '[0-9]* out of [0-9]* Command Strings Set' | tail -1 || true)
 echo "wintest: vornctl.exe -p com7 replay (status $status): $last"
-if { ((status != 0)) && ((status != 124)); } || ! [[ $last =~ ^([0-9]+)\ out\ of\ ([0-9]+)\ Command\ Strings\ Set$ ]] ||
+if ((status != 0)) || ! [[ $last =~ ^([0-9]+)\ out\ of\ ([0-9]+)\ Command\ Strings\ Set$ ]] ||
    [[ ${BASH_REMATCH[1]} != "${BASH_REMATCH[2]}" || ${BASH_REMATCH[2]} == 0 ]]; then
   echo "wintest: the replay through COM7 did not set every line" >&2
   failed=1
