@@ -300,9 +300,8 @@ bool RenderForTracker(CProtocol &proto, const ReplayPlan &plan, QByteArray *byte
     proto.ReadSysInfo(nullptr, nullptr, imei, sn);
     const CProtocol::Stats after = proto.GetStats();
     // No answer at all is a silent tracker, not one without an identity.
-    if (after.exchanges > before.exchanges &&
-        after.unanswered - before.unanswered == after.exchanges - before.exchanges) {
-        out.Error(QStringLiteral("the tracker does not answer — nothing sent"));
+    if (const RunOutcome o = OutcomeOf(before, after); o.what == Happened::Silent) {
+        out.Error(OutcomeText(o) + QStringLiteral(" — nothing sent"));
         if (status)
             *status = kExitUnanswered;
         return false;

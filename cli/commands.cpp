@@ -179,7 +179,7 @@ const char *outcomeName(ExportOutcome outcome)
 // A status for what the tracker answered since snap.
 int answeredStatus(const CProtocol &proto, const CProtocol::Stats &snap)
 {
-    return proto.GetStats().unanswered > snap.unanswered ? kExitUnanswered : kExitDone;
+    return ExitStatusOf(OutcomeOf(snap, proto.GetStats()));
 }
 
 // Reads a whole setting file ("-": standard input) before any tracker is
@@ -275,18 +275,15 @@ int exportStatus(ExportOutcome outcome, const ExportResult &result, bool allowPa
 {
     switch (outcome) {
     case ExportOutcome::Written:
-        return result.unanswered > 0 ? kExitUnanswered : kExitDone;
+        return ExitStatusOf(OutcomeOf(result));
     case ExportOutcome::Cancelled:
         if (!allowPartial)
-            CCliOut::Instance().Error(QStringLiteral("the tracker left %1 of %2 requests unanswered (%3); no file "
-                                                     "written — --allow-partial writes it anyway")
-                                          .arg(result.unanswered)
-                                          .arg(result.requests)
-                                          .arg(result.unansweredPages.join(QStringLiteral(", "))));
+            CCliOut::Instance().Error(OutcomeText(OutcomeOf(result)) +
+                                      QStringLiteral("; no file written — --allow-partial writes it anyway"));
         return kExitUnanswered;
     case ExportOutcome::TrackerSilent:
-        CCliOut::Instance().Error(QStringLiteral("the tracker does not answer — is it switched on, and is the rate "
-                                                 "right (--baud)?"));
+        CCliOut::Instance().Error(OutcomeText(OutcomeOf(result)) +
+                                  QStringLiteral(" — is it switched on, and is the rate right (--baud)?"));
         return kExitUnanswered;
     case ExportOutcome::Overflow:
     case ExportOutcome::WriteFailed:
@@ -452,7 +449,7 @@ int CmdReplay(const CliContext &ctx)
         file.setData(bytes);
         file.open(QIODevice::ReadOnly);
         const ReplayResult r = RunReplay(proto, fb, file, cliProgress());
-        int status = r.answered < r.sent ? int(kExitUnanswered) : int(kExitDone);
+        int status = ExitStatusOf(OutcomeOf(r));
         CCliOut &out = CCliOut::Instance();
         // The reader's rules leave these lines unsent; a green result would
         // hide that the tracker did not get the whole file.
@@ -501,14 +498,12 @@ int CmdVerify(const CliContext &ctx)
         const ReadBackResult r = ctx.all ? ReadTracker(proto, fb, cliProgress())
                                          : ReadBack(proto, fb, ReadBackKeys(expected), cliProgress());
         CCliOut &out = CCliOut::Instance();
-        if (r.trackerSilent) {
+        const RunOutcome read = OutcomeOf(r);
+        if (read.what == Happened::Silent || read.what == Happened::Refused) {
             // Said once, in verify's words: verify writes no setting file.
-            out.Error(QStringLiteral("the tracker does not answer — nothing compared"));
-            return int(kExitUnanswered);
-        }
-        if (r.overflow) {
-            out.Error(OverflowText(r.refused));
-            return int(kExitError);
+            out.Error(read.what == Happened::Silent ? OutcomeText(read) + QStringLiteral(" — nothing compared")
+                                                    : OutcomeText(read));
+            return ExitStatusOf(read);
         }
         QJsonObject json;
         const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName(),

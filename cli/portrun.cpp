@@ -77,6 +77,21 @@ void traceSummary(const QString &port, int baud, const CProtocol::Stats &stats, 
 
 } // namespace
 
+int ExitStatusOf(const RunOutcome &o)
+{
+    switch (o.what) {
+    case Happened::Answered:
+        return kExitDone;
+    case Happened::Unanswered:
+    case Happened::Silent:
+        return kExitUnanswered;
+    case Happened::Refused:
+    case Happened::Failed:
+        return kExitError;
+    }
+    return kExitError;
+}
+
 int RunOnPorts(const CliContext &ctx, const PortJob &job)
 {
     const QStringList &ports = ctx.ports;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands.h"
+#include "outcome.h"
 #include "protocol.h"
 
 #include <QString>
@@ -18,6 +19,11 @@ enum ExitStatus : int {
     kExitUnanswered = 1,  // requests went unanswered (verify: differences)
     kExitError = 2,       // bad usage, and runtime failures: unknown rate, port or file trouble
 };
+
+// The status of what happened: every request answered kExitDone; some
+// unanswered or a silent tracker kExitUnanswered; refused or failed
+// kExitError.
+int ExitStatusOf(const RunOutcome &o);
 
 // The work on one opened port; returns an exit status.
 using PortJob = std::function<int(CProtocol &proto, const QString &port)>;

@@ -5,6 +5,7 @@
 #include "batch.h"
 #include "compare.h"
 #include "headlessfeedback.h"
+#include "outcome.h"
 #include "plan.h"
 #include "protocol.h"
 #include "readback.h"
@@ -211,8 +212,8 @@ private:
         m_record.firmware = cleanField(info.fw);
         m_record.hardware = cleanField(info.hw);
         m_record.battery = cleanField(info.battery);
-        if (after.exchanges > before.exchanges && after.unanswered - before.unanswered == after.exchanges - before.exchanges)
-            return fail(QStringLiteral("no tracker answers"));
+        if (const RunOutcome o = OutcomeOf(before, after); o.what == Happened::Silent)
+            return fail(OutcomeText(o));
         if (m_record.imei.isEmpty())
             return fail(QStringLiteral("identity missing: the tracker reports no IMEI"));
         if (m_sink)
@@ -228,17 +229,20 @@ private:
         const ReadBackResult r = ReadTracker(m_proto, m_fb, progress());
         if (stopped())
             return false;
-        if (r.trackerSilent)
-            return fail(QStringLiteral("no tracker answers during ") + stepLabel());
-        if (r.overflow)
+        const RunOutcome read = OutcomeOf(r);
+        switch (read.what) {
+        case Happened::Silent:
+            return fail(OutcomeText(read) + QStringLiteral(" during ") + stepLabel());
+        case Happened::Refused:
             return fail(QStringLiteral("backup does not fit a setting file - nothing written to the tracker"));
-        // Without a complete backup the old settings could not be restored.
-        if (r.unanswered > 0)
-            return fail(QStringLiteral("backup incomplete: %1 of %2 requests unanswered (%3) - nothing written to the "
-                                       "tracker")
-                            .arg(r.unanswered)
-                            .arg(r.requests)
-                            .arg(r.unansweredPages.join(QStringLiteral(", "))));
+        case Happened::Unanswered:
+            // Without a complete backup the old settings could not be restored.
+            return fail(QStringLiteral("backup incomplete: ") + OutcomeText(read) +
+                        QStringLiteral(" - nothing written to the tracker"));
+        case Happened::Answered:
+        case Happened::Failed:
+            break;
+        }
         if (!QDir().mkpath(m_options.backupDir))
             return fail(QStringLiteral("backup not written: cannot create the folder ") + m_options.backupDir);
         QString error;
@@ -324,15 +328,16 @@ private:
         if (stopped())
             return;
         QStringList reasons;
-        if (m_written.answered < m_written.sent)
-            reasons << QStringLiteral("%1 of %2 lines unanswered").arg(m_written.sent - m_written.answered).arg(m_written.sent);
-        if (r.trackerSilent) {
-            reasons << QStringLiteral("no tracker answers during ") + stepLabel();
+        if (const RunOutcome written = OutcomeOf(m_written); written.what == Happened::Unanswered)
+            reasons << OutcomeText(written);
+        const RunOutcome read = OutcomeOf(r);
+        if (read.what == Happened::Silent) {
+            reasons << OutcomeText(read) + QStringLiteral(" during ") + stepLabel();
             fail(reasons.join(QStringLiteral("; ")));
             return;
         }
-        if (r.unanswered > 0)
-            reasons << QStringLiteral("read-back incomplete: %1 of %2 requests unanswered").arg(r.unanswered).arg(r.requests);
+        if (read.what == Happened::Unanswered)
+            reasons << QStringLiteral("read-back incomplete: ") + OutcomeText(read);
         const CompareResult c = CompareSettings(m_rendered, r.bytes, CompareScope::Plan, QStringLiteral("plan"),
                                                 QStringLiteral("tracker"), r.notExported, r.notRead);
         m_record.differences = c.differences;
