@@ -219,7 +219,6 @@ TEST_F(Window, InputDuringAWaitIsDropped)
 #endif
 }
 
-
 class GuiBatch : public GuiBatchOn<TestLine::Pty>
 {
 };
