@@ -1,6 +1,8 @@
 // The export core with pages made of plain protocol calls (the real pages
 // are in test_batch_roundtrip): stopping at a silent tracker, asking about
-// unanswered pages, the buffer's room, and writing the file atomically.
+// unanswered pages, the buffer's room, and writing the file atomically
+// (owner-only permissions, a full disk and a read-only folder are in
+// test_batch_export_posix).
 #include "batch.h"
 #include "headlessfeedback.h"
 #include "peerfixture.h"
@@ -12,11 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,22 +51,6 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(WriteFile, NewFileOwnerOnlyAndExactBytes)
-{
-    const QString path = dir.filePath("plan.txt");
-    const QByteArray bytes("#B14,8\r\n#B71,2\r\n");
-    QString error;
-    ASSERT_TRUE(WriteSettingFile(path, bytes, &error)) << qPrintable(error);
-    EXPECT_EQ(readAll(path), bytes);
-    EXPECT_EQ(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                          | QFileDevice::ReadUser | QFileDevice::WriteUser);
-    // Replacing a longer file leaves nothing of it; an empty export gives an empty file.
-    ASSERT_TRUE(WriteSettingFile(path, "#B1\r\n"));
-    EXPECT_EQ(readAll(path), "#B1\r\n");
-    ASSERT_TRUE(WriteSettingFile(path, {}));
-    EXPECT_EQ(readAll(path), "");
-}
-
 TEST_F(WriteFile, FailuresLeaveTheOldFileAndSayWhy)
 {
     const QString missingFolder = dir.filePath("nowhere/plan.txt");
@@ -81,43 +63,6 @@ TEST_F(WriteFile, FailuresLeaveTheOldFileAndSayWhy)
     }
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
     EXPECT_TRUE(QFileInfo(isFolder).isDir());
-}
-
-TEST_F(WriteFile, FullDiskLeavesTheOldFile)
-{
-    // A file size limit fails the write the way a full disk does, also for root.
-    const QString path = dir.filePath("plan.txt");
-    writeAll(path, "#OLD\r\n");
-    struct rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    QString error;
-    const bool ok = WriteSettingFile(path, QByteArray(200, 'x'), &error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(ok);
-    // The cause in the system's words, not Qt's "Unknown error".
-    EXPECT_EQ(error, QString::fromLocal8Bit(strerror(EFBIG)));
-    EXPECT_EQ(readAll(path), "#OLD\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"plan.txt"}) << "no temporary left behind";
-}
-
-TEST_F(WriteFile, ReadOnlyFolderLeavesTheOldFile)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
-    const QString sub = dir.filePath("ro");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("ro"));
-    const QString path = sub + "/plan.txt";
-    writeAll(path, "#OLD\r\n");
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QString error;
-    EXPECT_FALSE(WriteSettingFile(path, "#NEW\r\n", &error));
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readAll(path), "#OLD\r\n");
 }
 
 // ---- export -------------------------------------------------------------------

@@ -1,16 +1,10 @@
 // Export Setting, Import Setting and Save on the real main window (offscreen)
-// against the simulated tracker on a real pseudo-terminal, where a wait for
-// an unanswered line takes real time and the status can be watched during
-// it: dialogs answered by a script, message boxes recorded.
+// against the simulated tracker on the in-memory line: dialogs answered by a
+// script, message boxes recorded. The status watched while a real line waits
+// is in test_gui_ports.
 #include "batch.h"
 #include "filecheck.h"
-#include "exportpreset.h"
-#include "msgbox.h"
-#include "protocol.h"
-#include "settingfiledialog.h"
-#include "simline.h"
-#include "trackersim.h"
-#include "vorndlg.h"
+#include "mainwindowfixture.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -21,13 +15,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QProgressBar>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -37,46 +31,8 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-class GuiBatch : public ::testing::Test
+class GuiBatch : public GuiBatchOn<TestLine::Memory>
 {
-protected:
-    void SetUp() override
-    {
-        QSettings().remove(QLatin1String(kSettingFolderKey));
-        ASSERT_TRUE(dir.isValid());
-        SimOptions o;
-        o.firmware = exportpreset::kServerModel;
-        sim.SetOptions(o);
-        const std::string port = line.Start(sim, TestLine::Pty);
-        ASSERT_FALSE(port.empty());
-        exportpreset::presetNonDefaults(sim);
-        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(port)});
-        click(1011);
-        ASSERT_EQ(theProtocol.IsPortOpen(), 1);
-        theProtocol.SetReadTimeout(300);
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        theProtocol.ClosePort();
-        QSettings().remove(QLatin1String(kSettingFolderKey));
-    }
-    void click(int id) { qobject_cast<QAbstractButton *>(dlg->Control(id))->click(); }
-    bool enabled(int id) { return dlg->Control(id)->isEnabled(); }
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-        return path;
-    }
-
-    QTemporaryDir dir;
-    TrackerSim sim;
-    SimLine line;
-    std::unique_ptr<CvornDlg> dlg;
-    CBoxRecorder boxes{true};
 };
 
 TEST_F(GuiBatch, ImportSettingStoresAndShowsTheFile)
@@ -256,28 +212,6 @@ TEST_F(GuiBatch, ExportWriteFailureSaysWhy)
     EXPECT_FALSE(boxes.boxes.first().question);
     EXPECT_TRUE(boxes.boxes.first().text.startsWith(kTextWriteFailed));
     EXPECT_EQ(dlg->StatusText(), "Writing Setting File...");
-}
-
-TEST_F(GuiBatch, ReplayStatusShowsTheLineWithoutItsLineEnd)
-{
-    // The second line is not answered: while the replay waits for it, the
-    // status line shows the first one.
-    sim.SetSilentCodes({"B71"});
-    CFileDialogScript dialogs({file("plan.txt", "#B14,8\r\n#B71,2\r\n")});
-    click(1014);
-    QStringList shown;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (shown.isEmpty() || shown.last() != dlg->StatusText())
-            shown << dlg->StatusText();
-    });
-    watch.start(10);
-    click(1015);
-    watch.stop();
-    EXPECT_TRUE(shown.contains("Command-1: #B14,8")) << shown.join('|').toStdString();
-    for (const QString &t : shown)
-        EXPECT_FALSE(t.contains('\r') || t.contains('\n')) << t.toStdString();
-    EXPECT_EQ(dlg->StatusText(), "1 out of 2 Command Strings Set");
 }
 
 TEST_F(GuiBatch, ImportTakesOnlyAnExistingFile)

@@ -1,6 +1,6 @@
 // The main window and the page framework with real widgets (offscreen):
-// start state, opening and closing a real pseudo-terminal, tab switching,
-// the key filter, data exchange and the dialog templates.
+// start state, opening and closing a port (a peer on the in-memory line),
+// tab switching, the key filter, data exchange and the dialog templates.
 #include "busy.h"
 #include "ddx.h"
 #include "dlgbuilder.h"
@@ -10,7 +10,7 @@
 #include "headlessfeedback.h"
 #include "pagelogic.h"
 #include "protocol.h"
-#include "ptypeer.h"
+#include "simline.h"
 #include "statusline.h"
 #include "tabctrl.h"
 #include "vorndlg.h"
@@ -137,11 +137,11 @@ TEST_F(MainWindow, PagesCarryTheirClassTemplateAndButtons)
     }
 }
 
-TEST_F(MainWindow, OpenAndCloseARealPort)
+TEST_F(MainWindow, OpenAndCloseAPort)
 {
-    PtyPeer peer;
+    ScriptedPeer peer(TestLine::Memory);
     ASSERT_TRUE(peer.Open());
-    CvornDlg dlg({QString::fromStdString(peer.SlavePath())});
+    CvornDlg dlg({QString::fromStdString(peer.PortName())});
 
     for (int round = 0; round < 2; ++round) {
         clickOpen(dlg);
@@ -219,9 +219,9 @@ TEST_F(MainWindow, MainParameterFirstShowingActsOnce)
 
 TEST_F(MainWindow, PagesSwallowEnterAndEscButSpacePresses)
 {
-    PtyPeer peer;
+    ScriptedPeer peer(TestLine::Memory);
     ASSERT_TRUE(peer.Open());
-    CvornDlg dlg({QString::fromStdString(peer.SlavePath())});
+    CvornDlg dlg({QString::fromStdString(peer.PortName())});
     dlg.show();
     clickOpen(dlg);
     ASSERT_EQ(theProtocol.IsPortOpen(), 1);
@@ -307,9 +307,9 @@ TEST_F(MainWindow, EscEnterAndCloseBoxAskForUnsavedSettingFile)
 
 TEST_F(MainWindow, EnterInThePortBoxTakesAndOpensTheTypedPort)
 {
-    PtyPeer peer;
+    ScriptedPeer peer(TestLine::Memory);
     ASSERT_TRUE(peer.Open());
-    const QString typed = QString::fromStdString(peer.SlavePath());
+    const QString typed = QString::fromStdString(peer.PortName());
     CvornDlg dlg({QStringLiteral("/dev/vorn-first")});
     dlg.show();
     QLineEdit *edit = dlg.PortList()->lineEdit();
@@ -630,11 +630,11 @@ public:
 TEST(PageLogic, CompletionTextsSayWhenTheTrackerWasSilent)
 {
     const std::set<std::string> silent = {"#B02"};
-    PtyPeer peer;
+    ScriptedPeer peer(TestLine::Memory);
     ASSERT_TRUE(peer.Open());
     peer.Serve([&](const std::string &line) { return silent.count(line) ? std::string() : line + "\r"; });
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(peer.SlavePath().c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(peer.PortName().c_str(), 9600), 1);
     proto.SetReadTimeout(150);
     RecordingFeedback fb;
     StepLogic logic(proto, fb);

@@ -1,12 +1,13 @@
-// The main window as a technician meets it (real widgets, offscreen, a real
-// pseudo-terminal): keys in message boxes, input during a wait, the one-line
-// status line, texts that fit their controls, the window on a small screen,
-// and the progress bar during page work.
+// The main window as a technician meets it (real widgets, offscreen, the
+// in-memory line): keys in message boxes, the one-line status line, texts
+// that fit their controls, the window on a small screen, and the progress
+// bar during page work. Input during a wait on a real line is in
+// test_gui_ports.
 #include "dlgbuilder.h"
+#include "mainwindowfixture.h"
 #include "msgbox.h"
 #include "page.h"
 #include "protocol.h"
-#include "ptypeer.h"
 #include "statusline.h"
 #include "tabctrl.h"
 #include "trackersim.h"
@@ -37,13 +38,8 @@
 
 #include <cstdlib>
 
-#ifdef VORN_QPA_INPUT
-#include <qpa/qwindowsysteminterface.h>
-#endif
-
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -85,31 +81,8 @@ void onNextBox(std::function<void(QMessageBox *)> act)
     timer->start(10);
 }
 
-// The main window on a pseudo-terminal whose far end echoes every line (or
-// stays silent), port open.
-class Window : public ::testing::Test
+class Window : public WindowOnPeer<TestLine::Memory>
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(peer.Open());
-        peer.Serve([this](const std::string &line) { return silent ? std::string() : line + "\r"; });
-        dlg = std::make_unique<CvornDlg>(QStringList{QString::fromStdString(peer.SlavePath())});
-        dlg->show();
-        button(dlg.get(), 1011)->click();
-        ASSERT_EQ(theProtocol.IsPortOpen(), 1);
-        theProtocol.SetReadTimeout(150);
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        theProtocol.ClosePort();
-        theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
-    }
-
-    PtyPeer peer;
-    std::atomic<bool> silent{false};
-    std::unique_ptr<CvornDlg> dlg;
 };
 
 TEST_F(Window, MessageBoxesTakeEscAndEnter)
@@ -171,71 +144,6 @@ TEST(StatusLine, ShowsOneLine)
     }
     // Texts from a tracker or a file are never taken as markup.
     EXPECT_EQ(qobject_cast<QLabel *>(dlg.Control(1035))->textFormat(), Qt::PlainText);
-}
-
-#ifdef VORN_QPA_INPUT
-// Input the way the platform delivers it: queued, to be dispatched by the
-// event loop, as a real click or key press during a wait is.
-void queueClick(QWidget *target, QPoint at)
-{
-    QWidget *top = target->window();
-    // The platform speaks in device pixels.
-    const qreal dpr = top->windowHandle()->devicePixelRatio();
-    const QPointF local = QPointF(target->mapTo(top, at)) * dpr;
-    const QPointF global = QPointF(target->mapToGlobal(at)) * dpr;
-    using W = QWindowSystemInterface;
-    W::handleMouseEvent<W::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::LeftButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonPress);
-    W::handleMouseEvent<W::AsynchronousDelivery>(top->windowHandle(), local, global, Qt::NoButton, Qt::LeftButton,
-                                                 QEvent::MouseButtonRelease);
-}
-
-void queueKey(QWidget *top, Qt::Key key, const QString &text)
-{
-    using W = QWindowSystemInterface;
-    W::handleKeyEvent<W::AsynchronousDelivery>(top->windowHandle(), QEvent::KeyPress, key, Qt::NoModifier, text);
-    W::handleKeyEvent<W::AsynchronousDelivery>(top->windowHandle(), QEvent::KeyRelease, key, Qt::NoModifier, text);
-}
-#endif
-
-TEST_F(Window, InputDuringAWaitIsDropped)
-{
-#ifndef VORN_QPA_INPUT
-    GTEST_SKIP() << "needs Qt's platform input headers (qt6-base-private-dev)";
-#else
-    silent = true;
-    QTabBar *bar = dlg->TabCtrl()->Bar();
-    QPushButton *read = button(&dlg->GprsPage(), 1019);
-    dlg->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
-    read->setFocus();
-
-    // What one Read sends to a silent tracker.
-    read->click();
-    const std::string one = peer.Received();
-    ASSERT_FALSE(one.empty());
-
-    // Clicks on Read and on a tab and a Space on the focused Read, all
-    // while the Read waits for its first answer.
-    peer.ClearReceived();
-    bool queued = false;
-    QTimer::singleShot(50, [&] {
-        queueClick(read, read->rect().center());
-        queueClick(bar, bar->tabRect(3).center());
-        queueKey(dlg.get(), Qt::Key_Space, QStringLiteral(" "));
-        queued = true;
-    });
-    read->click();
-    QTest::qWait(200);  // every chance for input held back to run late
-    EXPECT_TRUE(queued);
-    EXPECT_EQ(peer.Received(), one) << "one Read, nothing after it";
-    EXPECT_EQ(bar->currentIndex(), 0);
-
-    // Once the handler is done the window takes input again.
-    queueClick(bar, bar->tabRect(3).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->currentIndex() == 3; }, 1000));
-    EXPECT_TRUE(dlg->PageAt(3)->isVisible());
-#endif
 }
 
 // Every text on the window and its pages can be read whole: the width a
@@ -424,8 +332,10 @@ TEST(Progress, PageReadAndSaveShowRequestsDone)
     SimOptions o;
     o.firmware = exportpreset::kServerModel;
     TrackerSim sim(o);
-    ASSERT_TRUE(sim.Start());
-    CvornDlg dlg({QString::fromStdString(sim.DevicePath())});
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
+    CvornDlg dlg({QString::fromStdString(port)});
     dlg.show();
     button(&dlg, 1011)->click();
     ASSERT_EQ(theProtocol.IsPortOpen(), 1);
