@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -89,6 +90,24 @@ QStringList queryPlan(QSqlDatabase db, const RecordFilter &f)
     return lines;
 }
 
+// The records table of an SQLite file as the engine sees it: each column
+// (name, type, not null, key) and each index with its columns.
+QStringList recordsSchema(const QString &file)
+{
+    RawDb raw(file);
+    QSqlQuery q(raw.db());
+    QStringList schema;
+    q.exec(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info('records')"));
+    while (q.next())
+        schema << QStringLiteral("column %1 %2 %3 %4")
+                      .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+    q.exec(QStringLiteral("SELECT il.name, group_concat(ii.name, ',') FROM pragma_index_list('records') AS il, "
+                          "pragma_index_info(il.name) AS ii GROUP BY il.name ORDER BY il.name"));
+    while (q.next())
+        schema << QStringLiteral("index %1 (%2)").arg(q.value(0).toString(), q.value(1).toString());
+    return schema;
+}
+
 } // namespace
 
 TEST_F(RecordsAtSize, EveryFilterWalksAnIndexInTheListsOrder)
@@ -156,6 +175,16 @@ TEST_F(RecordsAtSize, AnOlderDatabaseGainsTheIndexesAndKeepsItsRecords)
         indexes << q.value(0).toString();
     EXPECT_EQ(indexes, QStringList({QStringLiteral("records_imei_started"), QStringLiteral("records_result_started"),
                                     QStringLiteral("records_started")}));
+    // The steps end where a new store begins: the record table's columns
+    // and the same indexes.
+    const QString fresh = tmp.filePath(QStringLiteral("fresh.sqlite"));
+    {
+        CRecordStore made;
+        ASSERT_TRUE(made.Open(fresh, &error)) << error.toStdString();
+    }
+    const QStringList migrated = recordsSchema(db);
+    EXPECT_EQ(migrated, recordsSchema(fresh));
+    EXPECT_EQ(migrated.filter(QRegularExpression(QStringLiteral("^column "))).size(), RecordTable().size());
 }
 
 TEST_F(RecordsAtSize, TheStreamIsTheWholeListInEveryFormatAndFilter)
