@@ -226,15 +226,23 @@ int runRecords(const CliContext &ctx)
         if (written)
             sink.Add("\n]\n");
     } else {
+        // The record table's listed columns, named as the CSV names them.
+        QList<RecordColumn> listed;
+        QStringList header;
+        for (const RecordColumn &c : RecordTable()) {
+            if (c.listed) {
+                listed << c;
+                header << c.Name();
+            }
+        }
+        sink.Add(header.join(QLatin1Char('\t')).toLocal8Bit() + '\n');
         StationRecord r;
-        // The columns named, as the CSV names them.
-        sink.Add("id\tstarted\tport\timei\tsn\tfirmware\tresult\treason\n");
+        QStringList cells;
         while (written && cursor->Next(r)) {
-            sink.Add(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\n")
-                         .arg(r.id)
-                         .arg(RecordTimeText(r.started), safe(r.port), safe(r.imei), safe(r.sn), safe(r.firmware),
-                              r.result, safe(r.reason))
-                         .toLocal8Bit());
+            cells.clear();
+            for (const RecordColumn &c : listed)
+                cells << safe(c.Text(r));
+            sink.Add(cells.join(QLatin1Char('\t')).toLocal8Bit() + '\n');
             written = sink.RowDone();
         }
     }

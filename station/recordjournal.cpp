@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
@@ -28,37 +27,23 @@ QString sqlText(const QString &what, const QSqlError &e)
     return what + QStringLiteral(": ") + (text.isEmpty() ? QStringLiteral("unknown error") : text);
 }
 
+// A record's line: RecordJson's object without the store's key.
 QByteArray toJson(const StationRecord &r)
 {
-    QJsonObject o = RecordJson(r);
-    o.remove(QStringLiteral("id"));
+    QJsonObject o;
+    for (const RecordColumn &c : RecordTable())
+        if (!c.IsKey())
+            o.insert(c.Name(), c.Json(r));
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
 StationRecord fromJson(const QByteArray &bytes)
 {
     const QJsonObject o = QJsonDocument::fromJson(bytes).object();
-    auto s = [&o](const char *key) { return o.value(QLatin1String(key)).toString(); };
     StationRecord r;
-    r.started = ParseRecordTime(s("started"));
-    r.ended = ParseRecordTime(s("ended"));
-    r.host = s("host");
-    r.operatorName = s("operator");
-    r.port = s("port");
-    r.imei = s("imei");
-    r.sn = s("sn");
-    r.firmware = s("firmware");
-    r.hardware = s("hardware");
-    r.battery = s("battery");
-    r.planName = s("plan_name");
-    r.planSha256 = s("plan_sha256");
-    r.valuesSha256 = s("values_sha256");
-    r.result = s("result");
-    r.reason = s("reason");
-    r.unanswered = o.value(QLatin1String("unanswered")).toInt();
-    for (const QJsonValue &v : o.value(QLatin1String("differences")).toArray())
-        r.differences << v.toString();
-    r.backupPath = s("backup_path");
+    for (const RecordColumn &c : RecordTable())
+        if (!c.IsKey())
+            c.SetJson(r, o.value(c.Name()));
     return r;
 }
 

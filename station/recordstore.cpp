@@ -15,6 +15,7 @@
 #include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUrl>
 #include <QVariant>
 
@@ -43,8 +44,55 @@ std::atomic<int> g_connectionCounter{0};
 
 const char kTimeFormat[] = "yyyy-MM-ddTHH:mm:ss.zzzZ";
 
-// The schema, one step per version. Step i brings a database of version i
-// to version i + 1; {id} is the key column of the engine.
+// The records table's columns. The table form of `vornctl records` shows
+// the listed ones.
+constexpr RecordColumn kRecordTable[] = {
+    {.name = "id", .member = &StationRecord::id, .sqliteType = "INTEGER PRIMARY KEY AUTOINCREMENT",
+     .postgresType = "BIGSERIAL PRIMARY KEY", .listed = true},
+    {.name = "started", .member = &StationRecord::started, .sqliteType = "TEXT NOT NULL", .listed = true},
+    {.name = "ended", .member = &StationRecord::ended, .sqliteType = "TEXT NOT NULL"},
+    {.name = "host", .member = &StationRecord::host, .sqliteType = "TEXT NOT NULL"},
+    {.name = "operator", .member = &StationRecord::operatorName, .sqliteType = "TEXT NOT NULL"},
+    {.name = "port", .member = &StationRecord::port, .sqliteType = "TEXT NOT NULL", .listed = true},
+    {.name = "imei", .member = &StationRecord::imei, .sqliteType = "TEXT NOT NULL", .listed = true},
+    {.name = "sn", .member = &StationRecord::sn, .sqliteType = "TEXT NOT NULL", .listed = true},
+    {.name = "firmware", .member = &StationRecord::firmware, .sqliteType = "TEXT NOT NULL", .listed = true},
+    {.name = "hardware", .member = &StationRecord::hardware, .sqliteType = "TEXT NOT NULL"},
+    {.name = "battery", .member = &StationRecord::battery, .sqliteType = "TEXT NOT NULL"},
+    {.name = "plan_name", .member = &StationRecord::planName, .sqliteType = "TEXT NOT NULL"},
+    {.name = "plan_sha256", .member = &StationRecord::planSha256, .sqliteType = "TEXT NOT NULL"},
+    {.name = "values_sha256", .member = &StationRecord::valuesSha256, .sqliteType = "TEXT NOT NULL"},
+    {.name = "result", .member = &StationRecord::result, .sqliteType = "TEXT NOT NULL", .listed = true},
+    {.name = "reason", .member = &StationRecord::reason, .sqliteType = "TEXT NOT NULL", .listed = true},
+    {.name = "unanswered", .member = &StationRecord::unanswered, .sqliteType = "INTEGER NOT NULL"},
+    {.name = "differences", .member = &StationRecord::differences, .sqliteType = "TEXT NOT NULL"},
+    {.name = "backup_path", .member = &StationRecord::backupPath, .sqliteType = "TEXT NOT NULL"},
+};
+
+// The indexes of the current schema (see the steps below for why each).
+const char *const kRecordIndexes[] = {
+    "CREATE INDEX records_started ON records (started)",
+    "CREATE INDEX records_imei_started ON records (imei, started)",
+    "CREATE INDEX records_result_started ON records (result, started)",
+};
+
+// A new store's schema: the columns of kRecordTable and the current indexes.
+QStringList newStoreSchema(bool postgres)
+{
+    QStringList columns;
+    for (const RecordColumn &c : kRecordTable)
+        columns << QLatin1Char(' ') + c.Name() + QLatin1Char(' ') + c.SqlType(postgres);
+    QStringList sql = {QStringLiteral("CREATE TABLE records (") + columns.join(QLatin1Char(',')) + QLatin1Char(')')};
+    for (const char *index : kRecordIndexes)
+        sql << QLatin1String(index);
+    return sql;
+}
+
+// How the schema grew, one step per version: step i brings a store of
+// version i to version i + 1 ({id} is the key column of the engine). A new
+// store is made at once from kRecordTable (newStoreSchema); these steps
+// bring older stores to the same schema, and a change to the table needs a
+// step of its own here.
 const QStringList kMigrations[] = {
     {
         QStringLiteral("CREATE TABLE records ("
@@ -560,12 +608,18 @@ bool CRecordStore::migrate(QString *error)
                          .arg(kSchemaVersion);
         return rollback();
     }
-    const QString idColumn = m_postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
-                                        : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    for (int v = version; v < kMigrationCount; ++v)
-        for (QString sql : kMigrations[v])
-            if (!exec(q, sql.replace(QLatin1String("{id}"), idColumn), error))
+    if (version == 0) {
+        for (const QString &sql : newStoreSchema(m_postgres))
+            if (!exec(q, sql, error))
                 return rollback();
+    } else {
+        const QString idColumn = m_postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
+                                            : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        for (int v = version; v < kMigrationCount; ++v)
+            for (QString sql : kMigrations[v])
+                if (!exec(q, sql.replace(QLatin1String("{id}"), idColumn), error))
+                    return rollback();
+    }
     if (version != kSchemaVersion) {
         const QString sql = hasRow ? QStringLiteral("UPDATE schema_version SET version = %1")
                                    : QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)");
@@ -592,18 +646,22 @@ bool CRecordStore::Add(StationRecord &r, QString *error)
     };
     if (!db.transaction())
         return failed(db.lastError());
+    static const QString insert = []() {
+        QStringList names, marks;
+        for (const RecordColumn &c : kRecordTable) {
+            if (!c.IsKey()) {
+                names << c.Name();
+                marks << QStringLiteral("?");
+            }
+        }
+        return QStringLiteral("INSERT INTO records (%1) VALUES (%2)")
+            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO records (started, ended, host, operator, port, imei, sn, firmware, hardware, battery, "
-        "plan_name, plan_sha256, values_sha256, result, reason, unanswered, differences, backup_path) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QVariantList values = {RecordTimeText(r.started), RecordTimeText(r.ended), r.host, r.operatorName,
-                                 r.port, r.imei, r.sn, r.firmware, r.hardware, r.battery, r.planName,
-                                 r.planSha256, r.valuesSha256, r.result, r.reason, r.unanswered,
-                                 r.differences.join(QLatin1Char('\n')), r.backupPath};
-    for (const QVariant &v : values)
-        q.addBindValue(v.typeId() == QMetaType::QString && v.toString().isNull() ? QVariant(QString(""))
-                                                                                  : v);
+    q.prepare(insert);
+    for (const RecordColumn &c : kRecordTable)
+        if (!c.IsKey())
+            q.addBindValue(c.Bound(r));
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         db.rollback();
@@ -722,25 +780,45 @@ bool CRecordCursor::step()
     return false;
 }
 
-QString CRecordCursor::text(int column) const
+void CRecordCursor::locateColumns()
 {
+    QStringList names;
 #ifdef VORN_NATIVE_SQLITE
     if (m_stmt) {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column)) : QString();
+        for (int i = 0; i < sqlite3_column_count(m_stmt); ++i)
+            names << QString::fromUtf8(sqlite3_column_name(m_stmt, i)).toLower();
     }
 #endif
-    return m_query->value(column).toString();
+    if (m_query) {
+        const QSqlRecord fields = m_query->record();
+        for (int i = 0; i < fields.count(); ++i)
+            names << fields.fieldName(i).toLower();
+    }
+    m_positions.clear();
+    for (const RecordColumn &c : kRecordTable)
+        m_positions << int(names.indexOf(c.Name()));
+}
+
+QString CRecordCursor::text(int position) const
+{
+    if (position < 0)
+        return {};
+#ifdef VORN_NATIVE_SQLITE
+    if (m_stmt) {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, position));
+        return bytes ? QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, position)) : QString();
+    }
+#endif
+    return m_query->value(position).toString();
 }
 
 bool CRecordCursor::NextValues(QStringList &values)
 {
     if (!step())
         return false;
-    static const int kColumns = int(RecordColumns().size());
-    values.resize(kColumns);
-    for (int c = 0; c < kColumns; ++c)
-        values[c] = text(c);
+    values.resize(m_positions.size());
+    for (qsizetype c = 0; c < m_positions.size(); ++c)
+        values[c] = text(m_positions[c]);
     return true;
 }
 
@@ -757,12 +835,13 @@ bool CRecordCursor::NextCsvLine(QByteArray &out)
     if (!step())
         return false;
     // The bytes as stored, through the project's one CSV writer.
-    static const int kColumns = int(RecordColumns().size());
-    for (int c = 0; c < kColumns; ++c) {
+    for (qsizetype c = 0; c < m_positions.size(); ++c) {
         if (c > 0)
             out += ',';
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, c));
-        const int n = bytes ? sqlite3_column_bytes(m_stmt, c) : 0;
+        const int position = m_positions[c];
+        const auto *bytes =
+            position < 0 ? nullptr : reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, position));
+        const int n = bytes ? sqlite3_column_bytes(m_stmt, position) : 0;
         AppendCsvField(out, QByteArrayView(bytes, n));
     }
     out += "\r\n";
@@ -776,27 +855,8 @@ bool CRecordCursor::Next(StationRecord &r)
 {
     if (!step())
         return false;
-    int c = 0;
-    r.id = text(c++).toLongLong();
-    r.started = ParseRecordTime(text(c++));
-    r.ended = ParseRecordTime(text(c++));
-    r.host = text(c++);
-    r.operatorName = text(c++);
-    r.port = text(c++);
-    r.imei = text(c++);
-    r.sn = text(c++);
-    r.firmware = text(c++);
-    r.hardware = text(c++);
-    r.battery = text(c++);
-    r.planName = text(c++);
-    r.planSha256 = text(c++);
-    r.valuesSha256 = text(c++);
-    r.result = text(c++);
-    r.reason = text(c++);
-    r.unanswered = text(c++).toInt();
-    const QString diffs = text(c++);
-    r.differences = diffs.isEmpty() ? QStringList() : diffs.split(QLatin1Char('\n'));
-    r.backupPath = text(c++);
+    for (qsizetype c = 0; c < m_positions.size(); ++c)
+        kRecordTable[c].SetText(r, text(m_positions[c]));
     return true;
 }
 
@@ -831,6 +891,7 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
             const QByteArray value = binds[i].toString().toUtf8();
             sqlite3_bind_text(cursor->m_stmt, i + 1, value.constData(), int(value.size()), SQLITE_TRANSIENT);
         }
+        cursor->locateColumns();
         return cursor;
     }
 #endif
@@ -866,6 +927,7 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
         }
         cursor->m_batchedConnection = m_connection;
         cursor->m_rowsInBatch = 0;
+        cursor->locateColumns();
         return cursor;
     }
     cursor->m_query = std::make_unique<QSqlQuery>(db);
@@ -881,6 +943,7 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
             *error = sqlError(QStringLiteral("cannot read the records"), q.lastError());
         return nullptr;
     }
+    cursor->locateColumns();
     return cursor;
 }
 
@@ -898,24 +961,96 @@ QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *er
     return out;
 }
 
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+} // namespace
+
+QString RecordColumn::SqlType(bool postgres) const
+{
+    return QLatin1String(postgres && postgresType ? postgresType : sqliteType);
+}
+
+QString RecordColumn::Text(const StationRecord &r) const
+{
+    return std::visit(Overloaded{[&](qint64 StationRecord::*m) { return QString::number(r.*m); },
+                                 [&](QDateTime StationRecord::*m) { return RecordTimeText(r.*m); },
+                                 [&](QString StationRecord::*m) { return r.*m; },
+                                 [&](int StationRecord::*m) { return QString::number(r.*m); },
+                                 [&](QStringList StationRecord::*m) { return (r.*m).join(QLatin1Char('\n')); }},
+                      member);
+}
+
+void RecordColumn::SetText(StationRecord &r, const QString &text) const
+{
+    std::visit(Overloaded{[&](qint64 StationRecord::*m) { r.*m = text.toLongLong(); },
+                          [&](QDateTime StationRecord::*m) { r.*m = ParseRecordTime(text); },
+                          [&](QString StationRecord::*m) { r.*m = text; },
+                          [&](int StationRecord::*m) { r.*m = text.toInt(); },
+                          [&](QStringList StationRecord::*m) {
+                              r.*m = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+                          }},
+               member);
+}
+
+QVariant RecordColumn::Bound(const StationRecord &r) const
+{
+    if (const auto *m = std::get_if<int StationRecord::*>(&member))
+        return r.**m;
+    const QString text = Text(r);
+    return text.isNull() ? QString("") : text;
+}
+
+QJsonValue RecordColumn::Json(const StationRecord &r) const
+{
+    return std::visit(Overloaded{[&](qint64 StationRecord::*m) { return QJsonValue(r.*m); },
+                                 [&](int StationRecord::*m) { return QJsonValue(r.*m); },
+                                 [&](QStringList StationRecord::*m) {
+                                     return QJsonValue(QJsonArray::fromStringList(r.*m));
+                                 },
+                                 [&](auto) { return QJsonValue(Text(r)); }},
+                      member);
+}
+
+void RecordColumn::SetJson(StationRecord &r, const QJsonValue &value) const
+{
+    std::visit(Overloaded{[&](qint64 StationRecord::*m) { r.*m = value.toInteger(); },
+                          [&](int StationRecord::*m) { r.*m = value.toInt(); },
+                          [&](QStringList StationRecord::*m) {
+                              QStringList lines;
+                              for (const QJsonValue &v : value.toArray())
+                                  lines << v.toString();
+                              r.*m = lines;
+                          },
+                          [&](auto) { SetText(r, value.toString()); }},
+               member);
+}
+
+std::span<const RecordColumn> RecordTable()
+{
+    return kRecordTable;
+}
+
 QStringList RecordColumns()
 {
-    return {QStringLiteral("id"), QStringLiteral("started"), QStringLiteral("ended"), QStringLiteral("host"),
-            QStringLiteral("operator"), QStringLiteral("port"), QStringLiteral("imei"), QStringLiteral("sn"),
-            QStringLiteral("firmware"), QStringLiteral("hardware"), QStringLiteral("battery"),
-            QStringLiteral("plan_name"), QStringLiteral("plan_sha256"), QStringLiteral("values_sha256"),
-            QStringLiteral("result"), QStringLiteral("reason"), QStringLiteral("unanswered"),
-            QStringLiteral("differences"), QStringLiteral("backup_path")};
+    QStringList names;
+    for (const RecordColumn &c : kRecordTable)
+        names << c.Name();
+    return names;
 }
 
 namespace {
 
 QStringList recordValues(const StationRecord &r)
 {
-    return {QString::number(r.id), RecordTimeText(r.started), RecordTimeText(r.ended), r.host, r.operatorName,
-            r.port, r.imei, r.sn, r.firmware, r.hardware, r.battery, r.planName, r.planSha256, r.valuesSha256,
-            r.result, r.reason, QString::number(r.unanswered), r.differences.join(QLatin1Char('\n')),
-            r.backupPath};
+    QStringList values;
+    for (const RecordColumn &c : kRecordTable)
+        values << c.Text(r);
+    return values;
 }
 
 } // namespace
@@ -946,13 +1081,8 @@ QByteArray RecordsCsv(const QList<StationRecord> &records)
 QJsonObject RecordJson(const StationRecord &r)
 {
     QJsonObject o;
-    const QStringList columns = RecordColumns();
-    const QStringList values = recordValues(r);
-    for (int i = 0; i < columns.size(); ++i)
-        o.insert(columns[i], values[i]);
-    o.insert(QStringLiteral("id"), r.id);
-    o.insert(QStringLiteral("unanswered"), r.unanswered);
-    o.insert(QStringLiteral("differences"), QJsonArray::fromStringList(r.differences));
+    for (const RecordColumn &c : kRecordTable)
+        o.insert(c.Name(), c.Json(r));
     return o;
 }
 

@@ -4,13 +4,17 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <variant>
 
 class QSqlQuery;
 class CRecordCursor;
@@ -37,6 +41,38 @@ struct StationRecord {
     QStringList differences;  // passwords already masked
     QString backupPath;
 };
+
+// One column of the records table. The table of them (RecordTable) owns the
+// columns: a new store's schema, the insert, the read-back, the list's CSV
+// and JSON and the journal's line all come from it. A column added there
+// also needs a schema step that adds it to older stores.
+struct RecordColumn {
+    // The member's type says how the column is kept: qint64 is the store's
+    // own key (given by the store, never inserted, left out of the journal);
+    // a time is stored as RecordTimeText; int as a number; a list as its
+    // lines joined by line ends; a text as it is.
+    using Member = std::variant<qint64 StationRecord::*, QDateTime StationRecord::*, QString StationRecord::*,
+                                int StationRecord::*, QStringList StationRecord::*>;
+    const char *name;  // the SQL column, the CSV header and the JSON key
+    Member member;
+    const char *sqliteType;
+    const char *postgresType = nullptr;  // where PostgreSQL's differs
+    bool listed = false;                 // in the table form of the records list
+
+    QString Name() const { return QLatin1String(name); }
+    QString SqlType(bool postgres) const;
+    bool IsKey() const { return std::holds_alternative<qint64 StationRecord::*>(member); }
+    // The value as stored and as the CSV shows it.
+    QString Text(const StationRecord &r) const;
+    void SetText(StationRecord &r, const QString &text) const;
+    // The value bound to the insert (never a null text: the columns are NOT NULL).
+    QVariant Bound(const StationRecord &r) const;
+    QJsonValue Json(const StationRecord &r) const;
+    void SetJson(StationRecord &r, const QJsonValue &value) const;
+};
+
+// The columns of a record, in the order of the table, the CSV and the select.
+std::span<const RecordColumn> RecordTable();
 
 struct RecordFilter {
     // Every member has an initializer, so a filter can name just the
@@ -155,7 +191,9 @@ private:
     friend class CRecordStore;
     CRecordCursor();
     bool step();
-    QString text(int column) const;
+    // Where each column of RecordTable stands in the result, found by name.
+    void locateColumns();
+    QString text(int position) const;
 
     // An SQLite store is read by the library directly (text as stored, no
     // conversion per column); any other through Qt SQL.
@@ -164,13 +202,14 @@ private:
     // PostgreSQL: the connection of a server-side cursor read in batches.
     QString m_batchedConnection;
     int m_rowsInBatch = 0;
+    QList<int> m_positions;  // -1: not in the result
     QString m_error;
     bool m_done = false;
 };
 
 // The select of a filter (newest first unless oldestFirst) and the values to bind to it.
 QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds);
-// The column names of a record, as the CSV header and JSON keys use them.
+// The column names of a record (RecordTable's), as the CSV header and JSON keys use them.
 QStringList RecordColumns();
 
 // Record times as stored and printed: ISO 8601 UTC with milliseconds.

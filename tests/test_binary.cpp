@@ -272,11 +272,9 @@ protected:
             SCOPED_TRACE(c.what);
             replies(c.reply);
             clearFrames();
-            QElapsedTimer t;
-            t.start();
             EXPECT_EQ(c.call(proto), 0);
-            EXPECT_EQ(int(sent(c.attempts, 200).size()), c.attempts);
-            EXPECT_LT(t.elapsed(), 8000);
+            // The call ended after exactly its attempts, each frame once.
+            EXPECT_EQ(int(sent(c.attempts, 5000).size()), c.attempts);
         }
     }
 };

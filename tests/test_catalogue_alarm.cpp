@@ -214,6 +214,17 @@ TEST_F(AlarmCatalogue, NoMovementAndFenceReadsPauseFirst)
     answer("#C04,B76", "#B76,1,a,b,2,c,d,1,3,4\r");
     answer("#C04,B19,1", "#B19,1,EMPTY\r");
     answer("#C04,B36", "#B36,1,2,3,4,5,6\r");
+    // The script on an in-memory line of the test's own: its clock alone
+    // (what the line's pauses and unanswered waits stood for) tells a pause,
+    // however loaded the machine.
+    NamedTestLine line;
+    line.Register([this](const QByteArray &written) {
+        std::lock_guard lock(scriptMutex);
+        const auto it = script.find(written.trimmed().toStdString());
+        return it == script.end() ? QByteArray() : QByteArray::fromStdString(it->second);
+    });
+    proto.ClosePort();
+    ASSERT_EQ(proto.OpenPort(line.Name().c_str(), 9600), 1);
     char s[16];
     const struct { Call call; bool pauses; } cases[] = {
         {[](auto &f, CProtocol &p) { return readNoMove(f, p); }, true},
@@ -221,12 +232,12 @@ TEST_F(AlarmCatalogue, NoMovementAndFenceReadsPauseFirst)
         {[](auto &f, CProtocol &p) { return getFall(f, p); }, false},
     };
     for (const auto &c : cases) {
-        LineTimer t = peer.Timer();
+        const qint64 before = line.ClockMs();
         EXPECT_EQ(c.call(*this, proto), 1);
         if (c.pauses)
-            EXPECT_GE(t.elapsed(), 195);
+            EXPECT_GE(line.ClockMs() - before, 200);
         else
-            EXPECT_LT(t.elapsed(), 150);
+            EXPECT_EQ(line.ClockMs() - before, 0);
     }
 }
 

@@ -210,6 +210,17 @@ TEST_F(PhoneCatalogue, SecondaryReadsPauseBeforeTheRequest)
     answer("#C04,B32", "#B32,1,1,1\r");
     answer("#C04,B73", "#B73,1\r");
     int a = 0, b = 0;
+    // The script on an in-memory line of the test's own: its clock alone
+    // (what the line's pauses and unanswered waits stood for) tells a pause,
+    // however loaded the machine.
+    NamedTestLine line;
+    line.Register([this](const QByteArray &written) {
+        std::lock_guard lock(scriptMutex);
+        const auto it = script.find(written.trimmed().toStdString());
+        return it == script.end() ? QByteArray() : QByteArray::fromStdString(it->second);
+    });
+    proto.ClosePort();
+    ASSERT_EQ(proto.OpenPort(line.Name().c_str(), 9600), 1);
     char s[8];
     const struct { Call call; bool pauses; } cases[] = {
         {[&](auto &, CProtocol &p) { return p.ReadAutoPick(&a); }, true},
@@ -218,12 +229,12 @@ TEST_F(PhoneCatalogue, SecondaryReadsPauseBeforeTheRequest)
         {[&](auto &, CProtocol &p) { return p.GetSOSInterval(&a); }, false},
     };
     for (const auto &c : cases) {
-        LineTimer t = peer.Timer();
+        const qint64 before = line.ClockMs();
         c.call(*this, proto);
         if (c.pauses)
-            EXPECT_GE(t.elapsed(), 195);
+            EXPECT_GE(line.ClockMs() - before, 200);
         else
-            EXPECT_LT(t.elapsed(), 150);
+            EXPECT_EQ(line.ClockMs() - before, 0);
     }
 }
 

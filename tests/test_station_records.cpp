@@ -5,6 +5,7 @@
 // once when its reader goes.
 #include "clirun.h"
 #include "recordfill.h"
+#include "recordjournal.h"
 #include "recordstore.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QSqlError>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -88,6 +90,24 @@ QStringList queryPlan(QSqlDatabase db, const RecordFilter &f)
     return lines;
 }
 
+// The records table of an SQLite file as the engine sees it: each column
+// (name, type, not null, key) and each index with its columns.
+QStringList recordsSchema(const QString &file)
+{
+    RawDb raw(file);
+    QSqlQuery q(raw.db());
+    QStringList schema;
+    q.exec(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info('records')"));
+    while (q.next())
+        schema << QStringLiteral("column %1 %2 %3 %4")
+                      .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+    q.exec(QStringLiteral("SELECT il.name, group_concat(ii.name, ',') FROM pragma_index_list('records') AS il, "
+                          "pragma_index_info(il.name) AS ii GROUP BY il.name ORDER BY il.name"));
+    while (q.next())
+        schema << QStringLiteral("index %1 (%2)").arg(q.value(0).toString(), q.value(1).toString());
+    return schema;
+}
+
 } // namespace
 
 TEST_F(RecordsAtSize, EveryFilterWalksAnIndexInTheListsOrder)
@@ -155,6 +175,16 @@ TEST_F(RecordsAtSize, AnOlderDatabaseGainsTheIndexesAndKeepsItsRecords)
         indexes << q.value(0).toString();
     EXPECT_EQ(indexes, QStringList({QStringLiteral("records_imei_started"), QStringLiteral("records_result_started"),
                                     QStringLiteral("records_started")}));
+    // The steps end where a new store begins: the record table's columns
+    // and the same indexes.
+    const QString fresh = tmp.filePath(QStringLiteral("fresh.sqlite"));
+    {
+        CRecordStore made;
+        ASSERT_TRUE(made.Open(fresh, &error)) << error.toStdString();
+    }
+    const QStringList migrated = recordsSchema(db);
+    EXPECT_EQ(migrated, recordsSchema(fresh));
+    EXPECT_EQ(migrated.filter(QRegularExpression(QStringLiteral("^column "))).size(), RecordTable().size());
 }
 
 TEST_F(RecordsAtSize, TheStreamIsTheWholeListInEveryFormatAndFilter)
@@ -257,4 +287,114 @@ TEST_F(RecordsAtSize, ReadingLeavesNoFileAndAMissingStoreIsOneOutcome)
         EXPECT_EQ(m.status, 2);
         EXPECT_TRUE(m.err.contains(QStringLiteral("no record database at ") + missing)) << m.err.toStdString();
     }
+}
+
+// A record's forms as earlier versions wrote them: a new store's schema, the
+// row, the CSV and JSON of the list, the table, and the journal's line. Old
+// stores and journals are read back, so none of these may move.
+TEST_F(RecordsAtSize, EveryFormOfARecordStaysAsEarlierVersionsWroteIt)
+{
+    StationRecord r;
+    r.started = ParseRecordTime(QStringLiteral("2026-03-01T10:00:00.125Z"));
+    r.ended = ParseRecordTime(QStringLiteral("2026-03-01T10:00:09.5Z"));
+    r.host = QStringLiteral("bench-2");
+    r.operatorName = QStringLiteral("ann");
+    r.port = QStringLiteral("/dev/ttyUSB0");
+    r.imei = QStringLiteral("861000000000001");
+    r.sn = QStringLiteral("ZN0000000001");
+    r.firmware = QStringLiteral("V2.1.7");
+    r.hardware = QStringLiteral("HW1.0");
+    r.battery = QStringLiteral("4.05V 95%");
+    r.planName = QStringLiteral("plan, \"a\".txt");
+    r.planSha256 = QStringLiteral("9f2c");
+    r.result = QStringLiteral("fail");
+    r.reason = QString::fromUtf8("read-back values differ: GPRS · Server");
+    r.unanswered = 2;
+    r.differences = {QString::fromUtf8("GPRS · Server: a → b"), QString::fromUtf8("SMS Timezone: 8 → -5")};
+    r.backupPath = QStringLiteral("/var/lib/vorn/backups/861000000000001.txt");
+    const QByteArray csv =
+        "id,started,ended,host,operator,port,imei,sn,firmware,hardware,battery,plan_name,plan_sha256,values_sha256,"
+        "result,reason,unanswered,differences,backup_path\r\n"
+        "1,2026-03-01T10:00:00.125Z,2026-03-01T10:00:09.500Z,bench-2,ann,/dev/ttyUSB0,861000000000001,ZN0000000001,"
+        "V2.1.7,HW1.0,4.05V 95%,\"plan, \"\"a\"\".txt\",9f2c,,fail,read-back values differ: GPRS · Server,2,"
+        "\"GPRS · Server: a → b\nSMS Timezone: 8 → -5\",/var/lib/vorn/backups/861000000000001.txt\r\n";
+    // The journal's line; the list's JSON is the same object with the id.
+    const QByteArray journalLine =
+        R"({"backup_path":"/var/lib/vorn/backups/861000000000001.txt","battery":"4.05V 95%",)"
+        R"("differences":["GPRS · Server: a → b","SMS Timezone: 8 → -5"],"ended":"2026-03-01T10:00:09.500Z",)"
+        R"("firmware":"V2.1.7","hardware":"HW1.0","host":"bench-2",)"
+        R"("imei":"861000000000001","operator":"ann","plan_name":"plan, \"a\".txt","plan_sha256":"9f2c",)"
+        R"("port":"/dev/ttyUSB0","reason":"read-back values differ: GPRS · Server","result":"fail",)"
+        R"("sn":"ZN0000000001","started":"2026-03-01T10:00:00.125Z","unanswered":2,"values_sha256":""})";
+    QByteArray listJson = journalLine;
+    listJson.replace(R"("host":"bench-2",)", R"("host":"bench-2","id":1,)");
+
+    QString error;
+    {
+        CRecordStore store;
+        ASSERT_TRUE(store.Open(db, &error)) << error.toStdString();
+        ASSERT_TRUE(store.Add(r, &error)) << error.toStdString();
+        EXPECT_EQ(r.id, 1);
+    }
+    {
+        RawDb raw(db);
+        QSqlQuery q(raw.db());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE tbl_name = 'records' ORDER BY name")));
+        QStringList schema;
+        while (q.next())
+            schema << q.value(0).toString() + QLatin1String(": ") + q.value(1).toString();
+        EXPECT_EQ(schema,
+                  QStringList({QStringLiteral(
+                                   "records: CREATE TABLE records ( id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT "
+                                   "NOT NULL, ended TEXT NOT NULL, host TEXT NOT NULL, operator TEXT NOT NULL, port TEXT "
+                                   "NOT NULL, imei TEXT NOT NULL, sn TEXT NOT NULL, firmware TEXT NOT NULL, hardware TEXT "
+                                   "NOT NULL, battery TEXT NOT NULL, plan_name TEXT NOT NULL, plan_sha256 TEXT NOT NULL, "
+                                   "values_sha256 TEXT NOT NULL, result TEXT NOT NULL, reason TEXT NOT NULL, unanswered "
+                                   "INTEGER NOT NULL, differences TEXT NOT NULL, backup_path TEXT NOT NULL)"),
+                               QStringLiteral("records_imei_started: CREATE INDEX records_imei_started ON records (imei, started)"),
+                               QStringLiteral("records_result_started: CREATE INDEX records_result_started ON records (result, started)"),
+                               QStringLiteral("records_started: CREATE INDEX records_started ON records (started)")}));
+        // The row as stored: a number is a number, the differences one text.
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT typeof(id), typeof(unanswered), typeof(differences), differences FROM records")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("integer"));
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("integer"));
+        EXPECT_EQ(q.value(2).toString(), QStringLiteral("text"));
+        EXPECT_EQ(q.value(3).toString(), r.differences.join(QLatin1Char('\n')));
+    }
+    const QList<StationRecord> list = all();
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(RecordsCsv(list), csv);
+    EXPECT_EQ(QJsonDocument(RecordJson(list[0])).toJson(QJsonDocument::Compact), listJson);
+    const Result table = vornctl({QStringLiteral("records"), QStringLiteral("--db"), db});
+    EXPECT_EQ(table.rawOut, QByteArray("id\tstarted\tport\timei\tsn\tfirmware\tresult\treason\n"
+                                       "1\t2026-03-01T10:00:00.125Z\t/dev/ttyUSB0\t861000000000001\tZN0000000001\t"
+                                       "V2.1.7\tfail\tread-back values differ: GPRS · Server\n"));
+    EXPECT_EQ(vornctl({QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--format"),
+                       QStringLiteral("csv")})
+                  .rawOut,
+              csv);
+
+    // The journal writes the same line, and a line an earlier version wrote
+    // goes to the store as the record it was.
+    const QString journalPath = tmp.filePath(QStringLiteral("journal.sqlite"));
+    CRecordJournal journal;
+    ASSERT_TRUE(journal.Open(journalPath, &error)) << error.toStdString();
+    ASSERT_TRUE(journal.Append(QStringLiteral("mine"), r, nullptr, &error)) << error.toStdString();
+    {
+        RawDb raw(journalPath);
+        QSqlQuery q(raw.db());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT record FROM waiting")));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString().toUtf8(), journalLine);
+        q.finish();
+        q.prepare(QStringLiteral("INSERT INTO waiting (target, record) VALUES ('earlier', ?)"));
+        q.addBindValue(QString::fromUtf8(journalLine));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+    const QString other = tmp.filePath(QStringLiteral("other.sqlite"));
+    CRecordStore store;
+    ASSERT_TRUE(store.Open(other, &error)) << error.toStdString();
+    EXPECT_EQ(journal.Deliver(QStringLiteral("earlier"), store, &error), 1) << error.toStdString();
+    EXPECT_EQ(RecordsCsv(store.Query({}, &error)), csv);
 }

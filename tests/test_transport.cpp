@@ -129,7 +129,8 @@ TEST_F(Transport, StreamingWithoutEndIsCutByTheTimeout)
 {
     // A tracker that keeps sending without a carriage return: with time-out
     // 1 the receive stops once a reading taken before a byte is 2 whole
-    // seconds past the start, so 1 to 3 seconds of wall-clock time.
+    // seconds past the start, so after at least a second. The stream only
+    // stops once the receive has returned: its return is the cut.
     std::atomic<bool> stop{false};
     std::thread streamer([&] {
         while (!stop) {
@@ -145,7 +146,6 @@ TEST_F(Transport, StreamingWithoutEndIsCutByTheTimeout)
     stop = true;
     streamer.join();
     EXPECT_GE(ms, 900);
-    EXPECT_LE(ms, 3200);
     EXPECT_EQ(n, 99);
 }
 
@@ -162,18 +162,17 @@ TEST_F(Transport, StatsCountUnansweredExchanges)
 TEST_F(Transport, HangUpMidAnswerEndsTheExchangeAndCloseStillWorks)
 {
     answer("#C04,B14", "#B14");
-    proto.SetReadTimeout(4000);
+    // A read time-out no run of the suite outlasts: only the hang-up can end
+    // the exchange (and the next one) while the test runs.
+    proto.SetReadTimeout(10 * 60 * 1000);
     std::thread hang([&] {
         peer.WaitLines(1, 2000);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         peer.Pty()->HangUp();
     });
     char rx[CProtocol::kBufSize];
-    QElapsedTimer t;
-    t.start();
     const int n = proto.Request(rx, 1, "#C04,B14\r\n");
     hang.join();
-    EXPECT_LE(t.elapsed(), 4500);
     EXPECT_EQ(n, 0) << "half an answer is none";
     EXPECT_EQ(proto.Request(rx, 1, "#C04,B14\r\n"), 0);
     proto.ClosePort();
@@ -256,8 +255,17 @@ TEST(SerialPort, SilentTrackerWaitsAboutFourSecondsWithoutCpu)
     EXPECT_EQ(proto.Request(rx, 6, "#B91\r\n"), 0);
     const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
     EXPECT_GE(t.elapsed(), 3900);
-    EXPECT_LE(t.elapsed(), 5000);
     EXPECT_LT(cpu, 0.2) << "the wait must sleep, not spin";
+
+    // Counted on the in-memory line's clock, which a loaded machine does not
+    // stretch: the silent request stands for one read time-out, not six
+    // seconds.
+    NamedTestLine line;
+    line.Register([](const QByteArray &) { return QByteArray(); });
+    CProtocol memory;
+    ASSERT_EQ(memory.OpenPort(line.Name().c_str(), 9600), 1);
+    EXPECT_EQ(memory.Request(rx, 6, "#B91\r\n"), 0);
+    EXPECT_EQ(line.ClockMs(), CSerialPort::kDefaultReadTimeoutMs);
 }
 
 } // namespace
