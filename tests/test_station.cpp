@@ -126,7 +126,7 @@ TEST_F(StationFixture, FailuresNameTheirReasonAndWriteNothingBeforeTheyMust)
     noApn.silentCodes = {"B01"};
     const std::vector<Case> cases = {
         {"norow", "861000000000009", {}, "no values row for IMEI 861000000000009", false},
-        {"silent", "861000000000001", silent, "no tracker answers", false},
+        {"silent", "861000000000001", silent, "the tracker does not answer", false},
         {"nozone", "861000000000002", noZone, "1 of 3 lines unanswered", true},
         {"noapn", "861000000000003", noApn, "1 of 3 lines unanswered", true},
         {"busy", "861000000000004", {}, "port busy or not permitted", false},

@@ -115,7 +115,7 @@ TEST_F(StationFixture, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
     plug(QStringLiteral("c"), "861000000000033", silent);
     ASSERT_TRUE(QTest::qWaitFor([&]() { return window.Station().Failed() == 1; }, kWaitMs));
     ASSERT_EQ(ports->rowCount(), 3);
-    EXPECT_EQ(ports->item(2, CStationWindow::ColResult)->text(), QStringLiteral("fail: no tracker answers"));
+    EXPECT_EQ(ports->item(2, CStationWindow::ColResult)->text(), QStringLiteral("fail: the tracker does not answer"));
     EXPECT_NE(ports->item(2, CStationWindow::ColResult)->background().color(), passColour);
     EXPECT_EQ(window.CountersText(), QStringLiteral("Passed: 2   Failed: 1"));
 
@@ -578,11 +578,11 @@ TEST_F(StationFixture, FailedAndStartingPortsAreScrolledTo)
     StationRecord failed;
     failed.port = QStringLiteral("/dev/ttyUSB29");
     failed.result = QStringLiteral("fail");
-    failed.reason = QStringLiteral("no tracker answers");
+    failed.reason = QStringLiteral("the tracker does not answer");
     failed.started = failed.ended = QDateTime::currentDateTimeUtc();
     emit window.Station().cycleRecorded(failed);
     EXPECT_TRUE(inView(29));
-    EXPECT_EQ(ports->item(29, CStationWindow::ColResult)->text(), QStringLiteral("fail: no tracker answers"));
+    EXPECT_EQ(ports->item(29, CStationWindow::ColResult)->text(), QStringLiteral("fail: the tracker does not answer"));
 
     ports->scrollToBottom();
     ASSERT_FALSE(inView(0));
