@@ -278,8 +278,8 @@ int exportStatus(ExportOutcome outcome, const ExportResult &result, bool allowPa
         return ExitStatusOf(OutcomeOf(result));
     case ExportOutcome::Cancelled:
         if (!allowPartial)
-            CCliOut::Instance().Error(OutcomeText(OutcomeOf(result)) +
-                                      QStringLiteral("; no file written — --allow-partial writes it anyway"));
+            CCliOut::Instance().Error(QStringLiteral("no file written: ") + OutcomeText(OutcomeOf(result)) +
+                                      QStringLiteral(" — --allow-partial writes it anyway"));
         return kExitUnanswered;
     case ExportOutcome::TrackerSilent:
         CCliOut::Instance().Error(OutcomeText(OutcomeOf(result)) +
