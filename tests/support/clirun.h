@@ -88,6 +88,10 @@ inline Result VornctlOnLines(const linerelay::Server::Lines &lines, const QStrin
     }
     QProcess p;
     p.setProcessEnvironment(env);
+#if defined(_WIN32)
+    // The relay's far ends reach the process by inheritance.
+    p.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *a) { a->inheritHandles = true; });
+#endif
     StartVornctl(p, QStringLiteral(VORNCTL_TESTLINE_PATH), args, cwd, input);
     relay.Started();
     Result r = FinishProcess(p);
