@@ -1,9 +1,9 @@
 // vornctl as a user or a script meets it: run as a separate process against
-// simulated trackers on real pseudo-terminals; exit statuses, the texts on
+// simulated trackers on the in-memory line; exit statuses, the texts on
 // standard output and error, the files, and what each tracker received.
+// What needs the real port (device names, terminals, other holders) is in
+// test_cli_pty.cpp.
 #include "clirun.h"
-#include "platform.h"
-#include "portinfo.h"
 #include "trackersim.h"
 
 #include <QDir>
@@ -19,12 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <memory>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -89,9 +84,7 @@ TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
         const char *err;  // expected in standard error
     };
     const QString p = port();
-    // The tracker by a second name, and export targets that are no file.
-    ASSERT_TRUE(sim.Link(path("tracker").toStdString()));
-    ASSERT_EQ(::mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+    // An export target that is no file (devices and FIFOs: test_cli_pty.cpp).
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     const std::vector<Case> cases = {
         {{}, "no command given"},
@@ -104,10 +97,7 @@ TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
         {{"info", "--demo", "-p", p}, "--demo and --port exclude each other"},
         {{"info", "-p", p, "-p", "/dev/null"}, "info takes one --port"},
         {{"replay", "x", "-p", p, "-p", p}, "the same port is named twice"},
-        {{"replay", "x", "-p", p, "-p", path("tracker")}, "the same port is named twice"},
         {{"export", "", "-p", p}, "export needs a file name"},
-        {{"export", path("fifo"), "-p", p}, "it is a device, FIFO or socket"},
-        {{"export", p, "-p", p}, "it is a device, FIFO or socket"},
         {{"export", path("folder"), "-p", p}, "it is a folder"},
         {{"info", "-b", "1234", "-p", p}, "unknown rate '1234'"},
         {{"info", "--baud", "fast", "-p", p}, "unknown rate 'fast'"},
@@ -222,7 +212,10 @@ TEST_F(Cli, ExportWritesTheFileAndTheStatusTexts)
     EXPECT_TRUE(file.contains("\r\n#B00,1,"));
     EXPECT_TRUE(file.contains("#B14,8\r\n#B10,"));
     EXPECT_TRUE(file.contains("#B26,2,Help me\r\n"));
+#if !defined(_WIN32)
+    // Owner-only (Windows files carry no group and other bits).
     EXPECT_EQ(QFileInfo(path("plan.txt")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+#endif
 
     // "-": the same bytes on standard output, the texts on standard error.
     const Result out = vornctl({QStringLiteral("-p"), port(), QStringLiteral("export"), QStringLiteral("-")});
@@ -238,16 +231,7 @@ TEST_F(Cli, ExportWritesTheFileAndTheStatusTexts)
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("cannot write"))) << bad.err.toStdString();
     EXPECT_EQ(readAll(path("plan.txt")), file);
-
-    // A reader that closes the pipe early: status 2 and a message, and no
-    // temporary copy of the passwords left behind.
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    const Result closed = vornctl({QStringLiteral("export"), QStringLiteral("-"), QStringLiteral("-p"), port()}, {}, {},
-                                  tmp.path(), true);
-    EXPECT_EQ(closed.status, 2);
-    EXPECT_TRUE(closed.err.contains(QStringLiteral("standard output was closed"))) << closed.err.toStdString();
-    EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    // A reader that closes the pipe early: test_cli_pty.cpp.
 }
 
 TEST_F(Cli, ExportWithUnansweredRequests)
@@ -486,39 +470,52 @@ TEST(CliDemo, ExportReplayVerifyRoundTrip)
 
 // ---- several trackers at once -----------------------------------------------
 
+// Several simulated trackers on in-memory lines named tracker-1, tracker-2...
+class Fleet
+{
+public:
+    explicit Fleet(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            sims.push_back(std::make_unique<TrackerSim>());
+            sims.back()->StartInMemory();
+            lines.emplace_back(QStringLiteral("tracker-%1").arg(i + 1), sims.back().get());
+        }
+    }
+    QString port(int i) const { return lines[std::size_t(i)].first; }
+    TrackerSim &sim(int i) { return *sims[std::size_t(i)]; }
+
+    std::vector<std::unique_ptr<TrackerSim>> sims;
+    linerelay::Server::Lines lines;
+};
+
 TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    TrackerSim source;
-    ASSERT_TRUE(source.Start());
-    customise(source);
+    Fleet source(1);
+    customise(source.sim(0));
     const QString file = dir.filePath(QStringLiteral("fleet.txt"));
-    ASSERT_EQ(vornctl({QStringLiteral("export"), file, QStringLiteral("-p"), QString::fromStdString(source.DevicePath())})
-                  .status,
-              0);
+    ASSERT_EQ(VornctlOnLines(source.lines, {QStringLiteral("export"), file, QStringLiteral("-p"), source.port(0)}).status, 0);
     const std::vector<std::string> expected = fileLines(readAll(file));
 
     constexpr int kTrackers = 4;
-    std::vector<std::unique_ptr<TrackerSim>> sims;
+    Fleet fleet(kTrackers);
     QStringList args = {QStringLiteral("replay"), file};
-    for (int i = 0; i < kTrackers; ++i) {
-        sims.push_back(std::make_unique<TrackerSim>());
-        ASSERT_TRUE(sims.back()->Start());
-        args << QStringLiteral("--port") << QString::fromStdString(sims.back()->DevicePath());
-    }
+    for (int i = 0; i < kTrackers; ++i)
+        args << QStringLiteral("--port") << fleet.port(i);
     // One tracker silent on one family: its own status and summary only.
-    sims[2]->SetSilentCodes({"B14"});
+    fleet.sim(2).SetSilentCodes({"B14"});
 
-    const Result r = vornctl(args);
+    const Result r = VornctlOnLines(fleet.lines, args);
     EXPECT_EQ(r.status, 1) << r.err.toStdString();
     const int n = int(expected.size());
     // The status texts, on standard error as standard output is no terminal.
     const QStringList out = lines(r.err).filter(QStringLiteral("Command"));
     for (int i = 0; i < kTrackers; ++i) {
-        const QString p = QString::fromStdString(sims[std::size_t(i)]->DevicePath());
+        const QString p = fleet.port(i);
         // Every line of the file arrived, in order, at every tracker.
-        EXPECT_EQ(sims[std::size_t(i)]->Lines(), expected) << i;
+        EXPECT_EQ(fleet.sim(i).Lines(), expected) << i;
         const QStringList mine = out.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(p) + QStringLiteral(": ")));
         const int answered = i == 2 ? n - 1 : n;
         ASSERT_EQ(mine.size(), answered + 1) << i;
@@ -527,120 +524,50 @@ TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
     }
     // Whole lines only: every line carries exactly one port prefix.
     EXPECT_EQ(out.size(), 4 * (n + 1) - 1);
-    const QRegularExpression whole(QStringLiteral("^/dev/\\S+: (Command-\\d+: #B\\d\\d,.*|\\d+ out of \\d+ Command Strings Set)$"));
+    const QRegularExpression whole(QStringLiteral("^tracker-\\d+: (Command-\\d+: #B\\d\\d,.*|\\d+ out of \\d+ Command Strings Set)$"));
     for (const QString &l : out) {
         EXPECT_TRUE(whole.match(l).hasMatch()) << l.toStdString();
-        EXPECT_EQ(l.count(QStringLiteral("/dev/")), 1) << l.toStdString();
+        EXPECT_EQ(l.count(QStringLiteral("tracker-")), 1) << l.toStdString();
     }
 }
 
 TEST(CliParallel, ReplayFromAPipeReachesEveryPort)
 {
-    TrackerSim a, b;
-    ASSERT_TRUE(a.Start());
-    ASSERT_TRUE(b.Start());
-    for (const char *source : {"/dev/stdin", "-"}) {
-        const Result r = vornctl({QStringLiteral("replay"), QString::fromLatin1(source), QStringLiteral("-p"),
-                                  QString::fromStdString(a.DevicePath()), QStringLiteral("-p"),
-                                  QString::fromStdString(b.DevicePath())},
-                                 {}, "#B14,3\r\n#B71,2\r\n");
+    Fleet fleet(2);
+    TrackerSim &a = fleet.sim(0);
+    TrackerSim &b = fleet.sim(1);
+    std::vector<std::string> expected;
+#if defined(_WIN32)
+    const char *const sources[] = {"-"};
+#else
+    const char *const sources[] = {"/dev/stdin", "-"};
+#endif
+    for (const char *source : sources) {
+        const Result r = VornctlOnLines(fleet.lines,
+                                        {QStringLiteral("replay"), QString::fromLatin1(source), QStringLiteral("-p"),
+                                         fleet.port(0), QStringLiteral("-p"), fleet.port(1)},
+                                        {}, "#B14,3\r\n#B71,2\r\n");
         EXPECT_EQ(r.status, 0) << source << r.err.toStdString();
         EXPECT_EQ(r.err.count(QStringLiteral(": 2 out of 2 Command Strings Set")), 2) << r.err.toStdString();
+        expected.insert(expected.end(), {"#B14,3", "#B71,2"});
     }
-    EXPECT_EQ(a.Lines(), (std::vector<std::string>{"#B14,3", "#B71,2", "#B14,3", "#B71,2"}));
+    EXPECT_EQ(a.Lines(), expected);
     EXPECT_EQ(b.Lines(), a.Lines());
 }
 
 TEST(CliParallel, AnUnopenablePortDoesNotStopTheOthers)
 {
     QTemporaryDir dir;
-    TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
+    Fleet fleet(1);
+    TrackerSim &sim = fleet.sim(0);
     const QString file = dir.filePath(QStringLiteral("one.txt"));
     writeFile(file, "#B14,2\r\n");
-    const Result r = vornctl({QStringLiteral("replay"), file, QStringLiteral("-p"), QString::fromStdString(sim.DevicePath()),
-                              QStringLiteral("-p"), QStringLiteral("/dev/vorn-gone")});
+    const Result r = VornctlOnLines(fleet.lines, {QStringLiteral("replay"), file, QStringLiteral("-p"), fleet.port(0),
+                                                  QStringLiteral("-p"), QStringLiteral("/dev/vorn-gone")});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains(QStringLiteral("cannot open /dev/vorn-gone: no such port")));
     EXPECT_EQ(sim.Lines(), (std::vector<std::string>{"#B14,2"}));
-    EXPECT_TRUE(r.err.contains(QString::fromStdString(sim.DevicePath()) + QStringLiteral(": 1 out of 1 Command Strings Set")));
-}
-
-// ---- streams: narration, results, a terminal --------------------------------
-
-// vornctl with one of its streams (1 standard output, 2 standard error) on
-// a pseudo-terminal: what the terminal showed, and the other stream.
-struct TerminalRun {
-    int status = -1;
-    std::string tty;
-    QByteArray other;
-};
-
-TerminalRun onTerminal(const QStringList &args, int fd)
-{
-    TerminalRun run;
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
-        return run;
-    const std::string slave = ptsname(master);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
-    p.setProcessEnvironment(env);
-    p.setChildProcessModifier([slave, fd]() {
-        const int t = ::open(slave.c_str(), O_RDWR | O_NOCTTY);
-        if (t >= 0) {
-            ::dup2(t, fd);
-            ::close(t);
-        }
-    });
-    p.start(QStringLiteral(VORNCTL_PATH), args);
-    if (!p.waitForFinished(30000))
-        return run;
-    run.status = p.exitCode();
-    run.other = fd == 1 ? p.readAllStandardError() : p.readAllStandardOutput();
-    char buf[512];
-    pollfd pfd{master, POLLIN, 0};
-    while (::poll(&pfd, 1, 200) > 0) {
-        const ssize_t n = ::read(master, buf, sizeof buf);
-        if (n <= 0)
-            break;
-        run.tty.append(buf, std::size_t(n));
-    }
-    ::close(master);
-    return run;
-}
-
-TEST_F(Cli, ProgressLineOnlyOnATerminal)
-{
-    writeFile(path("p.txt"), "#B14,1\r\n#B14,2\r\n#B14,3\r\n");
-    const TerminalRun r = onTerminal({QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port()}, 2);
-    EXPECT_EQ(r.status, 0);
-    // Standard output is a pipe: the status texts went to the terminal too.
-    EXPECT_TRUE(r.other.isEmpty()) << r.other.toStdString();
-    EXPECT_NE(r.tty.find("3 of 3"), std::string::npos) << r.tty;
-    EXPECT_NE(r.tty.find("1 of 3"), std::string::npos) << r.tty;
-    EXPECT_NE(r.tty.find("3 out of 3 Command Strings Set"), std::string::npos) << r.tty;
-}
-
-// A person at a terminal reads the status texts with the results; a program
-// reading standard output gets the results alone.
-TEST_F(Cli, StatusTextsOnStandardOutputOnlyAtATerminal)
-{
-    writeFile(path("p.txt"), "#B14,1\r\n");
-    const TerminalRun r = onTerminal({QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port()}, 1);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.tty.find("Command-1: #B14,1"), std::string::npos) << r.tty;
-    EXPECT_NE(r.tty.find("1 out of 1 Command Strings Set"), std::string::npos) << r.tty;
-    EXPECT_TRUE(r.other.isEmpty()) << r.other.toStdString();
-
-    // JSON asked for: the status events go to standard error, even at a terminal.
-    const TerminalRun json = onTerminal(
-        {QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")}, 1);
-    EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(json.tty.find("\"event\":\"status\""), std::string::npos) << json.tty;
-    EXPECT_NE(json.tty.find("\"event\":\"result\""), std::string::npos) << json.tty;
-    EXPECT_TRUE(json.other.contains("\"event\":\"status\"")) << json.other.toStdString();
+    EXPECT_TRUE(r.err.contains(fleet.port(0) + QStringLiteral(": 1 out of 1 Command Strings Set")));
 }
 
 TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
@@ -683,46 +610,6 @@ TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
         }
     }
     EXPECT_TRUE(QFile::exists(path("q.txt")));
-}
-
-// Another program with the port open reads the tracker's answers too: said
-// with its name, and refused with --exclusive.
-TEST_F(Cli, APortHeldByAnotherProgramIsNamedOrRefused)
-{
-    if (!Platform::CanSeePortHolders())
-        GTEST_SKIP() << "this system does not show who holds a port";
-    QProcess holder;
-    holder.setStandardInputFile(port());
-    // Only the device: the simulator's side of the line, inherited, would
-    // make it look like the terminal on the far side.
-    holder.setChildProcessModifier([] {
-        for (int fd = 3; fd < 1024; ++fd)
-            ::close(fd);
-    });
-    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(holder.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !PortHolders(port()).isEmpty(); }, 5000));
-    const QString named = QStringLiteral("sleep (PID %1)").arg(holder.processId());
-
-    const Result shared = vornctl({QStringLiteral("info"), QStringLiteral("-p"), port()});
-    EXPECT_EQ(shared.status, 0) << shared.err.toStdString();
-    EXPECT_TRUE(shared.err.contains(QStringLiteral("warning: %1 is also held by %2").arg(port(), named)))
-        << shared.err.toStdString();
-    EXPECT_TRUE(shared.out.contains(QStringLiteral("IMEI: 861234050012345")));
-
-    const std::size_t before = sim.Lines().size();
-    const Result refused = vornctl({QStringLiteral("info"), QStringLiteral("-p"), port(), QStringLiteral("--exclusive")});
-    EXPECT_EQ(refused.status, 2);
-    EXPECT_TRUE(refused.err.contains(QStringLiteral("cannot use %1: it is held by %2").arg(port(), named)))
-        << refused.err.toStdString();
-    EXPECT_EQ(sim.Lines().size(), before) << "nothing sent to a refused port";
-
-    holder.kill();
-    holder.waitForFinished();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PortHolders(port()).isEmpty(); }, 5000));
-    const Result alone = vornctl({QStringLiteral("info"), QStringLiteral("-p"), port(), QStringLiteral("--exclusive")});
-    EXPECT_EQ(alone.status, 0);
-    EXPECT_TRUE(alone.err.isEmpty()) << alone.err.toStdString();
 }
 
 } // namespace

@@ -145,21 +145,6 @@ TEST(Docs, HelpAndCompletionOfferEachCommandItsOwnOptions)
     }
 }
 
-// The general help names every command on its COMMAND line and in its list.
-TEST(Docs, HelpNamesEveryCommand)
-{
-    const Output help = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"), {QStringLiteral("--help")});
-    ASSERT_EQ(help.status, 0);
-    const QString commandLine = help.out.section(QLatin1String("  COMMAND"), 1).section(QLatin1String("ARGUMENT"), 0, 0);
-    std::size_t commands = 0;
-    const CliCommandDef *commandTable = CliCommandTable(&commands);
-    for (std::size_t i = 0; i < commands; ++i) {
-        const QString name = QLatin1String(commandTable[i].name);
-        EXPECT_TRUE(commandLine.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)))) << commandLine.toStdString();
-        EXPECT_TRUE(help.out.contains(QRegularExpression(QStringLiteral("\\n  %1\\b").arg(name)))) << name.toStdString();
-    }
-}
-
 // vorn prints its help and version without a display (no window system is
 // started for them).
 TEST(Docs, WindowHelpAndVersionNeedNoDisplay)

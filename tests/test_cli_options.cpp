@@ -1,16 +1,16 @@
 // vornctl's parser against its own table: every command takes exactly the
 // options its row names; any other is a usage error (2) before anything is
-// touched. Run in this process through the parse-only path.
+// touched. Run in this process through the parse-only path. And the help of
+// the vornctl program names every command of the table.
+#include "clirun.h"
 #include "clitable.h"
+#include "quietstderr.h"
 #include "vornctl.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,31 +40,6 @@ QStringList commandLine(const CliCommandDef &c)
         args << QStringLiteral("a%1.txt").arg(i);
     return args;
 }
-
-// Usage errors go to standard error; the loop would bury a failure in them.
-class QuietStderr
-{
-public:
-    QuietStderr()
-    {
-        std::fflush(stderr);
-        m_saved = ::dup(2);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 2);
-        ::close(null);
-    }
-    ~QuietStderr()
-    {
-        std::fflush(stderr);
-        ::dup2(m_saved, 2);
-        ::close(m_saved);
-    }
-    QuietStderr(const QuietStderr &) = delete;
-    QuietStderr &operator=(const QuietStderr &) = delete;
-
-private:
-    int m_saved;
-};
 
 TEST(CliOptions, EveryCommandTakesExactlyTheOptionsOfItsRow)
 {
@@ -120,6 +95,21 @@ TEST(CliOptions, ValuesAndCountsAreChecked)
     for (const Case &c : cases) {
         EXPECT_EQ(RunVornctl(QStringList{QStringLiteral("vornctl")} + c.args, true), c.status)
             << c.args.join(' ').toStdString();
+    }
+}
+
+// The general help names every command on its COMMAND line and in its list.
+TEST(Docs, HelpNamesEveryCommand)
+{
+    const Result help = vornctl({QStringLiteral("--help")});
+    ASSERT_EQ(help.status, 0);
+    const QString commandLine = help.out.section(QLatin1String("  COMMAND"), 1).section(QLatin1String("ARGUMENT"), 0, 0);
+    std::size_t commands = 0;
+    const CliCommandDef *commandTable = CliCommandTable(&commands);
+    for (std::size_t i = 0; i < commands; ++i) {
+        const QString name = QLatin1String(commandTable[i].name);
+        EXPECT_TRUE(commandLine.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)))) << commandLine.toStdString();
+        EXPECT_TRUE(help.out.contains(QRegularExpression(QStringLiteral("\\n  %1\\b").arg(name)))) << name.toStdString();
     }
 }
 

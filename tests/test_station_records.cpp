@@ -1,11 +1,12 @@
 // The record store at size: every filter of the records list walks an
 // index in the list's order (the SQLite query plan says so), an older
 // database gains those indexes when opened, and `vornctl records` streams
-// the same bytes the whole list would make, in every format, and stops at
-// once when its reader goes.
+// the same bytes the whole list would make, in every format. That it stops
+// at once when its reader goes is in test_station_records_pipe.cpp.
 #include "clirun.h"
 #include "recordfill.h"
 #include "recordjournal.h"
+#include "recordsatsize.h"
 #include "recordstore.h"
 
 #include <QDir>
@@ -22,57 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A raw connection to an SQLite file beside the store's own, closed and
-// removed on scope exit.
-class RawDb
-{
-public:
-    explicit RawDb(const QString &file) : m_name(QStringLiteral("raw-%1").arg(quintptr(this)))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        EXPECT_TRUE(db.open());
-    }
-    ~RawDb()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
-
-private:
-    QString m_name;
-};
-
-class RecordsAtSize : public ::testing::Test
-{
-protected:
-    QTemporaryDir tmp;
-    QString db;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(tmp.isValid());
-        db = tmp.filePath(QStringLiteral("records.sqlite"));
-    }
-    void fill(long long count)
-    {
-        CRecordStore store;
-        QString error;
-        ASSERT_TRUE(store.Open(db, &error)) << error.toStdString();
-        store.Close();
-        RawDb raw(db);
-        ASSERT_TRUE(FillRecords(raw.db(), count, false, &error)) << error.toStdString();
-    }
-    QList<StationRecord> all(const RecordFilter &f = {}) const
-    {
-        CRecordStore store;
-        QString error;
-        EXPECT_TRUE(store.Open(db, &error));
-        return store.Query(f, &error);
-    }
-};
 
 // The plan's lines for the list's select of a filter.
 QStringList queryPlan(QSqlDatabase db, const RecordFilter &f)
@@ -233,42 +183,6 @@ TEST_F(RecordsAtSize, TheStreamIsTheWholeListInEveryFormatAndFilter)
             EXPECT_TRUE(table.rawOut.split('\n').value(1).startsWith(QByteArray::number(expected[0].id) + '\t'))
                 << name.toStdString();
         }
-    }
-}
-
-TEST_F(RecordsAtSize, AReaderThatGoesEndsTheStreamAtOnce)
-{
-    fill(20000);
-    for (const char *format : {"table", "csv", "json"}) {
-        // head takes one line and leaves; vornctl meets the closed pipe.
-        const Result r = vornctl(
-            {QStringLiteral("-c"),
-             QStringLiteral("\"$0\" records --db \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
-             QStringLiteral(VORNCTL_PATH), db, QString::fromLatin1(format)},
-            {}, {}, {}, false, QStringLiteral("/bin/bash"));
-        EXPECT_EQ(r.status, 2) << format;
-        EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << format;
-        // A reader that stopped is no error to report.
-        EXPECT_EQ(r.err, QString()) << format;
-    }
-    // Standard output closed before the first byte.
-    const Result closed = vornctl({QStringLiteral("records"), QStringLiteral("--db"), db}, {}, {}, {}, true);
-    EXPECT_EQ(closed.status, 2);
-
-    // show stops the same way on a long setting file.
-    const QString file = tmp.filePath(QStringLiteral("long.txt"));
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (int i = 0; i < 20000; ++i)
-            f.write("#B14,6\r\n");
-    }
-    for (const char *format : {"table", "csv"}) {
-        const Result r = vornctl(
-            {QStringLiteral("-c"), QStringLiteral("\"$0\" show \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
-             QStringLiteral(VORNCTL_PATH), file, QString::fromLatin1(format)},
-            {}, {}, {}, false, QStringLiteral("/bin/bash"));
-        EXPECT_EQ(r.status, 2) << format;
     }
 }
 

@@ -1,9 +1,11 @@
 // Verify after a write reads back only what the plan set: the station's
-// cycle and vornctl verify against the simulator, counted on its wire, and
-// their verdicts on trackers that hold exactly the plan.
+// cycle and vornctl verify against the simulator on the in-memory line,
+// counted on its wire, and their verdicts on trackers that hold exactly the
+// plan.
 #include "clirun.h"
 #include "cycle.h"
 #include "exportpreset.h"
+#include "stationbench.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,16 +26,23 @@ Lines since(const TrackerSim &sim, std::size_t from)
     return Lines(all.begin() + std::ptrdiff_t(std::min(from, all.size())), all.end());
 }
 
-StationRecord cycle(const TrackerSim &sim, const QByteArray &plan, const QString &backupDir, bool backup,
+// One cycle on sim, started in memory, through a port that is a file in dir
+// opened as a named in-memory line (the cycle takes a port whose file is
+// gone for an unplugged one).
+StationRecord cycle(TrackerSim &sim, const QByteArray &plan, const QString &dir, bool backup,
                     const CycleEventSink &sink = {})
 {
     StationPlan p;
     p.name = QStringLiteral("plan.txt");
     p.bytes = plan;
+    const QString port = dir + QStringLiteral("/tracker");
+    QFile portFile(port);
+    EXPECT_TRUE(portFile.open(QIODevice::WriteOnly));
+    const NamedSimLine line(port, &sim);
     CycleOptions o;
-    o.port = QString::fromStdString(sim.DevicePath());
+    o.port = port;
     o.backup = backup;
-    o.backupDir = backupDir;
+    o.backupDir = dir;
     o.readTimeoutMs = 300;
     const std::atomic<bool> interrupt{false};
     return RunCycle(p, o, interrupt, sink);
@@ -55,7 +64,7 @@ TEST(StationVerify, ASmallPlanIsReadBackWithItsOwnRequestsOnly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
+    sim.StartInMemory();
     exportpreset::presetNonDefaults(sim);
 
     const StationRecord r = cycle(sim, kSmallPlan, dir.path(), true);
@@ -99,7 +108,7 @@ TEST(StationVerify, TrackersHoldingThePlanPassAndOnlyRealDifferencesFail)
         SimOptions options;
         options.firmware = c.firmware;
         TrackerSim sim(options);
-        ASSERT_TRUE(sim.Start());
+        sim.StartInMemory();
         const StationRecord r = cycle(sim, c.plan, dir.path(), false, [&](const CycleEvent &e) {
             if (c.lose && e.step == QLatin1String("verify") && e.text == QLatin1String("reading back"))
                 sim.SetValue("B14", "", "8");

@@ -1,9 +1,10 @@
-// The Station window offscreen with simulated trackers on real
-// pseudo-terminals: rows per port, colours, counters, the records view, and
-// the question before closing while trackers are written.
+// The Station window offscreen with simulated trackers on the in-memory
+// line: rows per port, colours, counters, the records view, and the
+// questions before closing. A tracker being written slowly (a slow line) and
+// local time in a zone set by TZ are in test_station_window_pty.cpp.
 #include "msgbox.h"
 #include "recordfill.h"
-#include "stationfixture.h"
+#include "stationbench.h"
 #include "stationwindow.h"
 #include "windowplace.h"
 #include "vorndlg.h"
@@ -26,36 +27,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include <ctime>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kWaitMs = 20000;
-
-// Local time is a fixed zone three hours east of UTC, named XST, whatever
-// the machine says, for as long as the guard lives.
-class FixedZone
-{
-public:
-    FixedZone() : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", "XST-3");
-        tzset();
-    }
-    ~FixedZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-    bool m_had;
-};
 
 // A store of `count` synthetic records (record i started 30 s after
 // 2026-01-01T00:00Z, every tenth failed).
@@ -82,7 +58,7 @@ QString snOf(int i)
 
 } // namespace
 
-TEST_F(StationFixture, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
+TEST_F(StationBench, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
 {
     write(QStringLiteral("plan.txt"), "#B14,${TZ}\r\n");
     write(QStringLiteral("values.csv"), "imei,TZ\r\n861000000000031,2\r\n861000000000032,-3\r\n");
@@ -137,47 +113,6 @@ TEST_F(StationFixture, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
     EXPECT_EQ(csv.readAll().count("\r\n"), 3);
 }
 
-TEST_F(StationFixture, ClosingTheWindowWhileATrackerIsWrittenAsksFirst)
-{
-    write(QStringLiteral("plan.txt"), "#B14,5\r\n#B73,30\r\n");
-    SimOptions slow;
-    slow.trickleBaud = 300;
-    plug(QStringLiteral("a"), "861000000000041", slow);
-    StationOptions o = options();
-    o.backup = false;
-    {
-        CStationWindow window(o);
-        window.show();
-        ASSERT_TRUE(window.StartStation());
-        ASSERT_TRUE(QTest::qWaitFor([&]() { return window.Station().ActiveCycles() == 1; }, kWaitMs));
-
-        CBoxRecorder boxes(false);
-        // Stop asks too, and a no leaves the tracker being written.
-        auto *startStop = window.findChild<QPushButton *>(QStringLiteral("startStop"));
-        ASSERT_TRUE(startStop);
-        ASSERT_EQ(startStop->text(), QStringLiteral("Stop"));
-        startStop->click();
-        ASSERT_EQ(boxes.boxes.size(), 1);
-        EXPECT_EQ(boxes.boxes[0].text,
-                  QStringLiteral("1 tracker(s) are being written. Stop them? Their records will say \"interrupted\"."));
-        EXPECT_EQ(window.Station().ActiveCycles(), 1);
-
-        EXPECT_FALSE(window.close());
-        ASSERT_EQ(boxes.boxes.size(), 2);
-        EXPECT_EQ(boxes.boxes[1].text, QStringLiteral("1 tracker(s) are being written. Stop them and close? Their "
-                                                      "records will say \"interrupted\"."));
-        EXPECT_TRUE(window.isVisible());
-
-        boxes.answer = true;
-        EXPECT_TRUE(window.close());
-        EXPECT_EQ(boxes.boxes.size(), 3);
-    }
-    // The cycle that was cut short is on record.
-    const QList<StationRecord> list = records();
-    ASSERT_EQ(list.size(), 1);
-    EXPECT_EQ(list[0].result, QStringLiteral("interrupted"));
-}
-
 TEST(StationWindowButton, OpensTheStationWindowFromTheMainWindowWithoutMovingAControl)
 {
     CvornDlg dlg;
@@ -194,7 +129,7 @@ TEST(StationWindowButton, OpensTheStationWindowFromTheMainWindowWithoutMovingACo
 
 // The station's word that its record store is back replaces the outage in the
 // window; before anything happened to the store the line is not there.
-TEST_F(StationFixture, TheRecordStoreComingBackIsShown)
+TEST_F(StationBench, TheRecordStoreComingBackIsShown)
 {
     StationOptions o;
     o.db = path(QStringLiteral("records.sqlite"));
@@ -205,7 +140,7 @@ TEST_F(StationFixture, TheRecordStoreComingBackIsShown)
     EXPECT_EQ(window.StoreStateText(), back);
 }
 
-TEST_F(StationFixture, SettingsAreShownEditableRememberedAndSaidAfterStart)
+TEST_F(StationBench, SettingsAreShownEditableRememberedAndSaidAfterStart)
 {
     write(QStringLiteral("plan.txt"), "#B14,5\r\n");
     StationOptions o = options();
@@ -257,7 +192,7 @@ TEST_F(StationFixture, SettingsAreShownEditableRememberedAndSaidAfterStart)
     QSettings().remove(QLatin1String(CStationWindow::kWatchKey));
 }
 
-TEST_F(StationFixture, RowsShowImeiAndPortWholeAndAFailureOnTheBar)
+TEST_F(StationBench, RowsShowImeiAndPortWholeAndAFailureOnTheBar)
 {
     write(QStringLiteral("plan.txt"), "#B14,5\r\n");
     plug(QStringLiteral("a-rather-long-port-name-0"), "861230000000011");
@@ -292,7 +227,7 @@ TEST_F(StationFixture, RowsShowImeiAndPortWholeAndAFailureOnTheBar)
 // page at once, reads any row by key ranges (from the rows it knows or from
 // either end) while holding only a few pages, and filters as `vornctl
 // records` does. Times tie on purpose: the key is (started, id).
-TEST_F(StationFixture, RecordsPaneReadsAnyRowByKeyRangesWithinBoundedMemory)
+TEST_F(StationBench, RecordsPaneReadsAnyRowByKeyRangesWithinBoundedMemory)
 {
     constexpr int kRecords = 3000;
     fillStore(path(QStringLiteral("records.sqlite")), kRecords);
@@ -344,7 +279,7 @@ TEST_F(StationFixture, RecordsPaneReadsAnyRowByKeyRangesWithinBoundedMemory)
 
 // Oldest first is one choice away; Ctrl+End goes to the oldest (newest
 // first) and shows it whole below the list.
-TEST_F(StationFixture, RecordsPaneOrderAndCtrlEnd)
+TEST_F(StationBench, RecordsPaneOrderAndCtrlEnd)
 {
     constexpr int kRecords = 2000;
     fillStore(path(QStringLiteral("records.sqlite")), kRecords);
@@ -368,7 +303,7 @@ TEST_F(StationFixture, RecordsPaneOrderAndCtrlEnd)
 // Filters: IMEI (exact, and the field says so), result and since - the rows
 // of the same query as `vornctl records`; a reason whole on hover and the
 // selected record below; ports elided in the middle.
-TEST_F(StationFixture, RecordsPaneFiltersAndShowsRecordsWhole)
+TEST_F(StationBench, RecordsPaneFiltersAndShowsRecordsWhole)
 {
     constexpr int kRecords = 1000;
     fillStore(path(QStringLiteral("records.sqlite")), kRecords);
@@ -434,49 +369,10 @@ TEST_F(StationFixture, RecordsPaneFiltersAndShowsRecordsWhole)
 
 // The list and "Since" are both local time, the zone named; `vornctl
 // records --since` keeps reading UTC.
-TEST_F(StationFixture, RecordsPaneTimesAreLocalWithTheZoneShown)
-{
-    FixedZone zone;
-    constexpr int kRecords = 1000;
-    fillStore(path(QStringLiteral("records.sqlite")), kRecords);
-    CStationWindow window(options());
-    CRecordsPane *pane = window.RecordsPane();
-    CRecordsModel *model = pane->Model();
-    // Record 1000 started at 08:20:00 UTC: 11:20:00 here.
-    EXPECT_EQ(model->index(0, CRecordsModel::ColStarted).data().toString(), QStringLiteral("2026-01-01 11:20:00"));
-    EXPECT_EQ(model->headerData(CRecordsModel::ColStarted, Qt::Horizontal).toString(), QStringLiteral("Started (XST)"));
-    EXPECT_TRUE(model->index(0, CRecordsModel::ColStarted).data(Qt::ToolTipRole).toString().contains(
-        QStringLiteral("2026-01-01T08:20:00.000Z")));
-    EXPECT_TRUE(pane->SinceFilter()->placeholderText().contains(QStringLiteral("XST, UTC+03:00")))
-        << pane->SinceFilter()->placeholderText().toStdString();
-
-    struct {
-        QString since;
-        int expected;  // passed records started at or after it
-    } const cases[] = {
-        {QStringLiteral("2026-01-01T08:00"), 360},   // 05:00 UTC: records 600..1000
-        {QStringLiteral("2026-01-01 08:00"), 360},
-        {QStringLiteral("2026-01-01T08:00:00Z"), 36}, // a zone written with it wins
-        {QStringLiteral("2026-01-01"), 900},         // local midnight: every record
-    };
-    pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(QStringLiteral("pass")));
-    for (const auto &c : cases) {
-        pane->SinceFilter()->setText(c.since);
-        window.RefreshRecords();
-        EXPECT_EQ(model->rowCount(), c.expected) << c.since.toStdString();
-    }
-    pane->SinceFilter()->setText(QStringLiteral("2026-01-01T08:00"));
-    window.RefreshRecords();
-    EXPECT_TRUE(pane->MatchesText().contains(QStringLiteral("started since 2026-01-01 08:00:00 XST")))
-        << pane->MatchesText().toStdString();
-    // The command line's documented form: a moment without a zone is UTC.
-    EXPECT_EQ(ParseRecordTime(QStringLiteral("2026-01-01T08:00")), QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC));
-}
-
 // Export writes every record of the filter, also those never shown, with
 // ".csv" added to a bare name and the count said at the end; Cancel in the
 // progress dialog leaves no file.
-TEST_F(StationFixture, RecordsExportAddsTheSuffixSaysTheCountAndCancels)
+TEST_F(StationBench, RecordsExportAddsTheSuffixSaysTheCountAndCancels)
 {
     constexpr int kRecords = 5000;
     fillStore(path(QStringLiteral("records.sqlite")), kRecords);
@@ -514,7 +410,7 @@ TEST_F(StationFixture, RecordsExportAddsTheSuffixSaysTheCountAndCancels)
 // No row looks current when it is not: ports left alone by "only new" say
 // "ignored", a port the limit kept out says so, and rows the current run
 // has not touched are marked as an earlier run's.
-TEST_F(StationFixture, PortRowsSayIgnoredNotTakenAndEarlierRun)
+TEST_F(StationBench, PortRowsSayIgnoredNotTakenAndEarlierRun)
 {
     write(QStringLiteral("plan.txt"), "#B14,5\r\n");
     plug(QStringLiteral("a"), "861230000000021");
@@ -560,7 +456,7 @@ TEST_F(StationFixture, PortRowsSayIgnoredNotTakenAndEarlierRun)
 
 // Many ports: the table keeps a few rows in sight, and a failure or a cycle
 // starting far down the list is scrolled to.
-TEST_F(StationFixture, FailedAndStartingPortsAreScrolledTo)
+TEST_F(StationBench, FailedAndStartingPortsAreScrolledTo)
 {
     CStationWindow window(options());
     window.resize(900, 600);
@@ -595,7 +491,7 @@ TEST_F(StationFixture, FailedAndStartingPortsAreScrolledTo)
 
 // The close box of a running station asks, hidden or shown (the main
 // window closes it this way too): the same question either way.
-TEST_F(StationFixture, ClosingARunningStationAsksEvenWhenIdleOrHidden)
+TEST_F(StationBench, ClosingARunningStationAsksEvenWhenIdleOrHidden)
 {
     write(QStringLiteral("plan.txt"), "#B14,5\r\n");
     StationOptions o = options();
@@ -618,7 +514,7 @@ TEST_F(StationFixture, ClosingARunningStationAsksEvenWhenIdleOrHidden)
     EXPECT_EQ(boxes.boxes.size(), 3);
 }
 
-TEST_F(StationFixture, WindowPlaceAndSizeAreRemembered)
+TEST_F(StationBench, WindowPlaceAndSizeAreRemembered)
 {
     const QRect place(30, 40, 640, 480);
     {

@@ -1,8 +1,10 @@
 // vornctl run as a separate process, as a user or a script runs it, and the
-// fixture of a simulated tracker on a real pseudo-terminal beside a
-// temporary folder. For the test_cli* binaries (VORNCTL_PATH).
+// fixture of a simulated tracker on the in-memory line beside a temporary
+// folder (every system). For the test_cli* binaries (VORNCTL_PATH,
+// VORNCTL_TESTLINE_PATH); the pseudo-terminal fixture is in clipty.h.
 #pragma once
 
+#include "linerelay.h"
 #include "processrun.h"
 #include "trackersim.h"
 
@@ -13,30 +15,48 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 using Result = ProcessRun;
 
 // A silent request costs this long instead of 4 s.
 inline constexpr char kShortWait[] = "300";
 
-// input, when given, is piped to standard input; tmpdir becomes TMPDIR.
-// program, when given, runs instead and gets vornctl's path among its args
-// (setpriv ... vornctl ...).
-inline Result vornctl(const QStringList &args, const QString &cwd = {}, const QByteArray &input = {},
-                      const QString &tmpdir = {}, bool closedStdout = false, const QString &program = {})
+inline QProcessEnvironment VornctlEnvironment(const QString &tmpdir)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
     env.remove(QStringLiteral("QT_LOGGING_RULES"));
     if (!tmpdir.isEmpty())
         env.insert(QStringLiteral("TMPDIR"), tmpdir);
-    p.setProcessEnvironment(env);
+    return env;
+}
+
+inline void StartVornctl(QProcess &p, const QString &program, const QStringList &args, const QString &cwd,
+                         const QByteArray &input)
+{
     if (!cwd.isEmpty())
         p.setWorkingDirectory(cwd);
-    if (closedStdout)
-        // Standard output a pipe whose reader has already gone.
+    p.start(program, args);
+    if (!input.isEmpty()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
+}
+
+// input, when given, is piped to standard input; tmpdir becomes TMPDIR.
+// program, when given, runs instead and gets vornctl's path among its args
+// (setpriv ... vornctl ...). closedStdout: standard output a pipe whose
+// reader has already gone (POSIX systems).
+inline Result vornctl(const QStringList &args, const QString &cwd = {}, const QByteArray &input = {},
+                      const QString &tmpdir = {}, bool closedStdout = false, const QString &program = {})
+{
+    QProcess p;
+    p.setProcessEnvironment(VornctlEnvironment(tmpdir));
+    if (closedStdout) {
+#if !defined(_WIN32)
         p.setChildProcessModifier([]() {
             int fds[2];
             if (::pipe(fds) == 0) {
@@ -45,28 +65,62 @@ inline Result vornctl(const QStringList &args, const QString &cwd = {}, const QB
                 ::close(fds[1]);
             }
         });
-    p.start(program.isEmpty() ? QStringLiteral(VORNCTL_PATH) : program, args);
-    if (!input.isEmpty()) {
-        p.write(input);
-        p.closeWriteChannel();
+#else
+        ADD_FAILURE() << "a standard output closed before the start is made on POSIX systems only";
+        return {};
+#endif
     }
+    StartVornctl(p, program.isEmpty() ? QStringLiteral(VORNCTL_PATH) : program, args, cwd, input);
     return FinishProcess(p);
 }
 
+#ifdef VORNCTL_TESTLINE_PATH
+// vornctl (as vornctl-testline) with each of lines' port names opening an
+// in-memory line onto its simulator, which this process keeps.
+inline Result VornctlOnLines(const linerelay::Server::Lines &lines, const QStringList &args, const QString &cwd = {},
+                             const QByteArray &input = {}, const QString &tmpdir = {})
+{
+    QProcessEnvironment env = VornctlEnvironment(tmpdir);
+    linerelay::Server relay(lines);
+    if (!relay.Prepare(env)) {
+        ADD_FAILURE() << "no channel to the in-memory lines";
+        return {};
+    }
+    QProcess p;
+    p.setProcessEnvironment(env);
+#if defined(_WIN32)
+    // The relay's far ends reach the process by inheritance.
+    p.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *a) { a->inheritHandles = true; });
+#endif
+    StartVornctl(p, QStringLiteral(VORNCTL_TESTLINE_PATH), args, cwd, input);
+    relay.Started();
+    Result r = FinishProcess(p);
+    relay.Finish();
+    return r;
+}
+
+// A simulated tracker on the in-memory line: port() opens it in vornctl.
 class Cli : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(sim.Start());
+        sim.StartInMemory();
     }
-    QString port() const { return QString::fromStdString(sim.DevicePath()); }
+    QString port() const { return QStringLiteral("tracker"); }
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // vornctl with port() onto sim.
+    Result vornctl(const QStringList &args, const QString &cwd = {}, const QByteArray &input = {},
+                   const QString &tmpdir = {})
+    {
+        return VornctlOnLines({{port(), &sim}}, args, cwd, input, tmpdir);
+    }
 
     QTemporaryDir dir;
     TrackerSim sim;
 };
+#endif
 
 // Starts a vornctl that holds port open: its request to a silenced tracker
 // waits up to 20 s. Wait for the tracker to see the request before relying
