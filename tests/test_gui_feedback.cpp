@@ -11,6 +11,7 @@
 #include "page.h"
 #include "protocol.h"
 #include "settingfiledialog.h"
+#include "simline.h"
 #include "stationwindow.h"
 #include "tabctrl.h"
 #include "trackersim.h"
@@ -53,8 +54,10 @@ TEST(ReadStatus, AReadThatGetsEveryAnswerSaysSo)
     SimOptions o;
     o.firmware = exportpreset::kServerModel;
     TrackerSim sim(o);
-    ASSERT_TRUE(sim.Start());
-    CvornDlg dlg({QString::fromStdString(sim.DevicePath())});
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
+    CvornDlg dlg({QString::fromStdString(port)});
     dlg.show();
     button(&dlg, 1011)->click();
     ASSERT_EQ(theProtocol.IsPortOpen(), 1);
@@ -144,8 +147,8 @@ TEST_F(FileWindowFeedback, CompareWithTrackerClearsTheOldResultAndShowsProgress)
     SimOptions o;
     o.firmware = exportpreset::kServerModel;
     TrackerSim sim(o);
-    ASSERT_TRUE(sim.Start());
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    SimLine line;
+    ASSERT_EQ(proto.OpenPort(line.Start(sim, TestLine::Memory).c_str(), 9600), 1);
     proto.SetReadTimeout(300);
 
     CSettingFileWindow w(proto);

@@ -256,9 +256,10 @@ TEST_F(GuiFileWindow, UnansweredFamilyIsNotReadNotADifference)
     SimOptions o;
     o.firmware = exportpreset::kServerModel;
     TrackerSim sim(o);
-    ASSERT_TRUE(sim.Start());
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
     exportpreset::presetNonDefaults(sim);
-    ASSERT_EQ(proto.OpenPort(sim.DevicePath().c_str(), 9600), 1);
+    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
     proto.SetReadTimeout(300);
     sim.SetSilentCodes({"B36"});
 
