@@ -30,7 +30,7 @@ bool wantsTextOnly(int argc, char **argv)
                 return true;
     return false;
 }
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {
@@ -68,7 +68,8 @@ int main(int argc, char **argv)
             .arg(AvailableTranslations().join(QStringLiteral(", "))),
         QStringLiteral("LANG"));
     parser.addOptions({portOpt, baudOpt, demoOpt, stationOpt, languageOpt});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Setting files to open in Setting File windows."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Setting files to open in Setting File windows."),
                                  QStringLiteral("[FILE...]"));
     parser.addHelpOption();
     parser.addVersionOption();

@@ -48,14 +48,10 @@ CProtocol theProtocol;
 namespace {
 // Tab index -> title; the page behind each index is PageAt().
 constexpr const char *kTabTitles[] = {
-    QT_TRANSLATE_NOOP("CvornDlg", "GPRS"),
-    QT_TRANSLATE_NOOP("CvornDlg", "Main Parameter"),
-    QT_TRANSLATE_NOOP("CvornDlg", "Phone Call"),
-    QT_TRANSLATE_NOOP("CvornDlg", "Fall Detection"),
-    QT_TRANSLATE_NOOP("CvornDlg", "SMS Header"),
-    QT_TRANSLATE_NOOP("CvornDlg", "Geo Fence"),
-    QT_TRANSLATE_NOOP("CvornDlg", "Alarm Action"),
-    QT_TRANSLATE_NOOP("CvornDlg", "System Info"),
+    QT_TRANSLATE_NOOP("CvornDlg", "GPRS"),         QT_TRANSLATE_NOOP("CvornDlg", "Main Parameter"),
+    QT_TRANSLATE_NOOP("CvornDlg", "Phone Call"),   QT_TRANSLATE_NOOP("CvornDlg", "Fall Detection"),
+    QT_TRANSLATE_NOOP("CvornDlg", "SMS Header"),   QT_TRANSLATE_NOOP("CvornDlg", "Geo Fence"),
+    QT_TRANSLATE_NOOP("CvornDlg", "Alarm Action"), QT_TRANSLATE_NOOP("CvornDlg", "System Info"),
 };
 // Written out for the translation tools; the page table owns the names.
 constexpr bool TitlesFollowThePageTable()
@@ -152,7 +148,7 @@ BatchProgress progressCallback(CProgressScope &scope)
 {
     return [&scope](int done, int total) { scope.Show(done, total); };
 }
-} // namespace
+}  // namespace
 
 void SetApplicationIdentity()
 {
@@ -284,8 +280,8 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
         auto *button = new QPushButton(text, m_canvas);
         button->setObjectName(QLatin1String(name));
         const QFontMetrics fm(button->font());
-        rect.setWidth(std::max({rect.width(), button->sizeHint().width(),
-                                fm.horizontalAdvance(text) + 3 * fm.averageCharWidth()}));
+        rect.setWidth(std::max(
+            {rect.width(), button->sizeHint().width(), fm.horizontalAdvance(text) + 3 * fm.averageCharWidth()}));
         button->setGeometry(rect);
         button->setAutoDefault(false);
         return button;
@@ -298,8 +294,8 @@ CvornDlg::CvornDlg(const QStringList &extra_ports, QWidget *parent)
     // Tab goes as the window reads: the strip at the top, the port row, the
     // batch buttons, the tab titles, then the page shown (the hidden pages
     // are passed over).
-    QWidget *order[] = {stationButton, settingFileButton, m_portList, m_baudList, Control(1011), Control(1013),
-                        Control(1014),  Control(1015),    m_tab->Bar()};
+    QWidget *order[] = {stationButton, settingFileButton, m_portList,    m_baudList,  Control(1011),
+                        Control(1013), Control(1014),     Control(1015), m_tab->Bar()};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     QWidget *last = m_tab->Bar();
@@ -327,10 +323,7 @@ QString CvornDlg::PortBoxShownText() const
     return edit->hasFocus() ? edit->text() : edit->ShownText();
 }
 
-QWidget *CvornDlg::Control(int id) const
-{
-    return FindControl(m_canvas, id);
-}
+QWidget *CvornDlg::Control(int id) const { return FindControl(m_canvas, id); }
 
 void CvornDlg::FitToScreen()
 {
@@ -347,20 +340,11 @@ void CvornDlg::FitToScreen()
     resize(fit);
 }
 
-void CvornDlg::SetStatusText(const QString &text)
-{
-    ShowStatus(text);
-}
+void CvornDlg::SetStatusText(const QString &text) { ShowStatus(text); }
 
-QString CvornDlg::StatusText() const
-{
-    return m_status->text();
-}
+QString CvornDlg::StatusText() const { return m_status->text(); }
 
-CPage *CvornDlg::PageAt(int tab) const
-{
-    return tab >= 0 && tab < kTabCount ? m_byTab[tab] : nullptr;
-}
+CPage *CvornDlg::PageAt(int tab) const { return tab >= 0 && tab < kTabCount ? m_byTab[tab] : nullptr; }
 
 int CvornDlg::BaudRateForIndex(int index)
 {
@@ -368,10 +352,7 @@ int CvornDlg::BaudRateForIndex(int index)
     return index >= 0 && index < int(BaudRates::kRates.size()) ? BaudRates::kRates[index] : BaudRates::kRates.back();
 }
 
-QString CvornDlg::SettingFileFolder()
-{
-    return Platform::DefaultSettingFolder();
-}
+QString CvornDlg::SettingFileFolder() { return Platform::DefaultSettingFolder(); }
 
 QStringList CvornDlg::SystemPorts()
 {
@@ -514,8 +495,7 @@ void CvornDlg::OnOpenClose()
         const QList<PortHolder> holders = PortHolders(node);
         if (!holders.isEmpty()
             && !AppQuestion(this,
-                            tr("%1 is in use by another program: %2.\nOpen it anyway?")
-                                .arg(port, HoldersText(holders)),
+                            tr("%1 is in use by another program: %2.\nOpen it anyway?").arg(port, HoldersText(holders)),
                             tr("Open")))
             return;
     }
@@ -523,8 +503,7 @@ void CvornDlg::OnOpenClose()
     if (!theProtocol.OpenPort(name.constData(), rate)) {
         qCDebug(lcDlg, "OpenPort %s: %s", name.constData(), qPrintable(theProtocol.LastOpenError()));
         // The reason on a line of its own: busy, permission or not found.
-        AppMessage(this, tr("Failed to open COM port\n")
-                             + DiagnoseOpen(port, theProtocol.LastOpenError()).text);
+        AppMessage(this, tr("Failed to open COM port\n") + DiagnoseOpen(port, theProtocol.LastOpenError()).text);
         return;
     }
     // Whatever the pages show came from another tracker or from nowhere.
@@ -577,8 +556,8 @@ void CvornDlg::Wr2File()
     CDlgBatchFeedback fb(this);
     CProgressScope progress;
     ExportResult result;
-    const ExportOutcome outcome
-        = RunExport(theProtocol, fb, ExportPageList(contributions), sel_file, progressCallback(progress), &result);
+    const ExportOutcome outcome =
+        RunExport(theProtocol, fb, ExportPageList(contributions), sel_file, progressCallback(progress), &result);
     if (outcome != ExportOutcome::Written)
         for (std::size_t i = 0; i < before.size(); ++i)
             order[i]->RestoreState(before[i]);
@@ -611,8 +590,7 @@ void CvornDlg::PrintFile()
         if (verdict == ReplayVerdict::Refuse)
             return fb.Message(why);
         if (!FileLooksLikeSettingFile(m_settingFile)) {
-            if (!fb.Question(tr("This file does not look like a setting file. Send it anyway?"),
-                             tr("Import Setting")))
+            if (!fb.Question(tr("This file does not look like a setting file. Send it anyway?"), tr("Import Setting")))
                 return;
         } else if (verdict == ReplayVerdict::Ask && !fb.Question(why, tr("Import Setting"))) {
             return;
@@ -622,10 +600,7 @@ void CvornDlg::PrintFile()
     RunReplay(theProtocol, fb, m_settingFile, progressCallback(progress));
 }
 
-void CvornDlg::OnSettingFileWindow()
-{
-    OpenSettingFileWindow(theProtocol, m_settingFile, this);
-}
+void CvornDlg::OnSettingFileWindow() { OpenSettingFileWindow(theProtocol, m_settingFile, this); }
 
 void CvornDlg::keyPressEvent(QKeyEvent *e)
 {

@@ -103,7 +103,7 @@ public:
     QString SettingFilePath() const { return m_settingFile; }
 
 public slots:
-    void OnOpenClose();          // 1011
+    void OnOpenClose();  // 1011
     void OnTabChanged(int index);
     void Wr2File();              // 1013 Export Setting
     void OnImportSetting();      // 1014 Import Setting

@@ -42,12 +42,9 @@ QString RefusalText(const CProtocol::FormatRefusal &refusal)
         name = QStringLiteral("The %1 line").arg(QString::fromLatin1(code.isEmpty() ? QByteArray("?") : code));
     }
     switch (refusal.fault) {
-    case LineFault::LineBreak:
-        return name + QStringLiteral(" holds a line break");
-    case LineFault::ControlByte:
-        return name + QStringLiteral(" holds a control character");
-    default:
-        return name + QStringLiteral(" too long");
+    case LineFault::LineBreak: return name + QStringLiteral(" holds a line break");
+    case LineFault::ControlByte: return name + QStringLiteral(" holds a control character");
+    default: return name + QStringLiteral(" too long");
     }
 }
 
@@ -67,8 +64,8 @@ int dropUnread(char *text, int n, const QStringList &unanswered, QStringList *no
         while (body.endsWith('\n') || body.endsWith('\r'))
             body.chop(1);
         const DecodedLine d = Decode(body);
-        const auto entry = std::find_if(unanswered.begin(), unanswered.end(),
-                                        [&](const QString &e) { return LineSetsEntry(d, e); });
+        const auto entry =
+            std::find_if(unanswered.begin(), unanswered.end(), [&](const QString &e) { return LineSetsEntry(d, e); });
         if (entry == unanswered.end()) {
             kept += line;
             continue;
@@ -82,7 +79,7 @@ int dropUnread(char *text, int n, const QStringList &unanswered, QStringList *no
     memset(text + kept.size(), 0, std::size_t(n - kept.size()));
     return int(kept.size());
 }
-} // namespace
+}  // namespace
 
 QString NotReadText(const QStringList &notRead)
 {
@@ -225,8 +222,8 @@ SettingFileWriter SettingFileWriter::File(const QString &path)
     return w;
 }
 
-ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
-                        const QString &path, const BatchProgress &progress, ExportResult *result, int capacity)
+ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages, const QString &path,
+                        const BatchProgress &progress, ExportResult *result, int capacity)
 {
     return RunExport(proto, fb, pages, SettingFileWriter::File(path), progress, result, capacity);
 }
@@ -301,7 +298,7 @@ bool WriteSettingFile(const QString &path, const QByteArray &bytes, QString *err
     errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         const int err = errno;
-        const QString why = err ? QString::fromLocal8Bit(strerror(err))
+        const QString why = err                                    ? QString::fromLocal8Bit(strerror(err))
                             : file.error() != QFileDevice::NoError ? file.errorString()
                                                                    : QString::fromLocal8Bit(strerror(ENOSPC));
         file.cancelWriting();
@@ -340,7 +337,7 @@ int countLines(QIODevice &fp)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 int ReadSettingLine(QIODevice *fp, char *buf, int size, bool *read_error, int *consumed)
 {

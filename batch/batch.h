@@ -118,13 +118,13 @@ inline constexpr int kExportCapacity = 8192;
 static_assert(kExportCapacity > MaxExportLines() * CProtocol::kMaxLine, "an export always fits its buffer");
 
 struct ExportResult {
-    QByteArray bytes;            // the file contents (empty when stopped)
-    bool trackerSilent = false;  // the first request got no answer: stopped there, bytes empty
-    QStringList unansweredPages; // names of the pages with at least one unanswered request
-    bool overflow = false;       // the buffer ran short or a value was too long for its line: do not write
-    QStringList refused;         // the values no line could carry: "SMS Header for \"SOS\" holds a line break"
-    int requests = 0;            // requests sent (exchanges)
-    int unanswered = 0;          // of those, without answer
+    QByteArray bytes;             // the file contents (empty when stopped)
+    bool trackerSilent = false;   // the first request got no answer: stopped there, bytes empty
+    QStringList unansweredPages;  // names of the pages with at least one unanswered request
+    bool overflow = false;        // the buffer ran short or a value was too long for its line: do not write
+    QStringList refused;          // the values no line could carry: "SMS Header for \"SOS\" holds a line break"
+    int requests = 0;             // requests sent (exchanges)
+    int unanswered = 0;           // of those, without answer
     // The entries whose read got no answer ("B36", "B19,3"), in file order:
     // their lines would carry the pages' initial values, not the tracker's,
     // so they are left out of bytes.
@@ -167,8 +167,8 @@ enum class ExportOutcome {
 //  7. fb.ShowTip("Read and Save All Settings Done..."), followed by
 //     NotReadText(notRead) when entries were left out.
 // `result`, when given, receives the export's details.
-ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages,
-                        const QString &path, const BatchProgress &progress = {}, ExportResult *result = nullptr,
+ExportOutcome RunExport(CProtocol &proto, IPageFeedback &fb, const std::vector<ExportPage> &pages, const QString &path,
+                        const BatchProgress &progress = {}, ExportResult *result = nullptr,
                         int capacity = kExportCapacity);
 
 inline constexpr const char kExportCaption[] = "Export Setting";
@@ -293,11 +293,11 @@ struct ReplayEcho {
 QString EchoDiffersText(const QByteArray &echo, const QByteArray &sent);
 
 struct ReplayResult {
-    bool opened = false;    // false: nothing sent ("Please Select Setting File First")
-    int answered = 0;       // lines the tracker answered
-    int sent = 0;           // lines counted as sent (over-long ones included)
-    int tooLong = 0;        // of those, lines not sent because the command line cannot carry them
-    bool readError = false; // the file could not be read to its end; replay stopped there
+    bool opened = false;     // false: nothing sent ("Please Select Setting File First")
+    int answered = 0;        // lines the tracker answered
+    int sent = 0;            // lines counted as sent (over-long ones included)
+    int tooLong = 0;         // of those, lines not sent because the command line cannot carry them
+    bool readError = false;  // the file could not be read to its end; replay stopped there
     // Lines the reader rules leave unsent, by their line number in the file
     // (0: none). A lone LF with more of the file after it ends the replay;
     // a last line without LF (a CR-only file is one such line) is dropped.
@@ -326,8 +326,7 @@ struct ReplayResult {
 //    of %d Command Strings Set".
 // progress gets (lines done, total lines to send) - the file is counted
 // first; lines done includes over-long ones.
-ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, const QString &path,
-                       const BatchProgress &progress = {});
+ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, const QString &path, const BatchProgress &progress = {});
 // The same on an open device (read from its current position). The total
 // for progress is counted only when the device is not sequential.
 ReplayResult RunReplay(CProtocol &proto, IPageFeedback &fb, QIODevice &fp, const BatchProgress &progress = {});

@@ -17,15 +17,15 @@ std::function<int(char *, int)> contribution(CPageLogic *logic)
         return {};
     return [logic](char *buf, int cap) { return logic->ExportSettings(buf, cap); };
 }
-} // namespace
+}  // namespace
 
 std::vector<ExportPage> ExportPageList(CGPRSParaLogic *gprs, CSysParaLogic *sys, CPhoneCallLogic *phone,
                                        CMotionParaLogic *motion, CSMSHeaderLogic *header, CGeoFenceLogic *fence,
                                        CAlarmLogic *alarm)
 {
-    const std::vector<ExportPage> all = ExportPageList({contribution(gprs), contribution(sys), contribution(phone),
-                                                        contribution(motion), contribution(header),
-                                                        contribution(fence), contribution(alarm)});
+    const std::vector<ExportPage> all =
+        ExportPageList({contribution(gprs), contribution(sys), contribution(phone), contribution(motion),
+                        contribution(header), contribution(fence), contribution(alarm)});
     std::vector<ExportPage> pages;
     for (const ExportPage &p : all)
         if (p.contribute)
@@ -38,8 +38,7 @@ CBatchPages::CBatchPages(CProtocol &proto, IPageFeedback &fb)
       m_phone(std::make_unique<CPhoneCallLogic>(proto, fb)), m_motion(std::make_unique<CMotionParaLogic>(proto, fb)),
       m_header(std::make_unique<CSMSHeaderLogic>(proto, fb)), m_fence(std::make_unique<CGeoFenceLogic>(proto, fb)),
       m_alarm(std::make_unique<CAlarmLogic>(proto, fb))
-{
-}
+{}
 
 CBatchPages::~CBatchPages() = default;
 

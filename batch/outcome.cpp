@@ -57,11 +57,9 @@ QString OutcomeText(const RunOutcome &o)
             text += QStringLiteral(" (%1)").arg(o.where.join(QStringLiteral(", ")));
         return text;
     }
-    case Happened::Silent:
-        return QStringLiteral("the tracker does not answer");
+    case Happened::Silent: return QStringLiteral("the tracker does not answer");
     case Happened::Refused:
-    case Happened::Failed:
-        return o.reason;
+    case Happened::Failed: return o.reason;
     }
     return QString();
 }

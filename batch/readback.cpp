@@ -39,8 +39,7 @@ public:
             n += Has(c) ? 1 : 0;
         return n;
     }
-    template <class Indexes>
-    int Count(const char *code, const Indexes &indexes) const
+    template <class Indexes> int Count(const char *code, const Indexes &indexes) const
     {
         int n = 0;
         for (int i : indexes)
@@ -243,7 +242,7 @@ int alarms(CBatchPages &pages, const Wanted &want, char *buf, int cap)
     return out.used;
 }
 
-} // namespace
+}  // namespace
 
 ReadBackResult ReadTracker(CProtocol &proto, IPageFeedback &fb, const BatchProgress &progress)
 {

@@ -78,8 +78,7 @@ QString g_sim = QStringLiteral(VORN_SIM_PATH);
 int g_runs = 3;
 
 // The fastest of g_runs results of f (ms); -1 when any run failed.
-template <typename F>
-double fastest(F f)
+template <typename F> double fastest(F f)
 {
     double best = -1;
     for (int i = 0; i < g_runs; ++i) {
@@ -95,10 +94,7 @@ double fastest(F f)
 // The reads that the protocol layer precedes with a 200 ms pause.
 const std::set<std::string> kPausedReads = {"#C04,B10", "#C04,B29", "#C04,S02", "#C04,B74",
                                             "#C04,B75", "#C04,B32", "#C04,B76"};
-bool pausedRead(const std::string &line)
-{
-    return kPausedReads.count(line) || line.rfind("#C04,B19,", 0) == 0;
-}
+bool pausedRead(const std::string &line) { return kPausedReads.count(line) || line.rfind("#C04,B19,", 0) == 0; }
 
 // A vorn-sim process; its first output line is the device path.
 struct SimProcess {
@@ -240,7 +236,8 @@ double runStation(const QString &plan, const QString &dir, int baud, int tracker
     }
     p.waitForFinished(-1);
     if (passed != trackers || firstOpen < 0) {
-        std::fprintf(stderr, "station: %d of %d cycles passed\n%s", passed, trackers, p.readAllStandardError().constData());
+        std::fprintf(stderr, "station: %d of %d cycles passed\n%s", passed, trackers,
+                     p.readAllStandardError().constData());
         return -1;
     }
     return double(lastResult - firstOpen);
@@ -253,8 +250,8 @@ bool plugSims(std::vector<std::unique_ptr<SimProcess>> &sims, const QString &dir
     for (int i = 0; i < n; ++i) {
         sims.push_back(std::make_unique<SimProcess>());
         if (!sims.back()->start({QStringLiteral("--trickle"), QString::number(baud), QStringLiteral("--imei"),
-                                 QStringLiteral("86100000000%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("--link"),
-                                 dir + QStringLiteral("/rig/t%1").arg(i)}))
+                                 QStringLiteral("86100000000%1").arg(i, 4, 10, QLatin1Char('0')),
+                                 QStringLiteral("--link"), dir + QStringLiteral("/rig/t%1").arg(i)}))
             return false;
     }
     return true;
@@ -461,13 +458,13 @@ bool benchRecords(const QString &dir)
         std::printf("records whole CSV: %7.0f ms; the sqlite3 shell is not installed, no ratio\n", csv);
     } else {
         const double shellMs = fastest([&] {
-            return wholeOutputMs(shell, {QStringLiteral("-csv"), QStringLiteral("-header"), db,
-                                         RecordQuerySql({}, nullptr)});
+            return wholeOutputMs(shell,
+                                 {QStringLiteral("-csv"), QStringLiteral("-header"), db, RecordQuerySql({}, nullptr)});
         });
         const double ratio = csv / shellMs;
         ok = ok && csv > 0 && shellMs > 0 && ratio <= 1.5;
-        std::printf("records whole CSV: %7.0f ms, sqlite3 shell: %7.0f ms, ratio %.3f (target <= 1.5)\n", csv,
-                    shellMs, ratio);
+        std::printf("records whole CSV: %7.0f ms, sqlite3 shell: %7.0f ms, ratio %.3f (target <= 1.5)\n", csv, shellMs,
+                    ratio);
     }
     // The Station window on the store: open until the newest page shows.
     double pageMs = -1;
@@ -527,11 +524,12 @@ bool benchRecords(const QString &dir)
             return window.ExportRecords(out) ? double(t.nsecsElapsed()) / 1e6 : -1.0;
         });
         if (shell.isEmpty()) {
-            std::printf("Station window CSV export: %7.0f ms; the sqlite3 shell is not installed, no ratio\n", exportMs);
+            std::printf("Station window CSV export: %7.0f ms; the sqlite3 shell is not installed, no ratio\n",
+                        exportMs);
         } else {
             const double shellMs = fastest([&] {
-                return wholeOutputMs(shell, {QStringLiteral("-csv"), QStringLiteral("-header"), db,
-                                             RecordQuerySql({}, nullptr)});
+                return wholeOutputMs(
+                    shell, {QStringLiteral("-csv"), QStringLiteral("-header"), db, RecordQuerySql({}, nullptr)});
             });
             const double ratio = exportMs / shellMs;
             ok = ok && exportMs > 0 && ratio <= 1.5;
@@ -607,9 +605,9 @@ bool benchManyPorts(const QString &file, double one)
             continue;
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
-        p.start(g_vornctl, {QStringLiteral("station"), file, QStringLiteral("--watch"), d.path() + QStringLiteral("/rig/*"),
-                            QStringLiteral("--new-only"), QStringLiteral("--db"), d.path() + QStringLiteral("/idle.sqlite"),
-                            QStringLiteral("--no-backup")});
+        p.start(g_vornctl, {QStringLiteral("station"), file, QStringLiteral("--watch"),
+                            d.path() + QStringLiteral("/rig/*"), QStringLiteral("--new-only"), QStringLiteral("--db"),
+                            d.path() + QStringLiteral("/idle.sqlite"), QStringLiteral("--no-backup")});
         if (!p.waitForStarted(5000))
             return false;
         // Past the start-up, then a stretch of watching only.
@@ -631,7 +629,7 @@ bool benchManyPorts(const QString &file, double one)
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -120,8 +120,8 @@ FamilyDef ValuesNamed(FamilyDef family, const char *pattern)
 
 const char kLatLng[] = "Lat/Lng";
 
-FamilyDef Fam(const char *code, PageId page, const char *parameter, bool exported,
-               std::vector<FormDef> forms, int indexField = -1, bool guessed = false)
+FamilyDef Fam(const char *code, PageId page, const char *parameter, bool exported, std::vector<FormDef> forms,
+              int indexField = -1, bool guessed = false)
 {
     FamilyDef s;
     s.code = QString::fromLatin1(code);
@@ -151,8 +151,8 @@ std::vector<FamilyDef> buildTable()
     // the Set refuses is refused. Rows mark no passwords: Fam makes the
     // secret fields (secretfields.h) passwords.
     const FieldDef secs[] = {Int("pre-alm Duration", "s"), Int("Alarm Delay", "s"), Int("pre-alm Delay", "s")};
-    const FieldDef tiltReset
-        = Choice("Reset", "0=none|1=Reset-on-Motion|2=Reset-on-Angle|3=Reset-on-Motion + Reset-on-Angle");
+    const FieldDef tiltReset =
+        Choice("Reset", "0=none|1=Reset-on-Motion|2=Reset-on-Angle|3=Reset-on-Motion + Reset-on-Angle");
     const FieldDef noMovement[] = {
         Int("No Movement #1", "s"),
         Txt("Start Time of \"No Movement #1\"", 19, K::Time),
@@ -174,7 +174,8 @@ std::vector<FamilyDef> buildTable()
                Int("Port")}}}),
         Fam("B01", PageId::Gprs, "APN", true,
             {{{Txt("APN", 0), Txt("APN Username", 0), Rest(Txt("APN Password", 0))}}}),
-        Fam("B03", PageId::Gprs, "Timing Upload Setting", true, {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
+        Fam("B03", PageId::Gprs, "Timing Upload Setting", true,
+            {{{Int("Moving Interval", "s"), Int("Stop Interval", "s")}}}),
         Fam("B09", PageId::Gprs, "Tracker ID", false, {{{Txt("Tracker ID", 49)}}}),
         // ---- Main Parameter
         Fam("B14", PageId::MainParameter, "SMS Timezone", true, {{{Refused(Int("SMS Timezone"), kZoneMin, kZoneMax)}}}),
@@ -197,7 +198,8 @@ std::vector<FamilyDef> buildTable()
             0),
         // The read takes the number up to white space, commas included.
         Fam("B75", PageId::PhoneCall, "Favorite Contact", true, {{{Rest(Txt("Favorite Contact", 0, K::Phone))}}}),
-        Fam("B73", PageId::PhoneCall, "SOS Dial Interval (Voicemail)", true, {{{Int("SOS Dial Interval (Voicemail)", "s")}}}),
+        Fam("B73", PageId::PhoneCall, "SOS Dial Interval (Voicemail)", true,
+            {{{Int("SOS Dial Interval (Voicemail)", "s")}}}),
         Fam("B74", PageId::PhoneCall, "Auto Answer Incomming Call", true, {{{Flag("Auto Answer Incomming Call")}}}),
         Fam("B72", PageId::PhoneCall, "Incoming Call Reminder Type", true,
             {{{Choice("Incoming Call Reminder Type", "0=No Reminder|1=Ring|2=Vibration|3=Ring + Vibration"),
@@ -342,7 +344,7 @@ const QStringList kDayNames = {QStringLiteral("Mon"), QStringLiteral("Tue"), QSt
                                QStringLiteral("Thu"), QStringLiteral("Fri"), QStringLiteral("Sat"),
                                QStringLiteral("Sun")};
 
-} // namespace
+}  // namespace
 
 const FormDef *MatchForm(const FamilyDef &family, int count)
 {
@@ -370,7 +372,8 @@ QString parameterName(const FamilyDef &family, const DecodedLine &line)
     if (!family.parameter.contains(QLatin1String("%1")))
         return family.parameter;
     if (family.indexField >= 0 && family.indexField < int(line.fields.size()))
-        return QString(family.parameter).replace(QLatin1String("%1"), line.fields[std::size_t(family.indexField)].shown);
+        return QString(family.parameter)
+            .replace(QLatin1String("%1"), line.fields[std::size_t(family.indexField)].shown);
     // A short form without its index ("#B23"): what it does is not known,
     // so it is named by the line as sent.
     return QString::fromLatin1(line.line);
@@ -383,7 +386,7 @@ QByteArray stripLineEnd(const QByteArray &line)
     return line;
 }
 
-} // namespace
+}  // namespace
 
 // ---- the table ----------------------------------------------------------------------
 
@@ -449,8 +452,9 @@ FieldVerdict JudgeField(const FieldDef &f, const QByteArray &raw)
     const QString shownRaw = QString::fromLatin1(raw);
     auto tooLong = [&] {
         if (f.maxLength > 0 && raw.size() > f.maxLength)
-            v.warning = QStringLiteral("text longer than %1 characters: a read brings back only %1, so it will not verify")
-                            .arg(f.maxLength);
+            v.warning =
+                QStringLiteral("text longer than %1 characters: a read brings back only %1, so it will not verify")
+                    .arg(f.maxLength);
     };
     switch (f.kind) {
     case FieldKind::Integer:
@@ -488,9 +492,7 @@ FieldVerdict JudgeField(const FieldDef &f, const QByteArray &raw)
         return v;
     }
     case FieldKind::Text:
-    case FieldKind::Password:
-        tooLong();
-        return v;
+    case FieldKind::Password: tooLong(); return v;
     case FieldKind::Phone: {
         static const QRegularExpression re(QStringLiteral("^\\+?[0-9]*$"));
         if (!re.match(shownRaw).hasMatch())
@@ -533,10 +535,7 @@ FieldVerdict JudgeField(const FieldDef &f, const QByteArray &raw)
     return v;
 }
 
-QString CheckField(const FieldDef &f, const QByteArray &raw)
-{
-    return JudgeField(f, raw).problem;
-}
+QString CheckField(const FieldDef &f, const QByteArray &raw) { return JudgeField(f, raw).problem; }
 
 QString ShownValue(const FieldDef &f, const QByteArray &raw)
 {
@@ -578,10 +577,8 @@ QString ShownValue(const FieldDef &f, const QByteArray &raw)
         }
         break;
     case FieldKind::Text:
-    case FieldKind::Phone:
-        return raw.isEmpty() ? QStringLiteral("(empty)") : QString::fromLatin1(raw);
-    default:
-        break;
+    case FieldKind::Phone: return raw.isEmpty() ? QStringLiteral("(empty)") : QString::fromLatin1(raw);
+    default: break;
     }
     return QString::fromLatin1(raw);
 }
@@ -610,21 +607,11 @@ QByteArray SampleLine(const FamilyDef &family)
                 raws << QByteArray::number(std::max<qint64>(lo, std::min<qint64>(0, hi)));
                 break;
             }
-            case FieldKind::Flag:
-                raws << "0";
-                break;
-            case FieldKind::FlagSet:
-                raws << QByteArray(f.choices.size(), '0');
-                break;
-            case FieldKind::Time:
-                raws << "00:00";
-                break;
-            case FieldKind::Choice:
-                raws << (f.choices.isEmpty() ? QByteArray() : f.choices.first().first);
-                break;
-            default:
-                raws << QByteArray();
-                break;
+            case FieldKind::Flag: raws << "0"; break;
+            case FieldKind::FlagSet: raws << QByteArray(f.choices.size(), '0'); break;
+            case FieldKind::Time: raws << "00:00"; break;
+            case FieldKind::Choice: raws << (f.choices.isEmpty() ? QByteArray() : f.choices.first().first); break;
+            default: raws << QByteArray(); break;
             }
         }
     }
@@ -668,7 +655,7 @@ void warnReadRules(DecodedLine &d)
         warn(1, "one character or none: the tracker takes it as no server, so it will not verify");
     }
 }
-} // namespace
+}  // namespace
 
 DecodedLine Decode(const QByteArray &input)
 {
@@ -707,7 +694,8 @@ DecodedLine Decode(const QByteArray &input)
     if (!form) {
         d.parameter = parameterName(*family, d);
         d.problems << QStringLiteral("wrong field count %1, %2 takes %3")
-                          .arg(raws.size()).arg(family->code, countsText(*family));
+                          .arg(raws.size())
+                          .arg(family->code, countsText(*family));
         return d;
     }
     const int n = int(form->fields.size());
@@ -804,15 +792,12 @@ bool isText(const FieldDef &f)
     switch (f.kind) {
     case FieldKind::Integer:
     case FieldKind::Flag:
-    case FieldKind::FlagSet:
-        return false;
-    case FieldKind::Choice:
-        return !f.numeric;
-    default:
-        return true;
+    case FieldKind::FlagSet: return false;
+    case FieldKind::Choice: return !f.numeric;
+    default: return true;
     }
 }
-} // namespace
+}  // namespace
 
 QString RefusedValueName(const QByteArray &input)
 {
@@ -847,8 +832,9 @@ QString RefusedValueName(const QByteArray &input)
     const int index = family->indexField;
     if (name.isEmpty() || index < 0 || index >= int(values.size()) || index >= int(form->fields.size()))
         return name;
-    const QString entry = QString(family->parameter)
-                              .replace(QLatin1String("%1"), ShownValue(form->fields[std::size_t(index)], values[index]));
+    const QString entry =
+        QString(family->parameter)
+            .replace(QLatin1String("%1"), ShownValue(form->fields[std::size_t(index)], values[index]));
     return family->valueLabel.arg(entry, name);
 }
 

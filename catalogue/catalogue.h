@@ -22,10 +22,10 @@
 // ---------------------------------------------------------------------------
 
 struct DecodedField {
-    QString name;      // "SMS Timezone", "Tow-way Answer"
-    QString kind;      // KindName(): "integer", "text", "choice", ...
-    QByteArray raw;    // as the line holds it
-    QString shown;     // in words: "UDP", "GPRS+SMS#1", "Mon Tue", "***"
+    QString name;              // "SMS Timezone", "Tow-way Answer"
+    QString kind;              // KindName(): "integer", "text", "choice", ...
+    QByteArray raw;            // as the line holds it
+    QString shown;             // in words: "UDP", "GPRS+SMS#1", "Mon Tue", "***"
     bool placeholder = false;  // holds ${NAME}: filled in later, not checked
     bool guessed = false;      // no page shows it: its name is a trace word, its meaning a guess
 };
@@ -86,10 +86,10 @@ QString ShownValues(const DecodedLine &line);
 
 // What the replay and Import Setting ask before sending a file.
 struct FileCheck {
-    QStringList problems;  // with line numbers, as DecodeFile gives them
-    QStringList warnings;  // the same for the warnings
+    QStringList problems;     // with line numbers, as DecodeFile gives them
+    QStringList warnings;     // the same for the warnings
     QStringList setRefusals;  // the problems that are values a Set refuses, the same way
-    int settingLines = 0;  // lines that start with '#' (what a replay sends)
+    int settingLines = 0;     // lines that start with '#' (what a replay sends)
 };
 FileCheck CheckSettingFile(const QByteArray &bytes);
 // What a replay does with a file before sending it: send it, ask first
@@ -138,12 +138,12 @@ struct FieldDef {
     qint64 min = INT_MIN, max = INT_MAX;
     // The range a page prints beside the field (outside: a warning).
     qint64 pageMin = INT_MIN, pageMax = INT_MAX;
-    int maxLength = 0;            // Text, Password, Phone: what a read brings back (0: the line's limit)
+    int maxLength = 0;                          // Text, Password, Phone: what a read brings back (0: the line's limit)
     QList<QPair<QByteArray, QString>> choices;  // Choice: value -> meaning; FlagSet: digit names
-    bool numeric = true;          // Choice: read as a number (else as a text)
-    QString unit;                 // "s", "%", "m"
-    bool rest = false;            // the last field runs to the line end, commas included
-    bool guessed = false;         // no page shows it: named by the command's trace words
+    bool numeric = true;                        // Choice: read as a number (else as a text)
+    QString unit;                               // "s", "%", "m"
+    bool rest = false;                          // the last field runs to the line end, commas included
+    bool guessed = false;                       // no page shows it: named by the command's trace words
     // Where several fields hold what a page shows as one value, that
     // value's name for messages ("Lat/Lng" for Latitude); empty: the name.
     QString valueName;
@@ -158,13 +158,13 @@ struct FormDef {
 };
 
 struct FamilyDef {
-    QString code;        // "B14"
-    QString page;        // "Main Parameter"
-    QString parameter;   // "SMS Timezone"; "%1" is replaced by the index field in words ("Geo #%1")
-    bool exported = false;   // the export writes this family (so a read-back can verify it)
-    int indexField = -1;     // the field that tells the family's entries apart
+    QString code;           // "B14"
+    QString page;           // "Main Parameter"
+    QString parameter;      // "SMS Timezone"; "%1" is replaced by the index field in words ("Geo #%1")
+    bool exported = false;  // the export writes this family (so a read-back can verify it)
+    int indexField = -1;    // the field that tells the family's entries apart
     std::vector<FormDef> forms;
-    bool guessed = false;    // no page shows it: names taken from the command's own name
+    bool guessed = false;  // no page shows it: names taken from the command's own name
     // How messages name a value of an entry: %1 the entry ("Geo #2", "SOS"),
     // %2 the value ("Geo #2 Lat/Lng", "SMS Header for "SOS"").
     QString valueLabel = QStringLiteral("%1 %2");

@@ -170,7 +170,7 @@ void compareLine(DecodedLine a, DecodedLine b, bool asRead, QStringList *out)
     }
 }
 
-} // namespace
+}  // namespace
 
 CompareResult CompareSettings(const QByteArray &expected, const QByteArray &actual, CompareScope scope,
                               const QString &nameA, const QString &nameB, const QStringList &notRead,

@@ -84,7 +84,7 @@ const QRegularExpression &placeholder()
     return re;
 }
 
-} // namespace
+}  // namespace
 
 bool CValuesTable::Load(const QString &path, QString *error)
 {

@@ -17,7 +17,7 @@ QString visible(const QString &text)
     }
     return out;
 }
-} // namespace
+}  // namespace
 
 QString TextByteWarning(const QByteArray &raw, bool secret)
 {
@@ -34,7 +34,8 @@ QString TextByteWarning(const QByteArray &raw, bool secret)
     // likely cause is an editor that saved the file so.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString asUtf8 = utf8.decode(raw);
-    const QString alsoUtf8 = utf8.hasError() ? QString() : QStringLiteral("; as UTF-8 it is \"%1\"").arg(visible(asUtf8));
+    const QString alsoUtf8 =
+        utf8.hasError() ? QString() : QStringLiteral("; as UTF-8 it is \"%1\"").arg(visible(asUtf8));
     return QStringLiteral("\"%1\" holds %2 outside printable ASCII (read as Latin-1%3): the tracker may not show them")
         .arg(visible(QString::fromLatin1(raw)), bytes, alsoUtf8);
 }

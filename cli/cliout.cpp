@@ -18,7 +18,7 @@ thread_local const QString *t_port = nullptr;
 thread_local int t_slot = -1;
 std::mutex g_portNamesMutex;
 std::deque<QString> g_portNames;  // stable addresses; a few per run
-} // namespace
+}  // namespace
 
 CCliOut &CCliOut::Instance()
 {
@@ -46,10 +46,7 @@ void CCliOut::SetThreadPort(const QString &port, int slot)
     t_slot = slot;
 }
 
-QString CCliOut::ThreadPort()
-{
-    return t_port ? *t_port : QString();
-}
+QString CCliOut::ThreadPort() { return t_port ? *t_port : QString(); }
 
 QString CCliOut::OneLine(const QString &text)
 {
@@ -114,10 +111,7 @@ void CCliOut::noteStdoutLocked(bool ok, int error)
         m_stdoutErrno = error != 0 ? error : EIO;
 }
 
-bool CCliOut::StdoutFailed() const
-{
-    return m_stdoutErrno != 0 && m_stdoutErrno != EPIPE && !m_stdoutReported;
-}
+bool CCliOut::StdoutFailed() const { return m_stdoutErrno != 0 && m_stdoutErrno != EPIPE && !m_stdoutReported; }
 
 QString CCliOut::StdoutFailure()
 {
@@ -125,16 +119,12 @@ QString CCliOut::StdoutFailure()
     m_stdoutReported = true;
     switch (m_stdoutErrno) {
     case 0:
-    case EPIPE:
-        return QStringLiteral("standard output was closed");
-    case ENOSPC:
-        return QStringLiteral("no space left on the device");
+    case EPIPE: return QStringLiteral("standard output was closed");
+    case ENOSPC: return QStringLiteral("no space left on the device");
 #ifdef EFBIG
-    case EFBIG:
-        return QStringLiteral("the file size limit was reached");
+    case EFBIG: return QStringLiteral("the file size limit was reached");
 #endif
-    default:
-        return QString::fromLocal8Bit(std::strerror(m_stdoutErrno));
+    default: return QString::fromLocal8Bit(std::strerror(m_stdoutErrno));
     }
 }
 
@@ -147,10 +137,7 @@ void CCliOut::Json(QJsonObject object)
     writeLocked(m_textsToStderr ? stderr : stdout, QString::fromUtf8(line), false);
 }
 
-std::FILE *CCliOut::narrationStream() const
-{
-    return m_textsToStderr || m_narrationToStderr ? stderr : stdout;
-}
+std::FILE *CCliOut::narrationStream() const { return m_textsToStderr || m_narrationToStderr ? stderr : stdout; }
 
 void CCliOut::JsonNarration(QJsonObject object)
 {

@@ -11,20 +11,11 @@
 
 namespace {
 
-QString defaultDb()
-{
-    return CRecordStore::DefaultDatabasePath();
-}
+QString defaultDb() { return CRecordStore::DefaultDatabasePath(); }
 
-QString defaultJournal()
-{
-    return CRecordJournal::DefaultPath();
-}
+QString defaultJournal() { return CRecordJournal::DefaultPath(); }
 
-QString defaultBackupDir()
-{
-    return CStation::DefaultBackupDir();
-}
+QString defaultBackupDir() { return CStation::DefaultBackupDir(); }
 
 QString checkReplay(CliContext &ctx)
 {
@@ -50,8 +41,8 @@ const CliOptionDef kCliOptions[] = {
      "How results are written: text, or json (one JSON object per line); show also takes table and csv; "
      "records is table, csv or json (one array).",
      nullptr},
-    {O::AllowPartial, "", "allow-partial", nullptr,
-     "Write the setting file even when some requests went unanswered.", nullptr},
+    {O::AllowPartial, "", "allow-partial", nullptr, "Write the setting file even when some requests went unanswered.",
+     nullptr},
     {O::DryRun, "", "dry-run", nullptr, "Print what would be sent (passwords masked), send nothing.", nullptr},
     {O::Backup, "", "backup", "FILE", "First export the tracker's settings to FILE; no replay when that fails.",
      nullptr},
@@ -60,8 +51,7 @@ const CliOptionDef kCliOptions[] = {
      "Fill ${NAME} placeholders per tracker from this CSV (a header; first column imei or sn, the others the "
      "placeholder names).",
      nullptr},
-    {O::All, "", "all", nullptr, "Read the whole tracker and also list its settings that FILE does not set.",
-     nullptr},
+    {O::All, "", "all", nullptr, "Read the whole tracker and also list its settings that FILE does not set.", nullptr},
     {O::Watch, "", "watch", "GLOB",
      "Device-path glob to watch (repeatable); replaces the defaults /dev/serial/by-id/*, /dev/ttyUSB*, "
      "/dev/ttyACM* and the USB serial adapters of the system's port list.",
@@ -83,25 +73,30 @@ const CliOptionDef kCliOptions[] = {
     {O::Result, "", "result", "RESULT", "pass, fail or interrupted.", nullptr},
 };
 
-constexpr CliOptionSet kTracker =
-    CliOptions({O::Port, O::Baud, O::Demo, O::Exclusive, O::Trace, O::Quiet, O::Verbose});
+constexpr CliOptionSet kTracker = CliOptions({O::Port, O::Baud, O::Demo, O::Exclusive, O::Trace, O::Quiet, O::Verbose});
 
 const CliCommandDef kCliCommands[] = {
-    {"ports", "", 0, "", "the serial ports: device, stable name, VID:PID, serial number, manufacturer, description, "
-     "and who holds a busy port", CliOptions({O::Quiet}), "text json", false, CmdPorts, nullptr},
-    {"doctor", "", 0, "", "check the port and the system for what keeps a tracker from answering, and say how to "
-     "fix it (--port: that port)", CliOptions({O::Port, O::Baud, O::Trace, O::Quiet}), "text json", false, CmdDoctor,
-     nullptr},
+    {"ports", "", 0, "",
+     "the serial ports: device, stable name, VID:PID, serial number, manufacturer, description, "
+     "and who holds a busy port",
+     CliOptions({O::Quiet}), "text json", false, CmdPorts, nullptr},
+    {"doctor", "", 0, "",
+     "check the port and the system for what keeps a tracker from answering, and say how to "
+     "fix it (--port: that port)",
+     CliOptions({O::Port, O::Baud, O::Trace, O::Quiet}), "text json", false, CmdDoctor, nullptr},
     {"info", "", 0, "", "firmware, hardware, IMEI, serial number and battery of the tracker", kTracker, "text json",
      true, CmdInfo, nullptr},
     {"export", "FILE", 1, "a FILE", "read every setting into a setting file (\"-\": standard output)",
      kTracker | CliOptions({O::AllowPartial}), "text json", true, CmdExport, nullptr},
-    {"replay", "FILE", 1, "a FILE", "send a setting file to the tracker(s); several --port: all at once; \"-\": "
-     "standard input", kTracker | CliOptions({O::AllowPartial, O::DryRun, O::Backup, O::Force, O::Values}),
-     "text json", true, CmdReplay, checkReplay},
-    {"verify", "FILE", 1, "a FILE", "read back what FILE sets, print the settings that differ (--all: the whole "
-     "tracker, its settings FILE does not set listed too)", kTracker | CliOptions({O::All}), "text json", true,
-     CmdVerify, nullptr},
+    {"replay", "FILE", 1, "a FILE",
+     "send a setting file to the tracker(s); several --port: all at once; \"-\": "
+     "standard input",
+     kTracker | CliOptions({O::AllowPartial, O::DryRun, O::Backup, O::Force, O::Values}), "text json", true, CmdReplay,
+     checkReplay},
+    {"verify", "FILE", 1, "a FILE",
+     "read back what FILE sets, print the settings that differ (--all: the whole "
+     "tracker, its settings FILE does not set listed too)",
+     kTracker | CliOptions({O::All}), "text json", true, CmdVerify, nullptr},
     {"send", "LINE", 1, "a LINE", "send one command line (CR LF appended), print the answer line", kTracker, nullptr,
      true, CmdSend, nullptr},
     {"show", "FILE", 1, "a FILE", "what each line of a setting file sets, in words", CliOptions({O::Quiet}),
@@ -110,9 +105,11 @@ const CliCommandDef kCliCommands[] = {
      CliOptions({O::Quiet}), "text json", false, CmdCheck, nullptr},
     {"diff", "A B", 2, "two files", "two setting files compared parameter by parameter (exit 0 same, 1 different)",
      CliOptions({O::Quiet}), "text json", false, CmdDiff, nullptr},
-    {"station", "PLAN", 1, "a PLAN", "provisioning station: back up, write, verify and record every tracker plugged "
-     "in", CliOptions({O::Values, O::Watch, O::Db, O::Journal, O::BackupDir, O::NoBackup, O::Operator, O::Once,
-                       O::Max, O::NewOnly, O::Baud, O::Trace}),
+    {"station", "PLAN", 1, "a PLAN",
+     "provisioning station: back up, write, verify and record every tracker plugged "
+     "in",
+     CliOptions({O::Values, O::Watch, O::Db, O::Journal, O::BackupDir, O::NoBackup, O::Operator, O::Once, O::Max,
+                 O::NewOnly, O::Baud, O::Trace}),
      "text json", false, CmdStation, CheckStationOptions},
     {"records", "", 0, "", "the station's records, newest first",
      CliOptions({O::Db, O::Journal, O::Imei, O::Since, O::Result, O::Trace}), "table csv json", false, CmdRecords,
@@ -186,7 +183,7 @@ QString commandLeft(const CliCommandDef &c)
 
 const QString kHelpLine = QStringLiteral("Show this help (after a COMMAND: that command's options).");
 
-} // namespace
+}  // namespace
 
 const CliOptionDef *CliOptionTable(std::size_t *count)
 {
@@ -226,14 +223,15 @@ QString CliHelpText()
     QStringList names;
     for (const CliCommandDef &c : kCliCommands)
         names << QString::fromLatin1(c.name);
-    QString text = QStringLiteral("Usage: vornctl [options] COMMAND [ARGUMENT...]\n") +
-                   wrapped(QStringLiteral("Command-line companion of vorn: reads, exports and replays the settings "
-                                          "of GPS trackers on serial ports."),
-                           0) +
-                   QStringLiteral("\n\nArguments:\n");
+    QString text = QStringLiteral("Usage: vornctl [options] COMMAND [ARGUMENT...]\n")
+                   + wrapped(QStringLiteral("Command-line companion of vorn: reads, exports and replays the settings "
+                                            "of GPS trackers on serial ports."),
+                             0)
+                   + QStringLiteral("\n\nArguments:\n");
     constexpr int kColumn = 26;
     text += entry(QStringLiteral("COMMAND"), names.join(QStringLiteral(", ")) + QLatin1Char('.'), kColumn);
-    text += entry(QStringLiteral("ARGUMENT"), QStringLiteral("FILE, LINE, PLAN or A B, as the command needs."), kColumn);
+    text +=
+        entry(QStringLiteral("ARGUMENT"), QStringLiteral("FILE, LINE, PLAN or A B, as the command needs."), kColumn);
     text += QStringLiteral("\nCommands:\n");
     for (const CliCommandDef &c : kCliCommands)
         text += entry(commandLeft(c), QString::fromUtf8(c.help), kColumn);

@@ -16,10 +16,7 @@
 namespace {
 
 // Untrusted text for a terminal: control characters as \xNN.
-QString safe(const QString &text)
-{
-    return CCliOut::EscapeControls(text);
-}
+QString safe(const QString &text) { return CCliOut::EscapeControls(text); }
 
 // 2 with the reason printed when the file cannot be read.
 int readSettingFile(const QString &path, QByteArray *bytes)
@@ -40,8 +37,8 @@ QString valuesInWords(const DecodedLine &d)
             continue;
         // A lone value goes under the parameter's label, which carries the
         // guess mark; of several, each guessed one carries its own.
-        const QString name = d.fields[i].guessed ? d.fields[i].name + QLatin1Char(' ') + QLatin1String(kGuessedMark)
-                                                 : d.fields[i].name;
+        const QString name =
+            d.fields[i].guessed ? d.fields[i].name + QLatin1Char(' ') + QLatin1String(kGuessedMark) : d.fields[i].name;
         parts << (d.fields.size() == 1 ? d.fields[i].shown : name + QStringLiteral(": ") + d.fields[i].shown);
     }
     if (!d.meaning.isEmpty())
@@ -56,13 +53,13 @@ QJsonObject lineJson(int number, const DecodedLine &d)
 {
     QJsonArray fields;
     for (const DecodedField &f : d.fields) {
-        fields.append(QJsonObject{{"name", f.name},
-                                  {"kind", f.kind},
-                                  {"value", f.kind == KindName(FieldKind::Password) ? QStringLiteral("***")
-                                                                                     : QString::fromLatin1(f.raw)},
-                                  {"shown", f.shown},
-                                  {"placeholder", f.placeholder},
-                                  {"guessed", f.guessed}});
+        fields.append(QJsonObject{
+            {"name", f.name},
+            {"kind", f.kind},
+            {"value", f.kind == KindName(FieldKind::Password) ? QStringLiteral("***") : QString::fromLatin1(f.raw)},
+            {"shown", f.shown},
+            {"placeholder", f.placeholder},
+            {"guessed", f.guessed}});
     }
     return QJsonObject{{"line", number},
                        {"text", MaskedLine(d.line)},
@@ -76,7 +73,7 @@ QJsonObject lineJson(int number, const DecodedLine &d)
                        {"warnings", QJsonArray::fromStringList(d.warnings)}};
 }
 
-} // namespace
+}  // namespace
 
 int CmdShow(const CliContext &ctx)
 {
@@ -105,8 +102,7 @@ int CmdShow(const CliContext &ctx)
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DecodedLine &d = lines[i];
             if (!row(CsvLine({QString::number(i + 1), d.page, safe(d.parameter), valuesInWords(d),
-                              safe(d.problems.join(QStringLiteral("; "))),
-                              safe(d.warnings.join(QStringLiteral("; "))),
+                              safe(d.problems.join(QStringLiteral("; "))), safe(d.warnings.join(QStringLiteral("; "))),
                               d.guessed ? QStringLiteral("yes") : QString()})))
                 return kExitError;
         }
@@ -118,9 +114,9 @@ int CmdShow(const CliContext &ctx)
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const DecodedLine &d = lines[i];
             QString line = QStringLiteral("%1  %2  %3")
-                              .arg(i + 1, 3)
-                              .arg(d.code.isEmpty() ? QString() : safe(LineLabel(d)), -width)
-                              .arg(valuesInWords(d));
+                               .arg(i + 1, 3)
+                               .arg(d.code.isEmpty() ? QString() : safe(LineLabel(d)), -width)
+                               .arg(valuesInWords(d));
             if (!d.problems.isEmpty())
                 line += QStringLiteral("  ! ") + safe(d.problems.join(QStringLiteral("; ")));
             if (!d.warnings.isEmpty())
@@ -147,11 +143,12 @@ int CmdCheck(const CliContext &ctx)
     if (check.settingLines == 0)
         problems << QStringLiteral("no setting line at all");
     const QString name = QFileInfo(ctx.argument).fileName();
-    const QString warned = check.warnings.isEmpty() ? QString()
-                                                    : QStringLiteral(", %1 warning(s)").arg(check.warnings.size());
-    const QString summary = problems.isEmpty()
-                                ? QStringLiteral("%1: no problems in %2 setting line(s)%3").arg(name).arg(check.settingLines).arg(warned)
-                                : QStringLiteral("%1: %2 problem(s)%3").arg(name).arg(problems.size()).arg(warned);
+    const QString warned =
+        check.warnings.isEmpty() ? QString() : QStringLiteral(", %1 warning(s)").arg(check.warnings.size());
+    const QString summary =
+        problems.isEmpty()
+            ? QStringLiteral("%1: no problems in %2 setting line(s)%3").arg(name).arg(check.settingLines).arg(warned)
+            : QStringLiteral("%1: %2 problem(s)%3").arg(name).arg(problems.size()).arg(warned);
     const int status = problems.isEmpty() ? kExitDone : kExitUnanswered;
     if (out.IsJson()) {
         QJsonArray problemList, warningList;
@@ -194,10 +191,9 @@ int CmdDiff(const CliContext &ctx)
         nameB = ctx.argument2;
     }
     const CompareResult r = CompareSettings(a, b, CompareScope::Files, nameA, nameB);
-    const QString summary = r.same ? QStringLiteral("No difference between %1 and %2").arg(nameA, nameB)
-                                   : QStringLiteral("%1 difference(s) between %2 and %3")
-                                         .arg(r.differences.size())
-                                         .arg(nameA, nameB);
+    const QString summary =
+        r.same ? QStringLiteral("No difference between %1 and %2").arg(nameA, nameB)
+               : QStringLiteral("%1 difference(s) between %2 and %3").arg(r.differences.size()).arg(nameA, nameB);
     const int status = r.same ? kExitDone : kExitUnanswered;
     if (out.IsJson()) {
         QJsonArray differences;

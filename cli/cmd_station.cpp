@@ -36,10 +36,7 @@ void warnAboutPassword(const QString &cmd, const QString &db)
 }
 
 // Tracker words may hold anything; the terminal gets them printable.
-QString safe(const QString &s)
-{
-    return CCliOut::EscapeControls(s);
-}
+QString safe(const QString &s) { return CCliOut::EscapeControls(s); }
 
 int runStation(const CliContext &ctx)
 {
@@ -67,8 +64,10 @@ int runStation(const CliContext &ctx)
     auto line = [&](const QString &port, const QString &imei, const QString &step, const QString &text) {
         const QString time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
         if (json) {
-            const QJsonObject obj{{QStringLiteral("time"), time},       {QStringLiteral("port"), port},
-                                  {QStringLiteral("imei"), imei},       {QStringLiteral("step"), step},
+            const QJsonObject obj{{QStringLiteral("time"), time},
+                                  {QStringLiteral("port"), port},
+                                  {QStringLiteral("imei"), imei},
+                                  {QStringLiteral("step"), step},
                                   {QStringLiteral("text"), text}};
             out.Data(QString::fromUtf8(QJsonDocument(obj).toJson(QJsonDocument::Compact)));
         } else {
@@ -80,22 +79,27 @@ int runStation(const CliContext &ctx)
         if (!e.text.isEmpty())  // progress alone is for the window
             line(e.port, e.imei, e.step, e.text);
     });
-    QObject::connect(&station, &CStation::portAppeared,
-                     [&](const QString &port) { line(port, {}, QStringLiteral("plugged"), QStringLiteral("port appeared")); });
-    QObject::connect(&station, &CStation::portGone,
-                     [&](const QString &port) { line(port, {}, QStringLiteral("unplugged"), QStringLiteral("port gone")); });
-    QObject::connect(&station, &CStation::error, [&](const QString &text) { out.Error(QStringLiteral("vornctl station: ") + safe(text), false); });
+    QObject::connect(&station, &CStation::portAppeared, [&](const QString &port) {
+        line(port, {}, QStringLiteral("plugged"), QStringLiteral("port appeared"));
+    });
+    QObject::connect(&station, &CStation::portGone, [&](const QString &port) {
+        line(port, {}, QStringLiteral("unplugged"), QStringLiteral("port gone"));
+    });
+    QObject::connect(&station, &CStation::error,
+                     [&](const QString &text) { out.Error(QStringLiteral("vornctl station: ") + safe(text), false); });
     QObject::connect(&station, &CStation::notice,
                      [&](const QString &text) { line(QStringLiteral("-"), {}, QStringLiteral("store"), text); });
     QObject::connect(&station, &CStation::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     // Ctrl-C lets the running cycles finish the line on the wire.
-    const bool stopHandler = Platform::InstallStopHandler([&]() {
-        if (station.IsRunning()) {
-            line(QStringLiteral("-"), {}, QStringLiteral("stop"), QStringLiteral("finishing the running cycles"));
-            station.RequestStop();
-        }
-    }, &station);
+    const bool stopHandler = Platform::InstallStopHandler(
+        [&]() {
+            if (station.IsRunning()) {
+                line(QStringLiteral("-"), {}, QStringLiteral("stop"), QStringLiteral("finishing the running cycles"));
+                station.RequestStop();
+            }
+        },
+        &station);
     if (!stopHandler) {
         out.Error(QStringLiteral("vornctl station: cannot set up the signal handling"), false);
         return kExitError;
@@ -195,7 +199,9 @@ int runRecords(const CliContext &ctx)
     QString why;
     bool missing = false;
     // Reading only: a database file or folder without write permission lists.
-    store.SetNoticeSink([&out](const QString &text) { out.Error(QStringLiteral("vornctl records: the record database says: ") + safe(text), false); });
+    store.SetNoticeSink([&out](const QString &text) {
+        out.Error(QStringLiteral("vornctl records: the record database says: ") + safe(text), false);
+    });
     if (!store.OpenForReading(db, &why, &missing)) {
         out.Error(QStringLiteral("vornctl records: ") + safe(why), false);
         return kExitError;
@@ -263,17 +269,11 @@ int runRecords(const CliContext &ctx)
     return kExitDone;
 }
 
-} // namespace
+}  // namespace
 
-int CmdStation(const CliContext &ctx)
-{
-    return runStation(ctx);
-}
+int CmdStation(const CliContext &ctx) { return runStation(ctx); }
 
-int CmdRecords(const CliContext &ctx)
-{
-    return runRecords(ctx);
-}
+int CmdRecords(const CliContext &ctx) { return runRecords(ctx); }
 
 QString CheckStationOptions(CliContext &ctx)
 {
@@ -290,8 +290,8 @@ QString CheckStationOptions(CliContext &ctx)
 
 QString CheckRecordsOptions(CliContext &ctx)
 {
-    if (!ctx.result.isEmpty() && ctx.result != QLatin1String("pass") && ctx.result != QLatin1String("fail") &&
-        ctx.result != QLatin1String("interrupted"))
+    if (!ctx.result.isEmpty() && ctx.result != QLatin1String("pass") && ctx.result != QLatin1String("fail")
+        && ctx.result != QLatin1String("interrupted"))
         return QStringLiteral("--result is pass, fail or interrupted");
     if (!ctx.sinceText.isNull()) {
         ctx.since = ParseRecordTime(ctx.sinceText);

@@ -25,11 +25,7 @@
 
 #include <algorithm>
 
-
-QString Printable(const QByteArray &bytes)
-{
-    return CCliOut::Escape(QString::fromLatin1(bytes));
-}
+QString Printable(const QByteArray &bytes) { return CCliOut::Escape(QString::fromLatin1(bytes)); }
 
 int CmdPorts(const CliContext &ctx)
 {
@@ -41,16 +37,16 @@ int CmdPorts(const CliContext &ctx)
             QJsonArray holders;
             for (const PortHolder &h : p.holders)
                 holders.append(QJsonObject{{QStringLiteral("pid"), h.pid}, {QStringLiteral("name"), h.name}});
-            list.append(QJsonObject{{QStringLiteral("device"), p.device},
-                                    {QStringLiteral("stable_name"), p.stableName},
-                                    {QStringLiteral("vid_pid"), p.vidPid},
-                                    {QStringLiteral("serial_number"), p.serialNumber},
-                                    {QStringLiteral("manufacturer"), p.manufacturer},
-                                    {QStringLiteral("description"), p.description},
-                                    // null: the system does not say who holds a port
-                                    {QStringLiteral("busy"), p.holdersKnown ? QJsonValue(!p.holders.isEmpty())
-                                                                            : QJsonValue()},
-                                    {QStringLiteral("holders"), holders}});
+            list.append(
+                QJsonObject{{QStringLiteral("device"), p.device},
+                            {QStringLiteral("stable_name"), p.stableName},
+                            {QStringLiteral("vid_pid"), p.vidPid},
+                            {QStringLiteral("serial_number"), p.serialNumber},
+                            {QStringLiteral("manufacturer"), p.manufacturer},
+                            {QStringLiteral("description"), p.description},
+                            // null: the system does not say who holds a port
+                            {QStringLiteral("busy"), p.holdersKnown ? QJsonValue(!p.holders.isEmpty()) : QJsonValue()},
+                            {QStringLiteral("holders"), holders}});
         }
         out.Json({{QStringLiteral("ports"), list}});
         return kExitDone;
@@ -62,8 +58,8 @@ int CmdPorts(const CliContext &ctx)
     auto field = [](const QString &s) { return s.isEmpty() ? QStringLiteral("-") : CCliOut::Escape(s); };
     for (const PortEntry &p : ports)
         out.Data(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
-                     .arg(p.device, field(p.stableName), field(p.vidPid), field(p.serialNumber),
-                          field(p.manufacturer), field(p.description),
+                     .arg(p.device, field(p.stableName), field(p.vidPid), field(p.serialNumber), field(p.manufacturer),
+                          field(p.description),
                           !p.holdersKnown       ? QStringLiteral("unknown")
                           : p.holders.isEmpty() ? QStringLiteral("free")
                                                 : QStringLiteral("busy: ") + HoldersText(p.holders)));
@@ -108,13 +104,14 @@ int CmdSend(const CliContext &ctx)
         QByteArray answer(rx, count);
         while (answer.endsWith('\r') || answer.endsWith('\n'))
             answer.chop(1);
-        qCDebug(lcProtocol).noquote() << QStringLiteral("Send[%1]:%2").arg(count).arg(
-            Printable(CProtocol::MaskSecrets(answer.constData(), int(answer.size()))));
+        qCDebug(lcProtocol).noquote() << QStringLiteral("Send[%1]:%2")
+                                             .arg(count)
+                                             .arg(Printable(
+                                                 CProtocol::MaskSecrets(answer.constData(), int(answer.size()))));
         CCliOut::Instance().Data(Printable(answer));
         return int(kExitDone);
     });
 }
-
 
 namespace {
 
@@ -152,8 +149,8 @@ BatchProgress cliProgress()
         CCliOut &out = CCliOut::Instance();
         if (out.IsJson())
             out.JsonNarration({{QStringLiteral("event"), QStringLiteral("progress")},
-                      {QStringLiteral("done"), done},
-                      {QStringLiteral("total"), total}});
+                               {QStringLiteral("done"), done},
+                               {QStringLiteral("total"), total}});
         else
             out.Progress(done, total);
     };
@@ -162,16 +159,11 @@ BatchProgress cliProgress()
 const char *outcomeName(ExportOutcome outcome)
 {
     switch (outcome) {
-    case ExportOutcome::Written:
-        return "written";
-    case ExportOutcome::Cancelled:
-        return "refused";
-    case ExportOutcome::TrackerSilent:
-        return "tracker_silent";
-    case ExportOutcome::Overflow:
-        return "overflow";
-    case ExportOutcome::WriteFailed:
-        return "write_failed";
+    case ExportOutcome::Written: return "written";
+    case ExportOutcome::Cancelled: return "refused";
+    case ExportOutcome::TrackerSilent: return "tracker_silent";
+    case ExportOutcome::Overflow: return "overflow";
+    case ExportOutcome::WriteFailed: return "write_failed";
     }
     return "";
 }
@@ -184,7 +176,7 @@ int answeredStatus(const CProtocol &proto, const CProtocol::Stats &snap)
 
 // Reads a whole setting file ("-": standard input) before any tracker is
 // touched: a pipe can be read only once, and every port gets the same bytes.
-} // namespace
+}  // namespace
 
 bool ReadSettingFileArgument(const QString &path, QByteArray *bytes)
 {
@@ -220,10 +212,7 @@ namespace {
 
 // The system's own answer (a read-only file system, an access list), not
 // the permission bits alone.
-bool folderWritable(const QString &folder)
-{
-    return Platform::FolderWritable(folder);
-}
+bool folderWritable(const QString &folder) { return Platform::FolderWritable(folder); }
 
 // An export target must be a regular file or a new name in a writable
 // folder: a device, FIFO or folder there would be replaced by the file.
@@ -244,10 +233,10 @@ bool exportTargetUsable(const QString &path)
         return false;
     }
     if (target.exists() && !target.isFile()) {
-        out.Error(QStringLiteral("cannot write %1: it is %2, not a setting file - give a file name")
-                      .arg(path, target.isDir() ? QStringLiteral("a folder")
-                                                : QStringLiteral("a device, FIFO or socket")),
-                  false);
+        out.Error(
+            QStringLiteral("cannot write %1: it is %2, not a setting file - give a file name")
+                .arg(path, target.isDir() ? QStringLiteral("a folder") : QStringLiteral("a device, FIFO or socket")),
+            false);
         return false;
     }
     // A folder that is not there fails before the tracker is read for
@@ -274,25 +263,23 @@ QString reportLine(const QByteArray &line)
 int exportStatus(ExportOutcome outcome, const ExportResult &result, bool allowPartial)
 {
     switch (outcome) {
-    case ExportOutcome::Written:
-        return ExitStatusOf(OutcomeOf(result));
+    case ExportOutcome::Written: return ExitStatusOf(OutcomeOf(result));
     case ExportOutcome::Cancelled:
         if (!allowPartial)
-            CCliOut::Instance().Error(QStringLiteral("no file written: ") + OutcomeText(OutcomeOf(result)) +
-                                      QStringLiteral(" — --allow-partial writes it anyway"));
+            CCliOut::Instance().Error(QStringLiteral("no file written: ") + OutcomeText(OutcomeOf(result))
+                                      + QStringLiteral(" — --allow-partial writes it anyway"));
         return kExitUnanswered;
     case ExportOutcome::TrackerSilent:
-        CCliOut::Instance().Error(OutcomeText(OutcomeOf(result)) +
-                                  QStringLiteral(" — is it switched on, and is the rate right (--baud)?"));
+        CCliOut::Instance().Error(OutcomeText(OutcomeOf(result))
+                                  + QStringLiteral(" — is it switched on, and is the rate right (--baud)?"));
         return kExitUnanswered;
     case ExportOutcome::Overflow:
-    case ExportOutcome::WriteFailed:
-        return kExitError;
+    case ExportOutcome::WriteFailed: return kExitError;
     }
     return kExitError;
 }
 
-} // namespace
+}  // namespace
 
 int CmdInfo(const CliContext &ctx)
 {
@@ -371,8 +358,8 @@ int dryRun(const QByteArray &bytes)
         QByteArray line(reader.Text(), reader.Length());
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
-        const QString text = tooLong ? QStringLiteral("Command line %1 too long - not sent").arg(number)
-                                     : reportLine(line);
+        const QString text =
+            tooLong ? QStringLiteral("Command line %1 too long - not sent").arg(number) : reportLine(line);
         if (out.IsJson())
             out.Json({{QStringLiteral("event"), QStringLiteral("would_send")},
                       {QStringLiteral("number"), number},
@@ -384,7 +371,7 @@ int dryRun(const QByteArray &bytes)
     return kExitDone;
 }
 
-} // namespace
+}  // namespace
 
 int CmdExport(const CliContext &ctx)
 {
@@ -507,8 +494,7 @@ int CmdVerify(const CliContext &ctx)
         }
         QJsonObject json;
         const int differing = PrintTrackerComparison(expected, r.bytes, QFileInfo(ctx.argument).fileName(),
-                                                     out.IsJson() ? &json : nullptr, ctx.all, r.notExported,
-                                                     r.notRead);
+                                                     out.IsJson() ? &json : nullptr, ctx.all, r.notExported, r.notRead);
         const int status = r.unanswered > 0 || differing ? int(kExitUnanswered) : int(kExitDone);
         if (out.IsJson()) {
             json.insert(QStringLiteral("file"), ctx.argument);

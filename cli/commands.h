@@ -6,37 +6,37 @@
 #include <QStringList>
 
 struct CliContext {
-    QStringList ports;      // one, or several for replay
+    QStringList ports;  // one, or several for replay
     int baud = 9600;
     bool allowPartial = false;
-    bool json = false;      // --format json
-    bool dryRun = false;    // replay: print, send nothing
-    QString backup;         // replay: export to this file first
+    bool json = false;    // --format json
+    bool dryRun = false;  // replay: print, send nothing
+    QString backup;       // replay: export to this file first
     bool backupGiven = false;
-    QString argument;       // FILE or LINE
-    QString argument2;      // diff: the second FILE
-    QString format;         // show: table, csv or json
-    QString values;         // replay: a values CSV for per-tracker placeholders
-    bool force = false;     // replay: send a file with problems all the same
-    bool all = false;       // verify: the whole tracker, not only what the file sets
-    bool quiet = false;     // -q: results only
-    bool verbose = false;   // -v: each port's trace summary
-    bool exclusive = false; // refuse a port another program holds
+    QString argument;        // FILE or LINE
+    QString argument2;       // diff: the second FILE
+    QString format;          // show: table, csv or json
+    QString values;          // replay: a values CSV for per-tracker placeholders
+    bool force = false;      // replay: send a file with problems all the same
+    bool all = false;        // verify: the whole tracker, not only what the file sets
+    bool quiet = false;      // -q: results only
+    bool verbose = false;    // -v: each port's trace summary
+    bool exclusive = false;  // refuse a port another program holds
     bool trace = false;
     // station and records
     QStringList watch;
     QString db;
-    QString journal;        // empty: the default journal
+    QString journal;  // empty: the default journal
     QString backupDir;
     bool noBackup = false;
     QString operatorName;
     bool once = false;
-    QString maxText;        // --max as given (null: not given)
-    int max = 0;            // 0: no limit
+    QString maxText;  // --max as given (null: not given)
+    int max = 0;      // 0: no limit
     bool newOnly = false;
     QString imei;
-    QString sinceText;      // --since as given (null: not given)
-    QDateTime since;        // invalid: no limit
+    QString sinceText;  // --since as given (null: not given)
+    QDateTime since;    // invalid: no limit
     QString result;
 };
 

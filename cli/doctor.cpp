@@ -90,7 +90,7 @@ DoctorCheck checkAnswer(const QString &port, int rate)
     return c;
 }
 
-} // namespace
+}  // namespace
 
 int CmdDoctor(const CliContext &ctx)
 {
@@ -105,8 +105,8 @@ int CmdDoctor(const CliContext &ctx)
             device.text = QStringLiteral("there is no device %1").arg(port);
             device.fix = QStringLiteral("plug the tracker in; `vornctl ports` lists the ports and their stable names");
         } else {
-            device.text = node == port ? QStringLiteral("%1 exists").arg(node)
-                                       : QStringLiteral("%1 is %2").arg(port, node);
+            device.text =
+                node == port ? QStringLiteral("%1 exists").arg(node) : QStringLiteral("%1 is %2").arg(port, node);
         }
         checks.push_back(device);
     }
@@ -151,6 +151,6 @@ int CmdDoctor(const CliContext &ctx)
         out.Json({{QStringLiteral("checks"), list}, {QStringLiteral("problems"), problems}});
     else
         out.Summary(problems == 0 ? QStringLiteral("No problem found")
-                               : QStringLiteral("%1 problem(s) found").arg(problems));
+                                  : QStringLiteral("%1 problem(s) found").arg(problems));
     return problems == 0 ? kExitDone : kExitUnanswered;
 }

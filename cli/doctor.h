@@ -10,7 +10,7 @@ struct DoctorCheck {
     QString name;  // "device", "access", "brltty", "modemmanager", "holders", "answer"
     bool ok = true;
     QString text;
-    QString fix;   // empty when ok
+    QString fix;  // empty when ok
 };
 
 // The checks of this system that come before the port's own (node: the

@@ -36,8 +36,8 @@ QString firstExisting(const QStringList &paths)
 DoctorCheck checkBrltty()
 {
     DoctorCheck c{QStringLiteral("brltty")};
-    const QString rules = firstExisting({QStringLiteral("/usr/lib/udev/rules.d/85-brltty.rules"),
-                                         QStringLiteral("/lib/udev/rules.d/85-brltty.rules")});
+    const QString rules = firstExisting(
+        {QStringLiteral("/usr/lib/udev/rules.d/85-brltty.rules"), QStringLiteral("/lib/udev/rules.d/85-brltty.rules")});
     const QFileInfo local(QStringLiteral("/etc/udev/rules.d/85-brltty.rules"));
     // A local rule file of the same name replaces the packaged one; a link
     // to /dev/null switches it off.
@@ -64,7 +64,8 @@ QString udevProperties(const QString &node)
     if (udevadm.isEmpty())
         return {};
     QProcess p;
-    p.start(udevadm, {QStringLiteral("info"), QStringLiteral("-q"), QStringLiteral("property"), QStringLiteral("-n"), node});
+    p.start(udevadm,
+            {QStringLiteral("info"), QStringLiteral("-q"), QStringLiteral("property"), QStringLiteral("-n"), node});
     if (!p.waitForFinished(5000))
         return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
@@ -86,17 +87,15 @@ DoctorCheck checkModemManager(const QString &node)
         return c;
     }
     c.ok = false;
-    c.text = QStringLiteral("ModemManager is running and may probe %1 with AT commands and hold it for seconds")
-                 .arg(node);
+    c.text =
+        QStringLiteral("ModemManager is running and may probe %1 with AT commands and hold it for seconds").arg(node);
     c.fix = QStringLiteral("install the udev rule of the vorn package (60-vorn.rules sets ID_MM_DEVICE_IGNORE=1 for "
-                           "CH340, CP210x, FTDI and PL2303 bridges; add a line for a ttyACM tracker) and run sudo udevadm control --reload && sudo udevadm "
+                           "CH340, CP210x, FTDI and PL2303 bridges; add a line for a ttyACM tracker) and run sudo "
+                           "udevadm control --reload && sudo udevadm "
                            "trigger, or stop ModemManager: sudo systemctl disable --now ModemManager");
     return c;
 }
 
-} // namespace
+}  // namespace
 
-std::vector<DoctorCheck> SystemChecks(const QString &node)
-{
-    return {checkBrltty(), checkModemManager(node)};
-}
+std::vector<DoctorCheck> SystemChecks(const QString &node) { return {checkBrltty(), checkModemManager(node)}; }

@@ -1,7 +1,4 @@
 // doctor on systems other than Linux: the port's own checks are all there is.
 #include "doctor.h"
 
-std::vector<DoctorCheck> SystemChecks(const QString &)
-{
-    return {};
-}
+std::vector<DoctorCheck> SystemChecks(const QString &) { return {}; }

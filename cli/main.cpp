@@ -35,15 +35,14 @@ int run(int argc, char **argv)
     // Lines that never reached standard output (a full disk, a file-size
     // limit) are a failed run, not a silent one.
     if (CCliOut::Instance().StdoutFailed()) {
-        CCliOut::Instance().Error(QStringLiteral("vornctl: cannot write to standard output: ") +
-                                      CCliOut::Instance().StdoutFailure(),
-                                  false);
+        CCliOut::Instance().Error(
+            QStringLiteral("vornctl: cannot write to standard output: ") + CCliOut::Instance().StdoutFailure(), false);
         return 2;
     }
     return status;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

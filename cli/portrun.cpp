@@ -75,19 +75,16 @@ void traceSummary(const QString &port, int baud, const CProtocol::Stats &stats, 
                               false);
 }
 
-} // namespace
+}  // namespace
 
 int ExitStatusOf(const RunOutcome &o)
 {
     switch (o.what) {
-    case Happened::Answered:
-        return kExitDone;
+    case Happened::Answered: return kExitDone;
     case Happened::Unanswered:
-    case Happened::Silent:
-        return kExitUnanswered;
+    case Happened::Silent: return kExitUnanswered;
     case Happened::Refused:
-    case Happened::Failed:
-        return kExitError;
+    case Happened::Failed: return kExitError;
     }
     return kExitError;
 }

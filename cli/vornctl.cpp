@@ -24,9 +24,9 @@ namespace {
 int usageError(const QString &text, const QString &command = {})
 {
     CCliOut::Instance().Error(QStringLiteral("vornctl: ") + text, false);
-    CCliOut::Instance().Error(
-        QStringLiteral("Try 'vornctl %1--help' for more information.").arg(command.isEmpty() ? QString() : command + QLatin1Char(' ')),
-        false);
+    CCliOut::Instance().Error(QStringLiteral("Try 'vornctl %1--help' for more information.")
+                                  .arg(command.isEmpty() ? QString() : command + QLatin1Char(' ')),
+                              false);
     return kExitError;
 }
 
@@ -42,7 +42,7 @@ void print(const QString &text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
 }
 
-} // namespace
+}  // namespace
 
 int RunVornctl(const QStringList &arguments, bool parseOnly)
 {
@@ -56,8 +56,8 @@ int RunVornctl(const QStringList &arguments, bool parseOnly)
         if (*o.shortName)
             names << QLatin1String(o.shortName);
         names << QLatin1String(o.longName);
-        const QCommandLineOption option = o.valueName ? QCommandLineOption(names, QString(), QLatin1String(o.valueName))
-                                                      : QCommandLineOption(names);
+        const QCommandLineOption option =
+            o.valueName ? QCommandLineOption(names, QString(), QLatin1String(o.valueName)) : QCommandLineOption(names);
         parser.addOption(option);
         options.emplace(o.id, option);
     }

@@ -37,12 +37,9 @@ public:
 };
 
 const char *const kDays[] = {
-    QT_TRANSLATE_NOOP("CFieldDelegate", "Mon"),
-    QT_TRANSLATE_NOOP("CFieldDelegate", "Tue"),
-    QT_TRANSLATE_NOOP("CFieldDelegate", "Wed"),
-    QT_TRANSLATE_NOOP("CFieldDelegate", "Thu"),
-    QT_TRANSLATE_NOOP("CFieldDelegate", "Fri"),
-    QT_TRANSLATE_NOOP("CFieldDelegate", "Sat"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Mon"), QT_TRANSLATE_NOOP("CFieldDelegate", "Tue"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Wed"), QT_TRANSLATE_NOOP("CFieldDelegate", "Thu"),
+    QT_TRANSLATE_NOOP("CFieldDelegate", "Fri"), QT_TRANSLATE_NOOP("CFieldDelegate", "Sat"),
     QT_TRANSLATE_NOOP("CFieldDelegate", "Sun"),
 };
 
@@ -60,7 +57,7 @@ QStringList names(const FieldDef &f)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 CFieldDelegate::CFieldDelegate(Host host, QObject *parent) : QStyledItemDelegate(parent), m_host(std::move(host)) {}
 
@@ -123,11 +120,9 @@ QWidget *CFieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
             combo->addItem(c.second, c.first);
         return combo;
     }
-    case FieldKind::Flag:
-        return new QCheckBox(def->name, parent);
+    case FieldKind::Flag: return new QCheckBox(def->name, parent);
     case FieldKind::FlagSet:
-    case FieldKind::WeekDays:
-        return new CChecksEditor(names(*def), parent);
+    case FieldKind::WeekDays: return new CChecksEditor(names(*def), parent);
     case FieldKind::Time: {
         auto *time = new QTimeEdit(parent);
         time->setDisplayFormat(QStringLiteral("HH:mm"));
@@ -143,8 +138,8 @@ QWidget *CFieldDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         if (def->kind == FieldKind::Phone)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\+?[0-9]*")), edit));
         if (def->kind == FieldKind::Decimal)
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,3}(\\.[0-9]{0,10})?")), edit));
+            edit->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("-?[0-9]{0,3}(\\.[0-9]{0,10})?")), edit));
         if (def->kind == FieldKind::Password)
             edit->setEchoMode(QLineEdit::PasswordEchoOnEdit);
         return edit;
@@ -181,7 +176,7 @@ void CFieldDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
         const FieldDef *def = DefOf(line, fieldIndex);
         for (int i = 0; i < checks->boxes.size(); ++i) {
             const bool on = def && def->kind == FieldKind::WeekDays ? raw.contains(char('1' + i))
-                                                                       : (i < raw.size() && raw[i] == '1');
+                                                                    : (i < raw.size() && raw[i] == '1');
             checks->boxes[i]->setChecked(on);
         }
     }

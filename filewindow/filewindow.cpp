@@ -48,8 +48,7 @@ class CLinesCommand : public QUndoCommand
 public:
     CLinesCommand(CSettingFileWindow *w, QList<QByteArray> before, QList<QByteArray> after, const QString &text)
         : QUndoCommand(text), m_w(w), m_before(std::move(before)), m_after(std::move(after))
-    {
-    }
+    {}
     void redo() override { m_w->ApplyLines(m_after); }
     void undo() override { m_w->ApplyLines(m_before); }
 
@@ -108,7 +107,7 @@ QString shownLine(const QByteArray &line)
 // Where the window's place is kept.
 constexpr char kPlaceName[] = "settingFile";
 
-} // namespace
+}  // namespace
 
 CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWidget(parent, Qt::Window), m_proto(proto)
 {
@@ -139,7 +138,8 @@ CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWid
     connect(button(tr("Compare with &Tracker"), this, compare, "compareTracker"), &QPushButton::clicked, this,
             &CSettingFileWindow::OnCompareTracker);
     compare->addStretch();
-    const int room = WindowRoomOnScreen(this).width() - layout->contentsMargins().left() - layout->contentsMargins().right();
+    const int room =
+        WindowRoomOnScreen(this).width() - layout->contentsMargins().left() - layout->contentsMargins().right();
     layout->addLayout(tools);
     if (tools->sizeHint().width() + 12 + compare->sizeHint().width() <= room) {
         tools->addSpacing(12);
@@ -200,7 +200,8 @@ CSettingFileWindow::CSettingFileWindow(CProtocol &proto, QWidget *parent) : QWid
     host.lineAt = [this](int i) { return i >= 0 && i < m_lines.size() ? m_lines[i] : QByteArray(); };
     // The tree is rebuilt after a change; not while the view still commits.
     host.commit = [this](int i, const QByteArray &line) {
-        QMetaObject::invokeMethod(this, [this, i, line] { SetLine(i, line); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, i, line] { SetLine(i, line); }, Qt::QueuedConnection);
     };
     m_tree->setItemDelegate(new CFieldDelegate(host, m_tree));
     layout->addWidget(split, 1);
@@ -243,10 +244,7 @@ CSettingFileWindow::~CSettingFileWindow()
     delete m_undo;
 }
 
-QByteArray CSettingFileWindow::Bytes() const
-{
-    return joinLines(m_lines);
-}
+QByteArray CSettingFileWindow::Bytes() const { return joinLines(m_lines); }
 
 bool CSettingFileWindow::OpenFile(const QString &path)
 {
@@ -425,10 +423,7 @@ void CSettingFileWindow::updateTitle()
     setWindowTitle(tr("Setting File - %1%2").arg(name, m_undo->isClean() ? QString() : QStringLiteral(" *")));
 }
 
-QString CSettingFileWindow::StatusText() const
-{
-    return m_status->text();
-}
+QString CSettingFileWindow::StatusText() const { return m_status->text(); }
 
 QString CSettingFileWindow::FamilyListLabel(const FamilyDef &f)
 {
@@ -442,8 +437,9 @@ QString CSettingFileWindow::FamilyListLabel(const FamilyDef &f)
         QString index = QStringLiteral("n");
         if (longest && f.indexField >= 0 && std::size_t(f.indexField) < longest->fields.size())
             index = longest->fields[std::size_t(f.indexField)].name;
-        parameter = parameter == QLatin1String("%1") ? tr("per %1").arg(index)
-                                                      : QString(parameter).replace(QLatin1String("%1"), QStringLiteral("n"));
+        parameter = parameter == QLatin1String("%1")
+                        ? tr("per %1").arg(index)
+                        : QString(parameter).replace(QLatin1String("%1"), QStringLiteral("n"));
     }
     QString label = QStringLiteral("%1 · %2 (%3)").arg(f.page, parameter, f.code);
     if (f.guessed) {
@@ -451,7 +447,8 @@ QString CSettingFileWindow::FamilyListLabel(const FamilyDef &f)
         if (longest)
             for (const FieldDef &field : longest->fields)
                 fields << field.name;
-        label += tr(" - name guessed; fields: %1").arg(fields.isEmpty() ? tr("none") : fields.join(QStringLiteral(", ")));
+        label +=
+            tr(" - name guessed; fields: %1").arg(fields.isEmpty() ? tr("none") : fields.join(QStringLiteral(", ")));
     }
     return label;
 }
@@ -567,7 +564,8 @@ bool CSettingFileWindow::CompareWithTracker(CProtocol &proto)
     m_progress->hide();
     if (r.trackerSilent || r.overflow) {
         m_status->setText(QString());
-        AppMessage(this, r.trackerSilent ? QString::fromLatin1(kTextTrackerSilent) : QString::fromLatin1(kTextOverflow));
+        AppMessage(this,
+                   r.trackerSilent ? QString::fromLatin1(kTextTrackerSilent) : QString::fromLatin1(kTextOverflow));
         return false;
     }
     m_otherLines = splitLines(r.bytes);
@@ -622,8 +620,7 @@ void CSettingFileWindow::refreshComparison()
         if (unanswered.isEmpty())
             return false;
         const DecodedLine d = Decode(line);
-        return std::any_of(unanswered.begin(), unanswered.end(),
-                           [&](const QString &e) { return LineSetsEntry(d, e); });
+        return std::any_of(unanswered.begin(), unanswered.end(), [&](const QString &e) { return LineSetsEntry(d, e); });
     };
     auto mark = [&unread](QTreeWidget *tree, const QHash<QString, QByteArray> &other, const QList<QByteArray> &lines) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -631,8 +628,8 @@ void CSettingFileWindow::refreshComparison()
             if (unread(lines[i]))
                 continue;
             const auto it = other.constFind(row->data(ColLine, Qt::UserRole).toString());
-            const bool same = it != other.constEnd()
-                && CompareSettings(lines[i] + "\r\n", *it + "\r\n", CompareScope::Files).same;
+            const bool same =
+                it != other.constEnd() && CompareSettings(lines[i] + "\r\n", *it + "\r\n", CompareScope::Files).same;
             if (!same && row->background(ColLine).color() != kProblem) {
                 for (int c = 0; c < ColCount; ++c)
                     row->setBackground(c, kDiffers);
@@ -655,10 +652,8 @@ bool CSettingFileWindow::MaySetFileAside()
         OnSave();
         // A save that was cancelled or failed keeps the file open.
         return m_undo->isClean();
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
     }
     return false;
 }
@@ -699,25 +694,13 @@ void CSettingFileWindow::OnSaveAs()
         SaveFile(BatchSettingFileName(path));
 }
 
-void CSettingFileWindow::OnAdd()
-{
-    AddLine(m_families->currentData().toString());
-}
+void CSettingFileWindow::OnAdd() { AddLine(m_families->currentData().toString()); }
 
-void CSettingFileWindow::OnRemove()
-{
-    RemoveLine(CurrentLine());
-}
+void CSettingFileWindow::OnRemove() { RemoveLine(CurrentLine()); }
 
-void CSettingFileWindow::OnUp()
-{
-    MoveLine(CurrentLine(), CurrentLine() - 1);
-}
+void CSettingFileWindow::OnUp() { MoveLine(CurrentLine(), CurrentLine() - 1); }
 
-void CSettingFileWindow::OnDown()
-{
-    MoveLine(CurrentLine(), CurrentLine() + 1);
-}
+void CSettingFileWindow::OnDown() { MoveLine(CurrentLine(), CurrentLine() + 1); }
 
 void CSettingFileWindow::OnCompareFile()
 {

@@ -148,7 +148,7 @@ static_assert(
         return true;
     }(),
     "a family of families.h has no read operation here");
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

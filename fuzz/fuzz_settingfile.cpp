@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     DecodeFile(file, &problems);
     CValuesTable values;
     QString error;
-    QMap<QString, QString> row{{QStringLiteral("TZ"), QStringLiteral("8")}, {QStringLiteral("SOS"), QStringLiteral("5551001")}};
+    QMap<QString, QString> row{{QStringLiteral("TZ"), QStringLiteral("8")},
+                               {QStringLiteral("SOS"), QStringLiteral("5551001")}};
     if (values.Parse(csv, &error) && values.RowCount() > 0) {
         const QMap<QString, QString> *first = values.Find(QString(), QString());
         if (first)
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     CompareSettings(file, csv);
-    CompareSettings(file, csv, CompareScope::Tracker, QStringLiteral("A"), QStringLiteral("B"), {QStringLiteral("B00")});
+    CompareSettings(file, csv, CompareScope::Tracker, QStringLiteral("A"), QStringLiteral("B"),
+                    {QStringLiteral("B00")});
     ReadBackKeys(file);
     return 0;
 }

@@ -52,10 +52,10 @@ inline void AttachEchoLine(CProtocol &proto, QByteArray *received = nullptr)
 }
 
 // Stops the fuzzer with a report when a property does not hold.
-#define FUZZ_CHECK(cond)                                                                                              \
-    do {                                                                                                              \
-        if (!(cond)) {                                                                                                \
-            fprintf(stderr, "property failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                            \
-            abort();                                                                                                  \
-        }                                                                                                             \
+#define FUZZ_CHECK(cond)                                                                                               \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            fprintf(stderr, "property failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                               \
+            abort();                                                                                                   \
+        }                                                                                                              \
     } while (0)

@@ -33,4 +33,4 @@ QString DataFile(const QString &name)
     return path;
 }
 
-} // namespace Platform
+}  // namespace Platform

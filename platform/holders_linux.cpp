@@ -9,10 +9,7 @@
 
 namespace Platform {
 
-bool CanSeePortHolders()
-{
-    return true;
-}
+bool CanSeePortHolders() { return true; }
 
 // One pass over /proc for all the nodes.
 QHash<QString, QList<PortHolder>> PortHolders(const QStringList &nodes)
@@ -73,7 +70,8 @@ QHash<QString, QList<PortHolder>> PortHolders(const QStringList &nodes)
             const qint64 pid = fields.value(0).toLongLong(&ok);
             const bool alive = ok && pid > 0 && pid != self && ::kill(pid_t(pid), 0) == 0;
             QList<PortHolder> &list = holders[node];
-            const bool known = std::any_of(list.begin(), list.end(), [pid](const PortHolder &h) { return h.pid == pid; });
+            const bool known =
+                std::any_of(list.begin(), list.end(), [pid](const PortHolder &h) { return h.pid == pid; });
             if (alive && !known)
                 list << PortHolder{pid, QString::fromLocal8Bit(fields.value(1))};
             break;
@@ -82,4 +80,4 @@ QHash<QString, QList<PortHolder>> PortHolders(const QStringList &nodes)
     return holders;
 }
 
-} // namespace Platform
+}  // namespace Platform

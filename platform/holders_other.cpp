@@ -4,14 +4,8 @@
 // holds a port stays unknown.
 namespace Platform {
 
-bool CanSeePortHolders()
-{
-    return false;
-}
+bool CanSeePortHolders() { return false; }
 
-QHash<QString, QList<PortHolder>> PortHolders(const QStringList &)
-{
-    return {};
-}
+QHash<QString, QList<PortHolder>> PortHolders(const QStringList &) { return {}; }
 
-} // namespace Platform
+}  // namespace Platform

@@ -16,8 +16,8 @@ QString LoginName()
     std::vector<char> buffer(size > 0 ? size_t(size) : 16384);
     passwd entry{};
     passwd *found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
-        *found->pw_name)
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name
+        && *found->pw_name)
         return QString::fromLocal8Bit(found->pw_name);
     for (const char *var : {"USER", "LOGNAME"}) {
         const QString name = qEnvironmentVariable(var);
@@ -27,4 +27,4 @@ QString LoginName()
     return QStringLiteral("unknown");
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -16,4 +16,4 @@ QString LoginName()
     return env.isEmpty() ? QStringLiteral("unknown") : env;
 }
 
-} // namespace Platform
+}  // namespace Platform

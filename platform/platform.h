@@ -68,11 +68,11 @@ QHash<QString, QList<PortHolder>> PortHolders(const QStringList &nodes);
 // Whether this user may read and write a device, where the system decides
 // that by owner group and mode.
 struct DeviceAccess {
-    bool known = false;    // false: the system has no such notion (or no such device)
+    bool known = false;  // false: the system has no such notion (or no such device)
     bool allowed = true;
-    QString group;         // the device's group
-    QString mode;          // "0660"
-    bool member = false;   // the user is in that group
+    QString group;        // the device's group
+    QString mode;         // "0660"
+    bool member = false;  // the user is in that group
 };
 DeviceAccess CheckDeviceAccess(const QString &node);
 
@@ -125,4 +125,4 @@ QString DataFolder();
 // generic data folder's vorn/ has, that one (kept from earlier versions).
 QString DataFile(const QString &name);
 
-} // namespace Platform
+}  // namespace Platform

@@ -33,7 +33,7 @@ void onSignal(int)
     errno = saved;
 }
 
-} // namespace
+}  // namespace
 
 namespace Platform {
 
@@ -87,19 +87,13 @@ void IgnoreBrokenPipe()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool IsTerminal(std::FILE *stream)
-{
-    return stream && ::isatty(::fileno(stream)) != 0;
-}
+bool IsTerminal(std::FILE *stream) { return stream && ::isatty(::fileno(stream)) != 0; }
 
 void UseParentConsole() {}
 
 void UseUtf8Console() {}
 
-bool TerminalHasVt(std::FILE *stream)
-{
-    return IsTerminal(stream);
-}
+bool TerminalHasVt(std::FILE *stream) { return IsTerminal(stream); }
 
 bool SetBinaryMode(std::FILE *, bool)
 {
@@ -137,10 +131,7 @@ bool RestrictToOwner(QFileDevice &file, QString *error)
     return false;
 }
 
-QString NumberedPortName(int number)
-{
-    return QStringLiteral("ttyS%1").arg(number - 1);
-}
+QString NumberedPortName(int number) { return QStringLiteral("ttyS%1").arg(number - 1); }
 
 QStringList FallbackPortNames()
 {
@@ -151,15 +142,9 @@ QStringList FallbackPortNames()
     return ports;
 }
 
-QString DefaultSettingFolder()
-{
-    return QDir::homePath();
-}
+QString DefaultSettingFolder() { return QDir::homePath(); }
 
-bool HasPseudoTerminals()
-{
-    return true;
-}
+bool HasPseudoTerminals() { return true; }
 
 namespace {
 QString kindOf(mode_t mode)
@@ -172,7 +157,7 @@ QString kindOf(mode_t mode)
         return QStringLiteral("a socket");
     return QStringLiteral("a device");
 }
-} // namespace
+}  // namespace
 
 bool OpenFileForReading(const QString &path, QFile &file, bool *isPipe, QString *error)
 {
@@ -203,17 +188,11 @@ bool OpenFileForReading(const QString &path, QFile &file, bool *isPipe, QString 
     return true;
 }
 
-bool SyncToDisk(QFileDevice &file)
-{
-    return file.flush() && ::fsync(file.handle()) == 0;
-}
+bool SyncToDisk(QFileDevice &file) { return file.flush() && ::fsync(file.handle()) == 0; }
 
-bool FolderWritable(const QString &folder)
-{
-    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
-}
+bool FolderWritable(const QString &folder) { return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0; }
 
-} // namespace Platform
+}  // namespace Platform
 
 bool Platform::ProcessRunning(qint64 pid)
 {

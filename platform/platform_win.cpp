@@ -32,12 +32,11 @@ BOOL WINAPI onConsoleControl(DWORD type)
         QMetaObject::invokeMethod(g_context.data(), g_onStop, Qt::QueuedConnection);
         return TRUE;
     }
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace Platform {
 
@@ -71,10 +70,7 @@ void IgnoreBrokenPipe()
     // A closed pipe already makes the write fail here.
 }
 
-bool IsTerminal(std::FILE *stream)
-{
-    return stream && _isatty(_fileno(stream)) != 0;
-}
+bool IsTerminal(std::FILE *stream) { return stream && _isatty(_fileno(stream)) != 0; }
 
 void UseParentConsole()
 {
@@ -133,10 +129,7 @@ bool RestrictToOwner(QFileDevice &, QString *)
     return true;
 }
 
-QString NumberedPortName(int number)
-{
-    return QStringLiteral("COM%1").arg(number);
-}
+QString NumberedPortName(int number) { return QStringLiteral("COM%1").arg(number); }
 
 QStringList FallbackPortNames()
 {
@@ -146,15 +139,9 @@ QStringList FallbackPortNames()
     return ports;
 }
 
-QString DefaultSettingFolder()
-{
-    return QStringLiteral("c:\\comdata");
-}
+QString DefaultSettingFolder() { return QStringLiteral("c:\\comdata"); }
 
-bool HasPseudoTerminals()
-{
-    return false;
-}
+bool HasPseudoTerminals() { return false; }
 
 bool OpenFileForReading(const QString &path, QFile &file, bool *isPipe, QString *error)
 {
@@ -182,12 +169,9 @@ bool SyncToDisk(QFileDevice &file)
     return h != INVALID_HANDLE_VALUE && FlushFileBuffers(h) != 0;
 }
 
-bool FolderWritable(const QString &folder)
-{
-    return QFileInfo(folder).isWritable();
-}
+bool FolderWritable(const QString &folder) { return QFileInfo(folder).isWritable(); }
 
-} // namespace Platform
+}  // namespace Platform
 
 bool Platform::ProcessRunning(qint64 pid)
 {

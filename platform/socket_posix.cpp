@@ -10,4 +10,4 @@ void ShutdownSocket(qintptr socket)
         ::shutdown(int(socket), SHUT_RDWR);
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -10,4 +10,4 @@ void ShutdownSocket(qintptr socket)
         ::shutdown(SOCKET(socket), SD_BOTH);
 }
 
-} // namespace Platform
+}  // namespace Platform

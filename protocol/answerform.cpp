@@ -40,11 +40,8 @@ int readDigits(const char *p, int i, int end, long long *value)
     return i;
 }
 
-int clampInt(long long v)
-{
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : int(v));
-}
-} // namespace
+int clampInt(long long v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : int(v)); }
+}  // namespace
 
 AnswerFields::AnswerFields(const char *rx, int count) : m_rx(rx)
 {
@@ -169,10 +166,7 @@ int ValueLength(AnswerSpan text)
     return n;
 }
 
-bool ValueFits(TextDest dest, AnswerSpan text)
-{
-    return !dest || ValueLength(text) <= dest.room();
-}
+bool ValueFits(TextDest dest, AnswerSpan text) { return !dest || ValueLength(text) <= dest.room(); }
 
 void TakeValue(TextDest dest, AnswerSpan text)
 {

@@ -43,8 +43,8 @@ public:
 
 private:
     const char *m_rx;
-    int m_end = 0;        // bytes before the closing CR
-    int m_first = -1;     // index of the first comma, -1 for none
+    int m_end = 0;     // bytes before the closing CR
+    int m_first = -1;  // index of the first comma, -1 for none
     int m_count = 0;
 };
 

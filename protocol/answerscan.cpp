@@ -5,7 +5,7 @@
 
 namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-} // namespace
+}  // namespace
 
 int ScanAnswer(const char *answer, int len, const char *format, std::initializer_list<ScanArg> args)
 {

@@ -15,8 +15,7 @@ struct ScanArg {
     TextDest text;
     ScanArg(int *n) : number(n) {}
     ScanArg(TextDest t) : text(t) {}
-    template <std::size_t N>
-    ScanArg(char (&a)[N]) : text(a) {}
+    template <std::size_t N> ScanArg(char (&a)[N]) : text(a) {}
 };
 
 // Returns the number of conversions that succeeded. The answer ends at len

@@ -99,9 +99,9 @@ struct FamilyRow {
     const char *code;     // read code and prefix of the answer line: "B14", "S02"
     const char *setCode;  // the set line's code (the catalogue's and the setting file's): "B14", "B09"
     PageId page;
-    bool exportReads;     // the page's export reads it (once per entry)
-    bool exported;        // the export writes its line(s)
-    bool indexed;         // the first field tells entries apart ("#C04,B19,3")
+    bool exportReads;              // the page's export reads it (once per entry)
+    bool exported;                 // the export writes its line(s)
+    bool indexed;                  // the first field tells entries apart ("#C04,B19,3")
     std::span<const int> entries;  // indexed: the entries the export reads
     // The simulator's factory answer after "#<code>,"; "{i}" stands for the
     // entry. nullptr: the simulator keeps no value (an identity, an action).
@@ -222,8 +222,7 @@ constexpr int ExportLines(PageId page)
 
 // The set codes a page's export reads, in the order it reads them (an
 // indexed family once, for all its entries).
-template <PageId Page>
-constexpr auto ReadCodes()
+template <PageId Page> constexpr auto ReadCodes()
 {
     constexpr int n = [] {
         int count = 0;

@@ -24,7 +24,7 @@ int accumulate(int value, int base, int digit)
         return INT_MAX;
     return value * base + digit;
 }
-} // namespace
+}  // namespace
 
 const char *FindSeparator(const char *data, char sep, int n, int length, int *pos)
 {
@@ -150,7 +150,7 @@ int ReadHexField(const char *text, int length, char sep, int *consumed)
     while (length > 0 && *text != sep && hexValue(*text) >= 0) {
         // Held at the int range like the decimal readers.
         value = value > (unsigned(INT_MAX) - unsigned(hexValue(*text))) / 16u ? unsigned(INT_MAX)
-                                                                               : value * 16u + unsigned(hexValue(*text));
+                                                                              : value * 16u + unsigned(hexValue(*text));
         ++text;
         --length;
         ++used;

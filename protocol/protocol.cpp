@@ -33,14 +33,11 @@ long long nowSeconds()
     using namespace std::chrono;
     return duration_cast<seconds>(steady_clock::now().time_since_epoch()).count();
 }
-} // namespace
+}  // namespace
 
 CProtocol::CProtocol() = default;
 
-CProtocol::~CProtocol()
-{
-    ClosePort();
-}
+CProtocol::~CProtocol() { ClosePort(); }
 
 int CProtocol::OpenPort(const char *port_name, int baud_rate)
 {
@@ -131,7 +128,7 @@ bool answers(const char *buf, int count, const QByteArray &code, bool indexed, i
     // The server read's "#B00,0" is the tracker's "no server" for any number.
     return value == index || (value == 0 && code == "#B00");
 }
-} // namespace
+}  // namespace
 
 int CProtocol::receive(char *buf, int cap, int timeout_s, char start, char end, const Expectation *expect,
                        bool *complete, bool *overlong)
@@ -245,8 +242,10 @@ bool CProtocol::anotherAnswerArrived(const Expectation &expect, const char *firs
 void CProtocol::traceRefused(const char *what, const char *rx, int count)
 {
     if (lcProtocol().isDebugEnabled())
-        qCDebug(lcProtocol).noquote()
-            << QStringLiteral("%1[%2]:%3").arg(QLatin1String(what)).arg(count).arg(QString::fromLatin1(MaskSecrets(rx, count)));
+        qCDebug(lcProtocol).noquote() << QStringLiteral("%1[%2]:%3")
+                                             .arg(QLatin1String(what))
+                                             .arg(count)
+                                             .arg(QString::fromLatin1(MaskSecrets(rx, count)));
 }
 
 int CProtocol::Exchange(const char *line, int len, char *rx, int timeout_s, const AnswerParse *parse)
@@ -330,7 +329,8 @@ int CProtocol::SendRawCommand(const char *text, int length, QByteArray *answer)
         while (answer->endsWith('\r') || answer->endsWith('\n'))
             answer->chop(1);
     }
-    qCDebug(lcProtocol).noquote() << QStringLiteral("CmdString[%1]:%2").arg(count).arg(QString::fromLatin1(MaskSecrets(rx_buf, count)));
+    qCDebug(lcProtocol).noquote()
+        << QStringLiteral("CmdString[%1]:%2").arg(count).arg(QString::fromLatin1(MaskSecrets(rx_buf, count)));
     return 1;
 }
 

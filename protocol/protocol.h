@@ -25,9 +25,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcDlg)
 class CProtocol : public CSerialPort
 {
 public:
-    static constexpr int kBufSize = 100;   // tx_buf and rx_buf
-    static constexpr int kMaxLine = 99;    // a formatted command line, CR LF included
-    static constexpr int kMaxRaw = 98;     // a raw line before the appended CR LF
+    static constexpr int kBufSize = 100;  // tx_buf and rx_buf
+    static constexpr int kMaxLine = 99;   // a formatted command line, CR LF included
+    static constexpr int kMaxRaw = 98;    // a raw line before the appended CR LF
 
     CProtocol();
     ~CProtocol();
@@ -60,8 +60,8 @@ public:
 
     // Exchange statistics, so callers can tell "sent" from "answered".
     struct Stats {
-        int exchanges = 0;   // lines written and waited for
-        int unanswered = 0;  // of those, the ones that got no byte back
+        int exchanges = 0;      // lines written and waited for
+        int unanswered = 0;     // of those, the ones that got no byte back
         int formatRefused = 0;  // Format lines refused: too long, no room, or a line break inside
     };
     // The Format lines refused since the last call, with why: lets an export
@@ -106,9 +106,9 @@ public:
     public:
         template <class F>
         AnswerParse(const F &f)
-            : m_obj(&f), m_call([](const void *o, const AnswerFields &a) { return bool((*static_cast<const F *>(o))(a)); })
-        {
-        }
+            : m_obj(&f),
+              m_call([](const void *o, const AnswerFields &a) { return bool((*static_cast<const F *>(o))(a)); })
+        {}
         bool operator()(const AnswerFields &a) const { return m_call(m_obj, a); }
 
     private:
@@ -370,7 +370,7 @@ public:
     // ---- binary frames --------------------------------------------------
     // Frame out: 55 AA, length (high, low), command, data, 00. Answers start
     // AA 55 with the command in byte 4 (and a status in byte 5 for writes).
-    static constexpr int kMaxBlock = 1024;   // data bytes of one C0 block
+    static constexpr int kMaxBlock = 1024;  // data bytes of one C0 block
     void SendFrame(uint8_t cmd, const uint8_t *data, int length);
     // The first AA 55 with at least 6 bytes from it to the end; *remaining
     // gets that count. nullptr when there is none.

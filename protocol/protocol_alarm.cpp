@@ -106,7 +106,7 @@ Line fenceLine(int fence, int radius, int enter, int exit, const char *latlng)
         return CProtocol::MakeLine("#B19,%d\r\n", fence);
     return CProtocol::MakeLine("#B19,%d,%d,%d,%s\r\n", fence, fenceMode(enter, exit), radius, latlng);
 }
-} // namespace
+}  // namespace
 
 // ---- B36 fall down -----------------------------------------------------------
 
@@ -120,15 +120,18 @@ int CProtocol::GetFallDown(int *en, int *pre_a, int *alm_t, int *rom, int *acc, 
     char rx_buf[kBufSize];
     int v[6] = {};
     bool has_delay = false;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        return a.Numbers(1, {&v[0], &v[1], &v[2], &v[3], &v[4]}) && trailingNumber(a, 6, &v[5], &has_delay);
-    }, "#C04,B36\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            return a.Numbers(1, {&v[0], &v[1], &v[2], &v[3], &v[4]}) && trailingNumber(a, 6, &v[5], &has_delay);
+        },
+        "#C04,B36\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
-        storeDetector(v, 5,
-                      {{en, Take::Flag}, {pre_a, Take::Delay}, {alm_t, Take::Delay}, {rom, Take::Flag},
-                       {acc, Take::Value}});
+        storeDetector(
+            v, 5,
+            {{en, Take::Flag}, {pre_a, Take::Delay}, {alm_t, Take::Delay}, {rom, Take::Flag}, {acc, Take::Value}});
         if (has_delay && pre_delay)
             *pre_delay = v[5];
     }
@@ -153,16 +156,23 @@ int CProtocol::GetTilt(int *en, int *angle, int *pre_a, int *alm_t, int *rom, in
     char rx_buf[kBufSize];
     int v[7] = {};
     bool has_delay = false;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        return a.Numbers(1, {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]}) && trailingNumber(a, 7, &v[6], &has_delay);
-    }, "#C04,B35\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            return a.Numbers(1, {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]}) && trailingNumber(a, 7, &v[6], &has_delay);
+        },
+        "#C04,B35\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
         // rom keeps both reset bits.
         storeDetector(v, 6,
-                      {{en, Take::Flag}, {angle, Take::Value}, {pre_a, Take::Delay}, {alm_t, Take::Delay},
-                       {rom, Take::Value}, {rstcog, Take::Value}});
+                      {{en, Take::Flag},
+                       {angle, Take::Value},
+                       {pre_a, Take::Delay},
+                       {alm_t, Take::Delay},
+                       {rom, Take::Value},
+                       {rstcog, Take::Value}});
         if (has_delay && pre_delay)
             *pre_delay = v[6];
     }
@@ -199,22 +209,25 @@ int CProtocol::ReadNoMovement(int *time1, TextDest nm1_start, TextDest nm1_end, 
     const TextDest time_dests[4] = {nm1_start, nm1_end, nm2_start, nm2_end};
     AnswerSpan days;
     bool has_days = false, has_dur = false, has_delay = false;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        if (a.Count() < 6 || !a.Number(1, &num[0]) || !a.Number(4, &num[1]))
-            return false;
-        const int time_fields[4] = {2, 3, 5, 6};
-        for (int i = 0; i < 4; ++i) {
-            times[i] = a.Field(time_fields[i]);
-            if (!ValueFits(time_dests[i], times[i]))
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            if (a.Count() < 6 || !a.Number(1, &num[0]) || !a.Number(4, &num[1]))
                 return false;
-        }
-        has_days = a.Count() >= 7;
-        days = a.Field(7);
-        has_dur = a.Count() >= 8;
-        if (has_dur && !a.Number(8, &num[2]))
-            return false;
-        return trailingNumber(a, 9, &num[3], &has_delay);
-    }, "#C04,B76\r\n");
+            const int time_fields[4] = {2, 3, 5, 6};
+            for (int i = 0; i < 4; ++i) {
+                times[i] = a.Field(time_fields[i]);
+                if (!ValueFits(time_dests[i], times[i]))
+                    return false;
+            }
+            has_days = a.Count() >= 7;
+            days = a.Field(7);
+            has_dur = a.Count() >= 8;
+            if (has_dur && !a.Number(8, &num[2]))
+                return false;
+            return trailingNumber(a, 9, &num[3], &has_delay);
+        },
+        "#C04,B76\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
@@ -273,26 +286,29 @@ int CProtocol::ReadSAL(int code, int *record)
     char rx_buf[kBufSize];
     int f[10];
     bool missing = false;
-    const int n = Query(rx_buf, 3, [&](const AnswerFields &a) {
-        missing = a.Count() < 2;
-        if (missing || !a.Number(1, nullptr))
-            return false;
-        // A group's flags are read from its place in the line on.
-        const AnswerSpan groups[3] = {a.Rest(2), a.Rest(3), a.Rest(4)};
-        for (int i = 0; i < 4; ++i)
-            f[i] = actionFlag(groups[0], i);
-        // SOS numbers 2 and 3 do what number 1 does unless told otherwise.
-        for (int i = 0; i < 3; ++i)
-            f[4 + i] = f[7 + i] = f[1 + i];
-        if (a.Count() >= 3) {
+    const int n = Query(
+        rx_buf, 3,
+        [&](const AnswerFields &a) {
+            missing = a.Count() < 2;
+            if (missing || !a.Number(1, nullptr))
+                return false;
+            // A group's flags are read from its place in the line on.
+            const AnswerSpan groups[3] = {a.Rest(2), a.Rest(3), a.Rest(4)};
+            for (int i = 0; i < 4; ++i)
+                f[i] = actionFlag(groups[0], i);
+            // SOS numbers 2 and 3 do what number 1 does unless told otherwise.
             for (int i = 0; i < 3; ++i)
-                f[4 + i] = actionFlag(groups[1], i);
-            if (a.Count() >= 4)
+                f[4 + i] = f[7 + i] = f[1 + i];
+            if (a.Count() >= 3) {
                 for (int i = 0; i < 3; ++i)
-                    f[7 + i] = actionFlag(groups[2], i);
-        }
-        return true;
-    }, "#C04,B23,%d\r\n", code);
+                    f[4 + i] = actionFlag(groups[1], i);
+                if (a.Count() >= 4)
+                    for (int i = 0; i < 3; ++i)
+                        f[7 + i] = actionFlag(groups[2], i);
+            }
+            return true;
+        },
+        "#C04,B23,%d\r\n", code);
     if (n < 0)
         return 0;
     if (n == 0 && missing)
@@ -325,11 +341,14 @@ int CProtocol::ReadSMSTip(int code, TextDest header)
     // The header runs to the line end and may hold commas.
     AnswerSpan text;
     bool missing = false;
-    const int n = Query(rx_buf, 3, [&](const AnswerFields &a) {
-        missing = a.Count() < 2;
-        text = a.Rest(2);
-        return !missing && a.Number(1, nullptr) && ValueFits(header, text);
-    }, "#C04,B26,%d\r\n", code);
+    const int n = Query(
+        rx_buf, 3,
+        [&](const AnswerFields &a) {
+            missing = a.Count() < 2;
+            text = a.Rest(2);
+            return !missing && a.Number(1, nullptr) && ValueFits(header, text);
+        },
+        "#C04,B26,%d\r\n", code);
     if (n < 0)
         return 0;
     if (n == 0 && missing)
@@ -368,16 +387,19 @@ int CProtocol::GetGoc(int fence, int *radius, int *enter, int *exit, TextDest la
     bool empty = false;
     int v[3] = {};
     AnswerSpan centre;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        if (!a.Number(1, nullptr))
-            return false;
-        const AnswerSpan word = a.Word(2);
-        empty = word.length >= 5 && strncmp(word.data, "EMPTY", 5) == 0;
-        if (empty)
-            return latlng.room() >= 7;  // room for the whole "0.0,0.0"
-        centre = a.Rest(4);
-        return a.Count() >= 4 && a.Numbers(2, {&v[1], &v[2]}) && ValueFits(latlng, centre);
-    }, "#C04,B19,%d\r\n", fence);
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            if (!a.Number(1, nullptr))
+                return false;
+            const AnswerSpan word = a.Word(2);
+            empty = word.length >= 5 && strncmp(word.data, "EMPTY", 5) == 0;
+            if (empty)
+                return latlng.room() >= 7;  // room for the whole "0.0,0.0"
+            centre = a.Rest(4);
+            return a.Count() >= 4 && a.Numbers(2, {&v[1], &v[2]}) && ValueFits(latlng, centre);
+        },
+        "#C04,B19,%d\r\n", fence);
     if (n < 0)
         return 0;
     if (n > 0 && empty) {

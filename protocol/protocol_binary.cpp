@@ -48,7 +48,7 @@ bool Acknowledged(const uint8_t *buf, int got, uint8_t cmd)
     const uint8_t *frame = Answer(buf, got, kMinAnswer);
     return frame && frame[4] == cmd && frame[5] == 0;
 }
-} // namespace
+}  // namespace
 
 void CProtocol::SendFrame(uint8_t cmd, const uint8_t *data, int length)
 {
@@ -117,10 +117,7 @@ int CProtocol::BinQuery(TextDest first, int *value, TextDest second)
     return 0;
 }
 
-void CProtocol::BinSignal()
-{
-    SendFrame(kCmdSignal, nullptr, 0);
-}
+void CProtocol::BinSignal() { SendFrame(kCmdSignal, nullptr, 0); }
 
 int CProtocol::BinRead16(uint8_t *dest, int cap)
 {

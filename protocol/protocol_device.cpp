@@ -9,16 +9,19 @@ int CProtocol::ReadSysInfo(TextDest fw, TextDest hw, TextDest imei, TextDest sn)
     // four belong to an identity.
     const TextDest dests[] = {imei, sn, fw, hw};
     AnswerSpan fields[4];
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        if (a.Count() < 4)
-            return false;
-        for (int k = 0; k < 4; ++k) {
-            fields[k] = a.Field(k + 1);
-            if (!ValueFits(dests[k], fields[k]))
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            if (a.Count() < 4)
                 return false;
-        }
-        return true;
-    }, "#C02\r\n");
+            for (int k = 0; k < 4; ++k) {
+                fields[k] = a.Field(k + 1);
+                if (!ValueFits(dests[k], fields[k]))
+                    return false;
+            }
+            return true;
+        },
+        "#C02\r\n");
     if (n < 0)
         return 0;
     for (int k = 0; n > 0 && k < 4; ++k)
@@ -39,14 +42,17 @@ int CProtocol::ReadBatteryInfo(int *bat_pwr, int *per, TextDest charging)
     AnswerSpan words;
     bool has_words = false;
     bool no_report = false;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        no_report = a.Count() < 2;
-        if (no_report || !ParseFixedField(a.Field(1), 1, &volts) || !a.Number(2, &percent))
-            return false;
-        has_words = a.Count() >= 3;
-        words = a.Rest(3);
-        return !has_words || (ValueLength(words) <= kMaxCharging && ValueFits(charging, words));
-    }, "#C03\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            no_report = a.Count() < 2;
+            if (no_report || !ParseFixedField(a.Field(1), 1, &volts) || !a.Number(2, &percent))
+                return false;
+            has_words = a.Count() >= 3;
+            words = a.Rest(3);
+            return !has_words || (ValueLength(words) <= kMaxCharging && ValueFits(charging, words));
+        },
+        "#C03\r\n");
     if (n < 0)
         return 0;
     // Without its first two fields the answer is not a battery report; the
@@ -65,10 +71,7 @@ int CProtocol::ReadBatteryInfo(int *bat_pwr, int *per, TextDest charging)
     return 1;
 }
 
-int CProtocol::SetDefault()
-{
-    return SetCommand(6, "SetDefaultEcho[%d]:%s", Trace::Answer, "#B91\r\n");
-}
+int CProtocol::SetDefault() { return SetCommand(6, "SetDefaultEcho[%d]:%s", Trace::Answer, "#B91\r\n"); }
 
 int CProtocol::SetCSV(int gprs_blind, int sms_blind)
 {
@@ -85,10 +88,13 @@ int CProtocol::ReadGID(TextDest gid)
     char rx_buf[kBufSize];
     // The identifier up to the first white space.
     AnswerSpan word;
-    const int n = Query(rx_buf, 2, [&](const AnswerFields &a) {
-        word = a.Word(1);
-        return a.Count() >= 1 && ValueFits(gid, word);
-    }, "#C04,S02\r\n");
+    const int n = Query(
+        rx_buf, 2,
+        [&](const AnswerFields &a) {
+            word = a.Word(1);
+            return a.Count() >= 1 && ValueFits(gid, word);
+        },
+        "#C04,S02\r\n");
     if (n < 0)
         return 0;
     if (n > 0 && word.length > 0)

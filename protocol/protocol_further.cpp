@@ -40,7 +40,7 @@ Line buzCtrlLine(int enable, int accon_tmr, int accoff_tmr, int buz_flag)
         return CProtocol::MakeLine("#F01,0\r\n");
     return CProtocol::MakeLine("#F01,1,%d,%d,%d\r\n", accon_tmr, accoff_tmr, buz_flag == 1 ? 0 : 1);
 }
-} // namespace
+}  // namespace
 
 // ---- one value: B04, B05, B07, B22, B33 ------------------------------------
 
@@ -61,15 +61,9 @@ int CProtocol::ReadRoamGTI(int *value)
     return 1;
 }
 
-int CProtocol::FormatRoamGTI(char *buf, int cap, int value)
-{
-    return FormatLine(buf, cap, roamGtiLine(value));
-}
+int CProtocol::FormatRoamGTI(char *buf, int cap, int value) { return FormatLine(buf, cap, roamGtiLine(value)); }
 
-int CProtocol::SetDST(int value)
-{
-    return SetCommand(1, "SetDSTEcho[%d]:%s", Trace::Answer, dstLine(value));
-}
+int CProtocol::SetDST(int value) { return SetCommand(1, "SetDSTEcho[%d]:%s", Trace::Answer, dstLine(value)); }
 
 int CProtocol::ReadDST(int *value)
 {
@@ -83,10 +77,7 @@ int CProtocol::ReadDST(int *value)
     return 1;
 }
 
-int CProtocol::FormatDST(char *buf, int cap, int value)
-{
-    return FormatLine(buf, cap, dstLine(value));
-}
+int CProtocol::FormatDST(char *buf, int cap, int value) { return FormatLine(buf, cap, dstLine(value)); }
 
 int CProtocol::SetCog(int value)
 {
@@ -130,10 +121,7 @@ int CProtocol::ReadParkingTime(int *value)
     return 1;
 }
 
-int CProtocol::FormatParkingTime(char *buf, int cap, int value)
-{
-    return FormatLine(buf, cap, parkingTimeLine(value));
-}
+int CProtocol::FormatParkingTime(char *buf, int cap, int value) { return FormatLine(buf, cap, parkingTimeLine(value)); }
 
 int CProtocol::SetIdlingTime(int value)
 {
@@ -152,10 +140,7 @@ int CProtocol::ReadIdlingTime(int *value)
     return 1;
 }
 
-int CProtocol::FormatIdlingTime(char *buf, int cap, int value)
-{
-    return FormatLine(buf, cap, idlingTimeLine(value));
-}
+int CProtocol::FormatIdlingTime(char *buf, int cap, int value) { return FormatLine(buf, cap, idlingTimeLine(value)); }
 
 // ---- B06: arguments in the reverse of the wire order -----------------------
 
@@ -336,10 +321,13 @@ int CProtocol::ReadAN(int entry, TextDest text)
     char rx_buf[kBufSize];
     // The repeated entry, then the text up to the first white space.
     AnswerSpan word;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        word = a.Word(2);
-        return a.Count() >= 2 && a.Number(1, nullptr) && ValueFits(text, word);
-    }, "#C04,B24,%d\r\n", entry);
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            word = a.Word(2);
+            return a.Count() >= 2 && a.Number(1, nullptr) && ValueFits(text, word);
+        },
+        "#C04,B24,%d\r\n", entry);
     if (n < 0)
         return 0;
     if (n > 0 && word.length > 0)
@@ -370,10 +358,7 @@ int CProtocol::ReadHDA(int *spd, int *chktmr)
     return 1;
 }
 
-int CProtocol::FormatHDA(char *buf, int cap, int spd, int chktmr)
-{
-    return FormatLine(buf, cap, hdaLine(spd, chktmr));
-}
+int CProtocol::FormatHDA(char *buf, int cap, int spd, int chktmr) { return FormatLine(buf, cap, hdaLine(spd, chktmr)); }
 
 int CProtocol::SetHDB(int spd, int chktmr)
 {
@@ -395,10 +380,7 @@ int CProtocol::ReadHDB(int *spd, int *chktmr)
     return 1;
 }
 
-int CProtocol::FormatHDB(char *buf, int cap, int spd, int chktmr)
-{
-    return FormatLine(buf, cap, hdbLine(spd, chktmr));
-}
+int CProtocol::FormatHDB(char *buf, int cap, int spd, int chktmr) { return FormatLine(buf, cap, hdbLine(spd, chktmr)); }
 
 // ---- B94: LED flag -------------------------------------------------------------
 
@@ -422,10 +404,7 @@ int CProtocol::ReadLEDCtrl(int *value)
     return 1;
 }
 
-int CProtocol::FormatLEDCtrl(char *buf, int cap, int value)
-{
-    return FormatLine(buf, cap, ledCtrlLine(value));
-}
+int CProtocol::FormatLEDCtrl(char *buf, int cap, int value) { return FormatLine(buf, cap, ledCtrlLine(value)); }
 
 // ---- F02: licence type list ----------------------------------------------------
 
@@ -444,10 +423,13 @@ int CProtocol::ReadLicenseType(TextDest list)
     char rx_buf[kBufSize];
     // The list as one word, commas included; none is an empty list.
     AnswerSpan word;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        word = a.Word(1);
-        return a.Count() >= 1 && ValueFits(list, word);
-    }, "#C04,F02\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            word = a.Word(1);
+            return a.Count() >= 1 && ValueFits(list, word);
+        },
+        "#C04,F02\r\n");
     if (n <= 0)
         return 0;
     if (word.length > 0)

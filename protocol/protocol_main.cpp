@@ -20,7 +20,7 @@ Line accLevelLine(int move_stop, int reset_motion)
 {
     return CProtocol::MakeLine("#B29,%d,%d\r\n", move_stop, reset_motion);
 }
-} // namespace
+}  // namespace
 
 // ---- B10 SMS password ------------------------------------------------------
 
@@ -40,13 +40,16 @@ int CProtocol::ReadPWD(TextDest pwd)
     // The password is exactly six characters: a shorter one arrives
     // zero-padded, a longer one cut; an empty word reads as empty.
     AnswerSpan word;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        if (a.Count() < 1)
-            return false;
-        word = a.Word(1);
-        word.length = ValueLength(word) < 6 ? ValueLength(word) : 6;
-        return ValueFits(pwd, word);
-    }, "#C04,B10\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            if (a.Count() < 1)
+                return false;
+            word = a.Word(1);
+            word.length = ValueLength(word) < 6 ? ValueLength(word) : 6;
+            return ValueFits(pwd, word);
+        },
+        "#C04,B10\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {
@@ -86,10 +89,7 @@ int CProtocol::ReadZone(int *zone)
     return 1;
 }
 
-int CProtocol::FormatZone(char *buf, int cap, int zone)
-{
-    return FormatLine(buf, cap, zoneLine(zone));
-}
+int CProtocol::FormatZone(char *buf, int cap, int zone) { return FormatLine(buf, cap, zoneLine(zone)); }
 
 // ---- B70 key functions -----------------------------------------------------
 
@@ -161,10 +161,13 @@ int CProtocol::GetAccLevel(int *move_stop, int *reset_motion)
     // The reset-on-motion value may be missing; the move/stop one may not.
     int v[2] = {};
     bool both = false;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        both = a.Count() >= 2;
-        return a.Number(1, &v[0]) && (!both || a.Number(2, &v[1]));
-    }, "#C04,B29\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            both = a.Count() >= 2;
+            return a.Number(1, &v[0]) && (!both || a.Number(2, &v[1]));
+        },
+        "#C04,B29\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {

@@ -23,7 +23,7 @@ Line apnLine(const char *apn, const char *apn_name, const char *apn_pwd)
 }
 Line netModeLine(bool udp) { return CProtocol::MakeLine("#B02,%s\r\n", udp ? "UDP" : "TCP"); }
 Line gtiLine(int moving, int stop) { return CProtocol::MakeLine("#B03,%d,%d\r\n", moving, stop); }
-} // namespace
+}  // namespace
 
 // ---- B00 server ------------------------------------------------------------
 
@@ -44,14 +44,17 @@ int CProtocol::ReadSVR(int num, TextDest svr, int *port)
     int number = 0;
     int wire_port = 0;
     AnswerSpan address;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        if (!a.Number(1, &number))
-            return false;
-        if (number == 0)
-            return true;
-        address = a.Field(2);
-        return a.Count() >= 3 && a.Number(3, &wire_port) && ValueFits(svr, address);
-    }, "#C04,B00,%d\r\n", num);
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            if (!a.Number(1, &number))
+                return false;
+            if (number == 0)
+                return true;
+            address = a.Field(2);
+            return a.Count() >= 3 && a.Number(3, &wire_port) && ValueFits(svr, address);
+        },
+        "#C04,B00,%d\r\n", num);
     if (n < 0)
         return 0;
     if (n > 0 && number != 0) {
@@ -90,20 +93,23 @@ int CProtocol::ReadAPN(TextDest apn, TextDest apn_name, TextDest apn_pwd)
     AnswerSpan texts[3];
     const TextDest dests[3] = {apn, apn_name, apn_pwd};
     int taken = 0;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        if (a.Count() < 3)
-            return false;
-        texts[0] = a.Field(1);
-        texts[1] = a.Field(2);
-        texts[2] = a.Word(3);
-        taken = 0;
-        while (taken < 3 && texts[taken].length > 0) {
-            if (!ValueFits(dests[taken], texts[taken]))
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            if (a.Count() < 3)
                 return false;
-            ++taken;
-        }
-        return true;
-    }, "#C04,B01\r\n");
+            texts[0] = a.Field(1);
+            texts[1] = a.Field(2);
+            texts[2] = a.Word(3);
+            taken = 0;
+            while (taken < 3 && texts[taken].length > 0) {
+                if (!ValueFits(dests[taken], texts[taken]))
+                    return false;
+                ++taken;
+            }
+            return true;
+        },
+        "#C04,B01\r\n");
     if (n < 0)
         return 0;
     for (int i = 0; n > 0 && i < taken; ++i)
@@ -135,11 +141,14 @@ int CProtocol::ReadNetMode(int *mode)
     // The word decides: UDP for one that starts with U, else TCP. An answer
     // without a word tells neither.
     bool udp = false;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        const AnswerSpan word = a.Word(1);
-        udp = word.length > 0 && word.data[0] == 'U';
-        return word.length > 0;
-    }, "#C04,B02\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            const AnswerSpan word = a.Word(1);
+            udp = word.length > 0 && word.data[0] == 'U';
+            return word.length > 0;
+        },
+        "#C04,B02\r\n");
     if (n < 0)
         return 0;
     if (n > 0)
@@ -148,10 +157,7 @@ int CProtocol::ReadNetMode(int *mode)
     return 1;
 }
 
-int CProtocol::FormatNetMode(char *buf, int cap, int mode)
-{
-    return FormatLine(buf, cap, netModeLine(mode != 0));
-}
+int CProtocol::FormatNetMode(char *buf, int cap, int mode) { return FormatLine(buf, cap, netModeLine(mode != 0)); }
 
 // ---- B03 report timing -----------------------------------------------------
 
@@ -166,7 +172,12 @@ int CProtocol::ReadGTI(int *moving, int *stop)
         return 0;
     char rx_buf[kBufSize];
     int v[2] = {};
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) { return a.Numbers(1, {&v[0], &v[1]}); }, "#C04,B03\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            return a.Numbers(1, {&v[0], &v[1]});
+        },
+        "#C04,B03\r\n");
     if (n < 0)
         return 0;
     if (n > 0) {

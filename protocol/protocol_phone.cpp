@@ -34,7 +34,7 @@ Line volLine(int speaker, int mic, int fix)
 {
     return CProtocol::MakeLine("#B32,%d,%d,%d\r\n", speaker, mic, WireFlag(fix));
 }
-} // namespace
+}  // namespace
 
 // ---- B11 SOS numbers -------------------------------------------------------
 
@@ -60,19 +60,22 @@ int CProtocol::ReadSOS(TextDest sos1, TextDest sos2, TextDest sos3)
     const TextDest dests[] = {sos1, sos2, sos3};
     AnswerSpan numbers[3];
     bool missing = false;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        missing = a.Count() < 3;
-        if (missing)
-            return false;
-        numbers[0] = a.Field(1);
-        numbers[1] = a.Field(2);
-        const AnswerSpan third = a.Field(3);
-        numbers[2] = {third.data, CountDigits(third.data, third.length)};
-        for (int k = 0; k < 3; ++k)
-            if ((k < 2 && ValueLength(numbers[k]) > kMaxFirst) || !ValueFits(dests[k], numbers[k]))
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            missing = a.Count() < 3;
+            if (missing)
                 return false;
-        return true;
-    }, "#C04,B11\r\n");
+            numbers[0] = a.Field(1);
+            numbers[1] = a.Field(2);
+            const AnswerSpan third = a.Field(3);
+            numbers[2] = {third.data, CountDigits(third.data, third.length)};
+            for (int k = 0; k < 3; ++k)
+                if ((k < 2 && ValueLength(numbers[k]) > kMaxFirst) || !ValueFits(dests[k], numbers[k]))
+                    return false;
+            return true;
+        },
+        "#C04,B11\r\n");
     if (n < 0)
         return 0;
     if (n == 0 && missing)
@@ -186,10 +189,7 @@ int CProtocol::FormatSOSInterval(char *buf, int cap, int seconds)
 
 // ---- B74 auto answer ---------------------------------------------------------
 
-int CProtocol::SetAutoPick(int pick)
-{
-    return SetCommand(1, "SetAutoPick[%d]:%s", Trace::Answer, autoPickLine(pick));
-}
+int CProtocol::SetAutoPick(int pick) { return SetCommand(1, "SetAutoPick[%d]:%s", Trace::Answer, autoPickLine(pick)); }
 
 int CProtocol::ReadAutoPick(int *pick)
 {
@@ -207,10 +207,7 @@ int CProtocol::ReadAutoPick(int *pick)
     return 1;
 }
 
-int CProtocol::FormatAutoPick(char *buf, int cap, int pick)
-{
-    return FormatLine(buf, cap, autoPickLine(pick));
-}
+int CProtocol::FormatAutoPick(char *buf, int cap, int pick) { return FormatLine(buf, cap, autoPickLine(pick)); }
 
 // ---- B75 favourite caller ----------------------------------------------------
 
@@ -229,10 +226,13 @@ int CProtocol::ReadFavCaller(TextDest favcaller)
     char rx_buf[kBufSize];
     // The number up to the first white space; none is an empty one.
     AnswerSpan word;
-    const int n = Query(rx_buf, 1, [&](const AnswerFields &a) {
-        word = a.Word(1);
-        return a.Count() >= 1 && ValueFits(favcaller, word);
-    }, "#C04,B75\r\n");
+    const int n = Query(
+        rx_buf, 1,
+        [&](const AnswerFields &a) {
+            word = a.Word(1);
+            return a.Count() >= 1 && ValueFits(favcaller, word);
+        },
+        "#C04,B75\r\n");
     if (n < 0)
         return 0;
     if (n > 0 && word.length > 0)

@@ -2,7 +2,7 @@
 
 namespace {
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
-} // namespace
+}  // namespace
 
 LineFault CheckSettingLine(const char *line, int length, bool hasLineEnd)
 {
@@ -36,18 +36,12 @@ LineFault CheckSettingLine(const char *line, int length, bool hasLineEnd)
 QString LineFaultText(LineFault fault)
 {
     switch (fault) {
-    case LineFault::None:
-        return {};
-    case LineFault::Empty:
-        return QStringLiteral("empty line");
-    case LineFault::NoHash:
-        return QStringLiteral("does not start with #");
-    case LineFault::TooLong:
-        return QStringLiteral("longer than %1 bytes").arg(kMaxSettingLine);
-    case LineFault::LineBreak:
-        return QStringLiteral("line break inside");
-    case LineFault::ControlByte:
-        return QStringLiteral("control byte inside");
+    case LineFault::None: return {};
+    case LineFault::Empty: return QStringLiteral("empty line");
+    case LineFault::NoHash: return QStringLiteral("does not start with #");
+    case LineFault::TooLong: return QStringLiteral("longer than %1 bytes").arg(kMaxSettingLine);
+    case LineFault::LineBreak: return QStringLiteral("line break inside");
+    case LineFault::ControlByte: return QStringLiteral("control byte inside");
     }
     return {};
 }
@@ -60,7 +54,4 @@ bool IsLineSafeText(const QByteArray &text)
     return true;
 }
 
-bool HasLineBreak(const QByteArray &text)
-{
-    return text.contains('\r') || text.contains('\n');
-}
+bool HasLineBreak(const QByteArray &text) { return text.contains('\r') || text.contains('\n'); }

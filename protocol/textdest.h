@@ -11,8 +11,7 @@ struct TextDest {
     TextDest() = default;
     TextDest(std::nullptr_t) {}
     TextDest(char *p, int n) : data(p), cap(p && n > 0 ? n : 0) {}
-    template <std::size_t N>
-    TextDest(char (&a)[N]) : data(a), cap(int(N)) {}
+    template <std::size_t N> TextDest(char (&a)[N]) : data(a), cap(int(N)) {}
 
     explicit operator bool() const { return data != nullptr && cap > 0; }
     // The most bytes of text the buffer can hold before its terminator.

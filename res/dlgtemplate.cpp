@@ -73,7 +73,7 @@ bool boolFlag(const QJsonObject &o, const char *key, bool &out, QString *error, 
     return true;
 }
 
-} // namespace
+}  // namespace
 
 const DlgControl *DlgTemplate::Find(int ctl_id) const
 {

@@ -29,7 +29,7 @@ std::vector<std::unique_ptr<QTranslator>> &installed()
     static std::vector<std::unique_ptr<QTranslator>> list;
     return list;
 }
-} // namespace
+}  // namespace
 
 QStringList AvailableTranslations()
 {

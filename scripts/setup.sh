@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev
           libqt6serialport6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libgl-dev libgtest-dev googletest xauth xvfb qt6-base-private-dev
-          clang libclang-rt-14-dev lintian man-db bash-completion desktop-file-utils
+          clang clang-format libclang-rt-14-dev lintian man-db bash-completion desktop-file-utils
           libqt6sql6-sqlite libqt6sql6-psql libpq-dev postgresql libsqlite3-dev sqlite3 g++-mingw-w64-x86-64-posix
           ninja-build ccache wine wine64 xz-utils
           fonts-dejavu-core fonts-noto-mono fonts-urw-base35)

@@ -41,4 +41,4 @@ inline QString UnknownRateMessage(const QString &text)
     return QStringLiteral("unknown rate '%1': use %2").arg(text, ListText());
 }
 
-} // namespace BaudRates
+}  // namespace BaudRates

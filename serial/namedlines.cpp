@@ -14,7 +14,7 @@ QHash<QString, LineFactory> &lines()
     return map;
 }
 
-} // namespace
+}  // namespace
 
 void RegisterNamedLine(const QString &name, LineFactory factory)
 {

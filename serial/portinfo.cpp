@@ -30,12 +30,9 @@ QHash<QString, QString> stableNames()
     return names;
 }
 
-QString hex4(quint16 v)
-{
-    return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0'));
-}
+QString hex4(quint16 v) { return QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')); }
 
-} // namespace
+}  // namespace
 
 QString PortEntry::Label() const
 {
@@ -219,8 +216,9 @@ OpenTrouble DiagnoseOpen(const QString &port, const QString &systemError)
     const QString lower = systemError.toLower();
     if (lower.contains(QLatin1String("lock")) || lower.contains(QLatin1String("busy"))) {
         t.kind = OpenTrouble::Busy;
-        t.text = systemError.startsWith(QLatin1String("busy: ")) ? systemError
-                                                                 : QStringLiteral("busy: held by another program (not visible to you)");
+        t.text = systemError.startsWith(QLatin1String("busy: "))
+                     ? systemError
+                     : QStringLiteral("busy: held by another program (not visible to you)");
         return t;
     }
     t.kind = OpenTrouble::Other;

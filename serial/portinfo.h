@@ -10,10 +10,10 @@
 #include "platform.h"  // PortHolder
 
 struct PortEntry {
-    QString device;        // the device node: /dev/ttyUSB0
-    QString name;          // its short name: ttyUSB0
-    QString stableName;    // /dev/serial/by-id/... else /dev/serial/by-path/...; empty when none
-    QString vidPid;        // "1a86:7523"; empty when not a USB device
+    QString device;      // the device node: /dev/ttyUSB0
+    QString name;        // its short name: ttyUSB0
+    QString stableName;  // /dev/serial/by-id/... else /dev/serial/by-path/...; empty when none
+    QString vidPid;      // "1a86:7523"; empty when not a USB device
     QString serialNumber;
     QString manufacturer;
     QString description;

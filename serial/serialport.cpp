@@ -79,8 +79,7 @@ private:
     // Sleeps in a local event loop until the port's signal comes with done()
     // true, the line fails or ms pass: no CPU while the tracker is silent,
     // and a window keeps painting. User input is held back until we return.
-    template <typename Signal, typename Done>
-    void WaitInLoop(int ms, Signal signal, Done done)
+    template <typename Signal, typename Done> void WaitInLoop(int ms, Signal signal, Done done)
     {
         QEventLoop loop;
         QTimer timer;
@@ -103,7 +102,7 @@ private:
     std::unique_ptr<QSerialPort> m_port;
 };
 
-} // namespace
+}  // namespace
 
 CSerialPort::CSerialPort() = default;
 
@@ -111,10 +110,7 @@ CSerialPort::CSerialPort() = default;
 // tracker's port busy after its owner is gone.
 CSerialPort::~CSerialPort() = default;
 
-bool CSerialPort::IsOpenHandle() const
-{
-    return m_port != nullptr;
-}
+bool CSerialPort::IsOpenHandle() const { return m_port != nullptr; }
 
 int CSerialPort::Open(const char *port_name, int baud_rate, int byte_size, int /*parity*/, int /*stop_bits*/)
 {
@@ -233,7 +229,4 @@ int CSerialPort::SetBaudRate(int baud_rate)
     return m_port->SetBaudRate(baud_rate) ? 1 : 0;
 }
 
-void CSerialPort::Close()
-{
-    m_port.reset();
-}
+void CSerialPort::Close() { m_port.reset(); }

@@ -6,10 +6,7 @@
 
 CDemoTracker::CDemoTracker() : m_sim(std::make_shared<TrackerSim>()) {}
 
-CDemoTracker::~CDemoTracker()
-{
-    Stop();
-}
+CDemoTracker::~CDemoTracker() { Stop(); }
 
 bool CDemoTracker::Start()
 {

@@ -17,8 +17,7 @@ inline constexpr std::size_t kFrameNeedsMore = static_cast<std::size_t>(-1);
 // returns the bytes of a frame it took, 0 when the front is no frame, or
 // kFrameNeedsMore; onLine(line) gets each line. A line that grows past 4096
 // bytes without an end is dropped: a runaway line is not a command.
-template <class TakeFrame, class OnLine>
-void CutLines(std::string &pending, TakeFrame takeFrame, OnLine onLine)
+template <class TakeFrame, class OnLine> void CutLines(std::string &pending, TakeFrame takeFrame, OnLine onLine)
 {
     while (!pending.empty()) {
         const std::size_t taken = takeFrame(pending);
@@ -42,4 +41,4 @@ void CutLines(std::string &pending, TakeFrame takeFrame, OnLine onLine)
     }
 }
 
-} // namespace sim
+}  // namespace sim

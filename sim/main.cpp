@@ -14,23 +14,22 @@ namespace {
 
 void usage(std::FILE *out)
 {
-    std::fputs(
-        "Usage: vorn-sim [options]\n"
-        "Simulated tracker on a pseudo-terminal. The first line of output is the\n"
-        "device to open; the simulator serves until SIGINT or SIGTERM.\n"
-        "\n"
-        "  --link PATH           also make PATH a symbolic link to the device\n"
-        "  --silent              ignore every request (no answer, no change)\n"
-        "  --silent-codes LIST   ignore these request codes (B14,C02,S02,...)\n"
-        "  --noise TEXT          send TEXT before every answer (\\r and \\n understood)\n"
-        "  --cut-short N         drop the last N bytes of every answer\n"
-        "  --trickle BAUD        pace answer bytes as on a line of BAUD (10 bits a byte)\n"
-        "  --hang-up-after N     after N answers send half of the next and hang up\n"
-        "  --firmware TEXT       firmware version (first five characters: the model)\n"
-        "  --imei TEXT, --sn TEXT, --hw TEXT     identity fields\n"
-        "  --voltage TEXT, --percent N, --charging TEXT   battery state\n"
-        "  --help                show this text\n",
-        out);
+    std::fputs("Usage: vorn-sim [options]\n"
+               "Simulated tracker on a pseudo-terminal. The first line of output is the\n"
+               "device to open; the simulator serves until SIGINT or SIGTERM.\n"
+               "\n"
+               "  --link PATH           also make PATH a symbolic link to the device\n"
+               "  --silent              ignore every request (no answer, no change)\n"
+               "  --silent-codes LIST   ignore these request codes (B14,C02,S02,...)\n"
+               "  --noise TEXT          send TEXT before every answer (\\r and \\n understood)\n"
+               "  --cut-short N         drop the last N bytes of every answer\n"
+               "  --trickle BAUD        pace answer bytes as on a line of BAUD (10 bits a byte)\n"
+               "  --hang-up-after N     after N answers send half of the next and hang up\n"
+               "  --firmware TEXT       firmware version (first five characters: the model)\n"
+               "  --imei TEXT, --sn TEXT, --hw TEXT     identity fields\n"
+               "  --voltage TEXT, --percent N, --charging TEXT   battery state\n"
+               "  --help                show this text\n",
+               out);
 }
 
 // A count option: digits only, 0 to 10000000; anything else is refused.
@@ -84,7 +83,7 @@ std::set<std::string> splitCodes(const std::string &list)
     return codes;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char **argv)
 {

@@ -156,7 +156,8 @@ void PtyPeer::Write(const std::string &bytes, int byte_delay_us)
         }
         done += std::size_t(n);
         if (byte_delay_us > 0)
-            std::this_thread::sleep_until(paceStart + std::chrono::microseconds((long long)byte_delay_us * (long long)done));
+            std::this_thread::sleep_until(paceStart
+                                          + std::chrono::microseconds((long long)byte_delay_us * (long long)done));
     }
 }
 

@@ -19,10 +19,7 @@ std::string Frame(unsigned char command, const std::string &body)
     return f;
 }
 
-std::string Ack(unsigned char command, bool ok)
-{
-    return Frame(command, std::string(1, ok ? char(0) : char(1)));
-}
+std::string Ack(unsigned char command, bool ok) { return Frame(command, std::string(1, ok ? char(0) : char(1))); }
 
 // A text in a fixed 16-byte field, zero-padded or cut.
 std::string Field16(const std::string &text)
@@ -37,7 +34,7 @@ struct BinaryState {
     std::string block16 = std::string(16, '\0');  // what A3 reports and C1 replaces
 };
 
-} // namespace
+}  // namespace
 
 TrackerSim::FrameAnswerer MakeBinaryAnswerer(const TrackerSim &sim)
 {
@@ -45,8 +42,7 @@ TrackerSim::FrameAnswerer MakeBinaryAnswerer(const TrackerSim &sim)
     const TrackerSim *owner = &sim;
     return [state, owner](unsigned char command, const std::string &data) -> std::string {
         switch (command) {
-        case 0xA0:
-            return Ack(command, true);
+        case 0xA0: return Ack(command, true);
         case 0xA1: {
             const SimOptions o = owner->Options();
             const int value = o.percent < 0 ? 0 : (o.percent > 0xFFFF ? 0xFFFF : o.percent);

@@ -47,14 +47,9 @@ struct IndexDefault {
     const char *payload;
 };
 constexpr IndexDefault kIndexDefaults[] = {
-    {"B00", "1", "1,gps.vorn-demo.net,7700"},
-    {"B26", "2", "2,SOS Alarm!"},
-    {"B26", "17", "17,Low Battery!"},
-    {"B26", "22", "22,No Movement!"},
-    {"B26", "25", "25,Tilt Alarm!"},
-    {"B26", "31", "31,Fall Down!"},
-    {"B26", "33", "33,Exit Fence!"},
-    {"B26", "34", "34,Enter Fence!"},
+    {"B00", "1", "1,gps.vorn-demo.net,7700"}, {"B26", "2", "2,SOS Alarm!"},     {"B26", "17", "17,Low Battery!"},
+    {"B26", "22", "22,No Movement!"},         {"B26", "25", "25,Tilt Alarm!"},  {"B26", "31", "31,Fall Down!"},
+    {"B26", "33", "33,Exit Fence!"},          {"B26", "34", "34,Enter Fence!"},
 };
 
 constexpr int kMaxIndex = 9999;
@@ -87,17 +82,11 @@ std::string withIndex(const char *tmpl, const std::string &index)
     return s;
 }
 
-std::string key(const std::string &code, const std::string &index)
-{
-    return index.empty() ? code : code + "/" + index;
-}
+std::string key(const std::string &code, const std::string &index) { return index.empty() ? code : code + "/" + index; }
 
-} // namespace
+}  // namespace
 
-void TrackerSim::StartInMemory()
-{
-    m_inMemory = true;
-}
+void TrackerSim::StartInMemory() { m_inMemory = true; }
 
 std::string TrackerSim::Exchange(const std::string &written)
 {

@@ -39,7 +39,7 @@ struct SimOptions {
     std::string imei = "861234050012345";
     std::string sn = "ZN2301000042";
     std::string hw = "HW-2.1";
-    std::string voltage = "3.9";       // volts, as the tracker prints them
+    std::string voltage = "3.9";  // volts, as the tracker prints them
     int percent = 85;
     std::string charging = "Charging";  // empty: the battery answer has no third field
 };
@@ -141,10 +141,10 @@ private:
 
     // The in-memory line: Exchange is one call at a time.
     std::atomic<bool> m_inMemory{false};
-    std::mutex m_memMutex;     // the two below
-    std::string m_memPending;  // received, not yet a whole line
-    std::string m_memOut;      // the answers to the bytes of this Exchange
-    std::string m_memReceived; // under m_mutex
+    std::mutex m_memMutex;      // the two below
+    std::string m_memPending;   // received, not yet a whole line
+    std::string m_memOut;       // the answers to the bytes of this Exchange
+    std::string m_memReceived;  // under m_mutex
 
     mutable std::mutex m_mutex;  // everything below
     mutable std::condition_variable m_cv;

@@ -4,23 +4,16 @@
 #include "trackersim.h"
 
 class PtyPeer
-{
-};
+{};
 
 TrackerSim::TrackerSim(SimOptions options) : m_options(std::move(options)), m_frameAnswerer(MakeBinaryAnswerer(*this))
-{
-}
+{}
 
 TrackerSim::~TrackerSim() = default;
 
-bool TrackerSim::Start()
-{
-    return false;
-}
+bool TrackerSim::Start() { return false; }
 
-void TrackerSim::Stop()
-{
-}
+void TrackerSim::Stop() {}
 
 const std::string &TrackerSim::DevicePath() const
 {
@@ -28,24 +21,12 @@ const std::string &TrackerSim::DevicePath() const
     return none;
 }
 
-bool TrackerSim::Link(const std::string &)
-{
-    return false;
-}
+bool TrackerSim::Link(const std::string &) { return false; }
 
-void TrackerSim::peerWrite(const std::string &, int)
-{
-}
+void TrackerSim::peerWrite(const std::string &, int) {}
 
-void TrackerSim::peerHangUp()
-{
-}
+void TrackerSim::peerHangUp() {}
 
-std::string TrackerSim::peerReceived() const
-{
-    return {};
-}
+std::string TrackerSim::peerReceived() const { return {}; }
 
-void TrackerSim::peerClearReceived()
-{
-}
+void TrackerSim::peerClearReceived() {}

@@ -12,21 +12,16 @@ static_assert(PtyPeer::kNeedMore == static_cast<std::size_t>(-1));
 
 TrackerSim::TrackerSim(SimOptions options)
     : m_peer(std::make_unique<PtyPeer>()), m_options(std::move(options)), m_frameAnswerer(MakeBinaryAnswerer(*this))
-{
-}
+{}
 
-TrackerSim::~TrackerSim()
-{
-    Stop();
-}
+TrackerSim::~TrackerSim() { Stop(); }
 
 bool TrackerSim::Start()
 {
     if (!m_peer->Open())
         return false;
-    m_peer->SetRawInterceptor([this](const std::string &pending, std::string &reply) {
-        return interceptFrame(pending, reply);
-    });
+    m_peer->SetRawInterceptor(
+        [this](const std::string &pending, std::string &reply) { return interceptFrame(pending, reply); });
     m_peer->Serve([this](const std::string &line) { return handleLine(line); });
     return true;
 }
@@ -42,10 +37,7 @@ void TrackerSim::Stop()
     }
 }
 
-const std::string &TrackerSim::DevicePath() const
-{
-    return m_peer->SlavePath();
-}
+const std::string &TrackerSim::DevicePath() const { return m_peer->SlavePath(); }
 
 bool TrackerSim::Link(const std::string &path)
 {
@@ -65,10 +57,7 @@ bool TrackerSim::Link(const std::string &path)
     return true;
 }
 
-void TrackerSim::peerWrite(const std::string &bytes, int byteDelayUs)
-{
-    m_peer->Write(bytes, byteDelayUs);
-}
+void TrackerSim::peerWrite(const std::string &bytes, int byteDelayUs) { m_peer->Write(bytes, byteDelayUs); }
 
 void TrackerSim::peerHangUp()
 {
@@ -77,12 +66,6 @@ void TrackerSim::peerHangUp()
     m_peer->HangUp();
 }
 
-std::string TrackerSim::peerReceived() const
-{
-    return m_peer->Received();
-}
+std::string TrackerSim::peerReceived() const { return m_peer->Received(); }
 
-void TrackerSim::peerClearReceived()
-{
-    m_peer->ClearReceived();
-}
+void TrackerSim::peerClearReceived() { m_peer->ClearReceived(); }

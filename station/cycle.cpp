@@ -69,10 +69,9 @@ public:
         m_record.ended = QDateTime::currentDateTimeUtc();
         m_record.unanswered = m_proto.GetStats().unanswered;
         m_proto.ClosePort();
-        CycleEvent e = event(QStringLiteral("result"),
-                             m_record.result == QLatin1String("pass")
-                                 ? QStringLiteral("pass")
-                                 : m_record.result + QStringLiteral(": ") + m_record.reason);
+        CycleEvent e = event(QStringLiteral("result"), m_record.result == QLatin1String("pass")
+                                                           ? QStringLiteral("pass")
+                                                           : m_record.result + QStringLiteral(": ") + m_record.reason);
         e.percent = 100;
         if (m_sink)
             m_sink(e);
@@ -160,10 +159,7 @@ private:
         return false;
     }
 
-    QString stepLabel() const
-    {
-        return QStringLiteral("step %1 (%2)").arg(int(m_step)).arg(CycleStepName(m_step));
-    }
+    QString stepLabel() const { return QStringLiteral("step %1 (%2)").arg(int(m_step)).arg(CycleStepName(m_step)); }
 
     // After a step: unplugged or interrupted ends the cycle.
     bool stopped()
@@ -195,7 +191,8 @@ private:
         QString why = m_proto.LastOpenError();
         if (m_proto.LastOpenDenied())
             why = QStringLiteral("permission denied or in use by another program");
-        return fail(QStringLiteral("port busy or not permitted: ") + (why.isEmpty() ? QStringLiteral("cannot open") : why));
+        return fail(QStringLiteral("port busy or not permitted: ")
+                    + (why.isEmpty() ? QStringLiteral("cannot open") : why));
     }
 
     bool identity()
@@ -231,17 +228,15 @@ private:
             return false;
         const RunOutcome read = OutcomeOf(r);
         switch (read.what) {
-        case Happened::Silent:
-            return fail(OutcomeText(read) + QStringLiteral(" during ") + stepLabel());
+        case Happened::Silent: return fail(OutcomeText(read) + QStringLiteral(" during ") + stepLabel());
         case Happened::Refused:
             return fail(QStringLiteral("backup does not fit a setting file - nothing written to the tracker"));
         case Happened::Unanswered:
             // Without a complete backup the old settings could not be restored.
-            return fail(QStringLiteral("backup incomplete: ") + OutcomeText(read) +
-                        QStringLiteral(" - nothing written to the tracker"));
+            return fail(QStringLiteral("backup incomplete: ") + OutcomeText(read)
+                        + QStringLiteral(" - nothing written to the tracker"));
         case Happened::Answered:
-        case Happened::Failed:
-            break;
+        case Happened::Failed: break;
         }
         if (!QDir().mkpath(m_options.backupDir))
             return fail(QStringLiteral("backup not written: cannot create the folder ") + m_options.backupDir);
@@ -376,7 +371,7 @@ private:
     ReplayResult m_written;
 };
 
-} // namespace
+}  // namespace
 
 QString CycleStepName(CycleStep step)
 {
@@ -403,7 +398,8 @@ QString WriteBackupFile(const QString &dir, const QString &imei, const QDateTime
     const QDir d(dir);
     QString why = QStringLiteral("no free name");
     for (int n = 1; n < 1000; ++n) {
-        const QString path = d.filePath(n == 1 ? stem + QStringLiteral(".txt") : QStringLiteral("%1-%2.txt").arg(stem).arg(n));
+        const QString path =
+            d.filePath(n == 1 ? stem + QStringLiteral(".txt") : QStringLiteral("%1-%2.txt").arg(stem).arg(n));
         QFile f(path);
         // O_CREAT | O_EXCL: the name belongs to this cycle alone, or the
         // open fails and the next suffix is tried. Never an existing file.

@@ -16,18 +16,18 @@ class CValuesTable;
 
 // What every cycle of one station run writes.
 struct StationPlan {
-    QString name;            // the plan file's name
-    QByteArray bytes;        // the plan as read
-    QString sha256;          // of bytes, hex
+    QString name;                                // the plan file's name
+    QByteArray bytes;                            // the plan as read
+    QString sha256;                              // of bytes, hex
     std::shared_ptr<const CValuesTable> values;  // null: no values file
 };
 
 struct CycleOptions {
-    QString port;            // the device path to open
+    QString port;  // the device path to open
     int baud = 9600;
     bool backup = true;
     QString backupDir;
-    int readTimeoutMs = 0;   // 0: the port's own wait
+    int readTimeoutMs = 0;  // 0: the port's own wait
     // Read before the write: false when the record of this cycle could not
     // be kept (neither the store nor the journal takes it). Null: always.
     const std::atomic<bool> *canRecord = nullptr;
@@ -36,12 +36,12 @@ struct CycleOptions {
     // written. The reserved row's number goes to *reservedId.
     QString journalPath;
     QString journalKey;
-    int journalWaitMs = 10000;   // for another station holding the journal
+    int journalWaitMs = 10000;  // for another station holding the journal
     qint64 *reservedId = nullptr;
     // Raised while the row is being taken: the station's delivery of waiting
     // records lets the journal go meanwhile.
     std::atomic<int> *reserving = nullptr;
-    QString host;                // for the reserved row's record
+    QString host;  // for the reserved row's record
     QString operatorName;
 };
 
@@ -51,12 +51,12 @@ QString CycleStepName(CycleStep step);  // "open", "identity", ...
 
 struct CycleEvent {
     QString port;
-    QString imei;            // once known
+    QString imei;  // once known
     QString sn;
     QString firmware;
-    QString step;            // a step name, or "result"
-    QString text;            // what happened, in words
-    int percent = 0;         // 0..100 over the whole cycle
+    QString step;     // a step name, or "result"
+    QString text;     // what happened, in words
+    int percent = 0;  // 0..100 over the whole cycle
 };
 
 using CycleEventSink = std::function<void(const CycleEvent &)>;

@@ -62,7 +62,7 @@ const QRegularExpression &queryPassword()
     return re;
 }
 
-} // namespace
+}  // namespace
 
 QString PgAddress::Value(const char *keyword) const
 {
@@ -74,17 +74,16 @@ QString PgAddress::Value(const char *keyword) const
 
 bool IsPostgresAddress(const QString &target)
 {
-    return target.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive) ||
-           target.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive);
+    return target.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)
+           || target.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive);
 }
 
 bool ParsePgAddress(const QString &target, PgAddress *address, QString *error)
 {
     auto fail = [&](const QString &why) {
         if (error)
-            *error = RedactPgSecrets(QStringLiteral("cannot read the database address %1: %2")
-                                         .arg(RedactPgAddress(target), why),
-                                     target);
+            *error = RedactPgSecrets(
+                QStringLiteral("cannot read the database address %1: %2").arg(RedactPgAddress(target), why), target);
         return false;
     };
 #ifdef VORN_NO_LIBPQ

@@ -30,8 +30,8 @@ QMap<QString, QString> CPortWatcher::Scan() const
     for (const QString &glob : m_globs) {
         const QFileInfo info(glob);
         const QDir dir = info.dir();
-        QStringList names = dir.entryList({info.fileName()}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        QStringList names =
+            dir.entryList({info.fileName()}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &n : names)
             add(dir.filePath(n));
     }
@@ -47,8 +47,8 @@ QStringList CPortWatcher::systemPorts() const
     // tree), too much twice a second. Device nodes come and go in /dev, so
     // the list is taken again when /dev changed, and every 10 s regardless.
     const QDateTime devChanged = QFileInfo(QStringLiteral("/dev")).lastModified();
-    const bool stale = !m_systemListAge.isValid() || m_systemListAge.hasExpired(10000) || !devChanged.isValid() ||
-                       devChanged != m_devChanged;
+    const bool stale = !m_systemListAge.isValid() || m_systemListAge.hasExpired(10000) || !devChanged.isValid()
+                       || devChanged != m_devChanged;
     if (stale) {
         m_systemList.clear();
         // Only USB serial adapters: a built-in UART is never plugged in, and
@@ -70,10 +70,7 @@ QMap<QString, QString> CPortWatcher::Start(int intervalMs)
     return m_present;
 }
 
-void CPortWatcher::Stop()
-{
-    m_timer.stop();
-}
+void CPortWatcher::Stop() { m_timer.stop(); }
 
 void CPortWatcher::poll()
 {

@@ -53,22 +53,13 @@ QString ownerToken()
     return QStringLiteral("%1 %2").arg(QCoreApplication::applicationPid()).arg(QSysInfo::machineHostName());
 }
 
-} // namespace
+}  // namespace
 
-CRecordJournal::CRecordJournal()
-    : m_connection(QStringLiteral("vorn-journal-%1").arg(g_journalCounter.fetch_add(1)))
-{
-}
+CRecordJournal::CRecordJournal() : m_connection(QStringLiteral("vorn-journal-%1").arg(g_journalCounter.fetch_add(1))) {}
 
-CRecordJournal::~CRecordJournal()
-{
-    Close();
-}
+CRecordJournal::~CRecordJournal() { Close(); }
 
-QString CRecordJournal::DefaultPath()
-{
-    return Platform::DataFile(QStringLiteral("record-journal.sqlite"));
-}
+QString CRecordJournal::DefaultPath() { return Platform::DataFile(QStringLiteral("record-journal.sqlite")); }
 
 void CRecordJournal::Close()
 {
@@ -81,15 +72,9 @@ void CRecordJournal::Close()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool CRecordJournal::Open(const QString &path, QString *error, int waitMs)
-{
-    return open(path, false, waitMs, error);
-}
+bool CRecordJournal::Open(const QString &path, QString *error, int waitMs) { return open(path, false, waitMs, error); }
 
-bool CRecordJournal::OpenReadOnly(const QString &path, QString *error)
-{
-    return open(path, true, 2000, error);
-}
+bool CRecordJournal::OpenReadOnly(const QString &path, QString *error) { return open(path, true, 2000, error); }
 
 bool CRecordJournal::open(const QString &path, bool readOnly, int waitMs, QString *error)
 {
@@ -246,10 +231,7 @@ int CRecordJournal::ReleaseAbandoned(QString *error)
     return released;
 }
 
-QString CRecordJournal::waitingOnly() const
-{
-    return m_hasOwner ? QStringLiteral(" AND owner IS NULL") : QString();
-}
+QString CRecordJournal::waitingOnly() const { return m_hasOwner ? QStringLiteral(" AND owner IS NULL") : QString(); }
 
 int CRecordJournal::Waiting(const QString &key, QString *error) const
 {

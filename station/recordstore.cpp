@@ -47,8 +47,11 @@ const char kTimeFormat[] = "yyyy-MM-ddTHH:mm:ss.zzzZ";
 // The records table's columns. The table form of `vornctl records` shows
 // the listed ones.
 constexpr RecordColumn kRecordTable[] = {
-    {.name = "id", .member = &StationRecord::id, .sqliteType = "INTEGER PRIMARY KEY AUTOINCREMENT",
-     .postgresType = "BIGSERIAL PRIMARY KEY", .listed = true},
+    {.name = "id",
+     .member = &StationRecord::id,
+     .sqliteType = "INTEGER PRIMARY KEY AUTOINCREMENT",
+     .postgresType = "BIGSERIAL PRIMARY KEY",
+     .listed = true},
     {.name = "started", .member = &StationRecord::started, .sqliteType = "TEXT NOT NULL", .listed = true},
     {.name = "ended", .member = &StationRecord::ended, .sqliteType = "TEXT NOT NULL"},
     {.name = "host", .member = &StationRecord::host, .sqliteType = "TEXT NOT NULL"},
@@ -147,10 +150,7 @@ bool exec(QSqlQuery &q, const QString &sql, QString *error)
     return false;
 }
 
-bool isPostgres(const QString &target)
-{
-    return IsPostgresAddress(target);
-}
+bool isPostgres(const QString &target) { return IsPostgresAddress(target); }
 
 // A value of a libpq keyword, quoted as libpq's conninfo strings take it.
 QString conninfoQuoted(const QString &value)
@@ -165,18 +165,16 @@ QString conninfoQuoted(const QString &value)
 PGconn *pgHandle(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<PGconn *const *>(handle.constData());
 }
 #endif
 
-} // namespace
+}  // namespace
 
-QString RecordTimeText(const QDateTime &t)
-{
-    return t.toUTC().toString(QString::fromLatin1(kTimeFormat));
-}
+QString RecordTimeText(const QDateTime &t) { return t.toUTC().toString(QString::fromLatin1(kTimeFormat)); }
 
 QDateTime ParseRecordTime(const QString &text)
 {
@@ -195,15 +193,9 @@ QDateTime ParseRecordTime(const QString &text)
     return dt.toUTC();
 }
 
-QString CRecordStore::Redacted(const QString &target)
-{
-    return RedactPgAddress(target);
-}
+QString CRecordStore::Redacted(const QString &target) { return RedactPgAddress(target); }
 
-bool CRecordStore::HoldsPassword(const QString &target)
-{
-    return PgAddressHoldsPassword(target);
-}
+bool CRecordStore::HoldsPassword(const QString &target) { return PgAddressHoldsPassword(target); }
 
 QString CRecordStore::TargetKey(const QString &target)
 {
@@ -323,20 +315,11 @@ QString CRecordStore::limitError(const QString &what) const
     return QStringLiteral("%1: %2 did not answer within %3 ms").arg(what, m_description).arg(m_callLimitMs);
 }
 
-CRecordStore::CRecordStore()
-    : m_connection(QStringLiteral("vorn-records-%1").arg(g_connectionCounter.fetch_add(1)))
-{
-}
+CRecordStore::CRecordStore() : m_connection(QStringLiteral("vorn-records-%1").arg(g_connectionCounter.fetch_add(1))) {}
 
-CRecordStore::~CRecordStore()
-{
-    Close();
-}
+CRecordStore::~CRecordStore() { Close(); }
 
-QString CRecordStore::DefaultDatabasePath()
-{
-    return Platform::DataFile(QStringLiteral("records.sqlite"));
-}
+QString CRecordStore::DefaultDatabasePath() { return Platform::DataFile(QStringLiteral("records.sqlite")); }
 
 bool CRecordStore::IsOpen() const
 {
@@ -354,10 +337,7 @@ void CRecordStore::Close()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool CRecordStore::Open(const QString &target, QString *error)
-{
-    return open(target, false, error, nullptr);
-}
+bool CRecordStore::Open(const QString &target, QString *error) { return open(target, false, error, nullptr); }
 
 bool CRecordStore::OpenForReading(const QString &target, QString *error, bool *missing)
 {
@@ -488,22 +468,24 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
             db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000")
                                           : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
             const auto immutable = [&]() {
-                db.setDatabaseName(QStringLiteral("file:%1?mode=ro&immutable=1")
-                                       .arg(QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())
-                                                                    .toEncoded(QUrl::RemoveScheme))));
+                db.setDatabaseName(
+                    QStringLiteral("file:%1?mode=ro&immutable=1")
+                        .arg(QString::fromLatin1(
+                            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded(QUrl::RemoveScheme))));
                 db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
             };
             // Reading leaves no trace: a file no one has open (no -wal or
             // -shm beside it) is read as it stands, so none are created;
             // one a station is writing is read through its WAL.
-            if (readOnly && !QFileInfo::exists(path + QStringLiteral("-wal")) &&
-                !QFileInfo::exists(path + QStringLiteral("-shm")))
+            if (readOnly && !QFileInfo::exists(path + QStringLiteral("-wal"))
+                && !QFileInfo::exists(path + QStringLiteral("-shm")))
                 immutable();
             const bool opened = db.open();
             if (readOnly) {
                 // A WAL file needs its shared-memory file; in a folder that
                 // cannot take one, the file is read as it stands.
-                const bool readable = opened && QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+                const bool readable =
+                    opened && QSqlQuery(db).exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
                 if (!readable) {
                     db.close();
                     immutable();
@@ -533,9 +515,10 @@ bool CRecordStore::open(const QString &target, bool readOnly, QString *error, bo
         const int version = SchemaVersion();
         m_noRecordsTable = version == 0;
         if (version > kSchemaVersion) {
-            why = QStringLiteral("the record database has schema version %1; this vorn knows up to %2 - use a newer vorn")
-                      .arg(version)
-                      .arg(kSchemaVersion);
+            why =
+                QStringLiteral("the record database has schema version %1; this vorn knows up to %2 - use a newer vorn")
+                    .arg(version)
+                    .arg(kSchemaVersion);
             return failed();
         }
         return true;
@@ -613,8 +596,8 @@ bool CRecordStore::migrate(QString *error)
             if (!exec(q, sql, error))
                 return rollback();
     } else {
-        const QString idColumn = m_postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
-                                            : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        const QString idColumn =
+            m_postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
         for (int v = version; v < kMigrationCount; ++v)
             for (QString sql : kMigrations[v])
                 if (!exec(q, sql.replace(QLatin1String("{id}"), idColumn), error))
@@ -698,22 +681,24 @@ QStringList recordConditions(const RecordFilter &filter, QVariantList &values)
     return where;
 }
 
-} // namespace
+}  // namespace
 
 QString RecordQuerySql(const RecordFilter &filter, QVariantList *binds)
 {
-    QString sql = QStringLiteral("SELECT ") + RecordColumns().join(QStringLiteral(", ")) +
-                  QStringLiteral(" FROM records");
+    QString sql =
+        QStringLiteral("SELECT ") + RecordColumns().join(QStringLiteral(", ")) + QStringLiteral(" FROM records");
     QVariantList values;
     QStringList where = recordConditions(filter, values);
     if (filter.afterStarted.isValid()) {
         // A row comparison walks the same index as the order below.
-        where << (filter.oldestFirst ? QStringLiteral("(started, id) > (?, ?)") : QStringLiteral("(started, id) < (?, ?)"));
+        where << (filter.oldestFirst ? QStringLiteral("(started, id) > (?, ?)")
+                                     : QStringLiteral("(started, id) < (?, ?)"));
         values << RecordTimeText(filter.afterStarted) << filter.afterId;
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    sql += filter.oldestFirst ? QStringLiteral(" ORDER BY started, id") : QStringLiteral(" ORDER BY started DESC, id DESC");
+    sql += filter.oldestFirst ? QStringLiteral(" ORDER BY started, id")
+                              : QStringLiteral(" ORDER BY started DESC, id DESC");
     if (filter.limit > 0)
         sql += QStringLiteral(" LIMIT %1").arg(filter.limit);
     if (filter.limit > 0 && filter.offset > 0)
@@ -728,7 +713,7 @@ CRecordCursor::CRecordCursor() = default;
 namespace {
 const char kPgCursor[] = "vorn_records";
 constexpr int kPgBatch = 500;
-} // namespace
+}  // namespace
 
 CRecordCursor::~CRecordCursor()
 {
@@ -881,7 +866,8 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
     if (!m_postgres && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         sqlite3 *native = *static_cast<sqlite3 *const *>(handle.constData());
         const QByteArray utf8 = sql.toUtf8();
-        if (!native || sqlite3_prepare_v2(native, utf8.constData(), int(utf8.size()), &cursor->m_stmt, nullptr) != SQLITE_OK) {
+        if (!native
+            || sqlite3_prepare_v2(native, utf8.constData(), int(utf8.size()), &cursor->m_stmt, nullptr) != SQLITE_OK) {
             if (error)
                 *error = QStringLiteral("cannot read the records: %1")
                              .arg(native ? QString::fromUtf8(sqlite3_errmsg(native)) : QStringLiteral("no database"));
@@ -913,14 +899,14 @@ std::unique_ptr<CRecordCursor> CRecordStore::Cursor(const RecordFilter &filter, 
         }
         cursor->m_query = std::make_unique<QSqlQuery>(db);
         cursor->m_query->setForwardOnly(true);
-        if (!db.transaction() ||
-            !cursor->m_query->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(QLatin1String(kPgCursor)) +
-                                   literal) ||
-            !cursor->m_query->exec(QStringLiteral("FETCH %1 FROM %2").arg(kPgBatch).arg(QLatin1String(kPgCursor)))) {
+        if (!db.transaction()
+            || !cursor->m_query->exec(QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(QLatin1String(kPgCursor))
+                                      + literal)
+            || !cursor->m_query->exec(QStringLiteral("FETCH %1 FROM %2").arg(kPgBatch).arg(QLatin1String(kPgCursor)))) {
             if (error)
-                *error = sqlError(QStringLiteral("cannot read the records"), cursor->m_query->lastError().isValid()
-                                                                                 ? cursor->m_query->lastError()
-                                                                                 : db.lastError());
+                *error =
+                    sqlError(QStringLiteral("cannot read the records"),
+                             cursor->m_query->lastError().isValid() ? cursor->m_query->lastError() : db.lastError());
             cursor->m_query.reset();
             db.rollback();
             return nullptr;
@@ -963,12 +949,11 @@ QList<StationRecord> CRecordStore::Query(const RecordFilter &filter, QString *er
 
 namespace {
 
-template <class... F>
-struct Overloaded : F... {
+template <class... F> struct Overloaded : F... {
     using F::operator()...;
 };
 
-} // namespace
+}  // namespace
 
 QString RecordColumn::SqlType(bool postgres) const
 {
@@ -1007,13 +992,12 @@ QVariant RecordColumn::Bound(const StationRecord &r) const
 
 QJsonValue RecordColumn::Json(const StationRecord &r) const
 {
-    return std::visit(Overloaded{[&](qint64 StationRecord::*m) { return QJsonValue(r.*m); },
-                                 [&](int StationRecord::*m) { return QJsonValue(r.*m); },
-                                 [&](QStringList StationRecord::*m) {
-                                     return QJsonValue(QJsonArray::fromStringList(r.*m));
-                                 },
-                                 [&](auto) { return QJsonValue(Text(r)); }},
-                      member);
+    return std::visit(
+        Overloaded{[&](qint64 StationRecord::*m) { return QJsonValue(r.*m); },
+                   [&](int StationRecord::*m) { return QJsonValue(r.*m); },
+                   [&](QStringList StationRecord::*m) { return QJsonValue(QJsonArray::fromStringList(r.*m)); },
+                   [&](auto) { return QJsonValue(Text(r)); }},
+        member);
 }
 
 void RecordColumn::SetJson(StationRecord &r, const QJsonValue &value) const
@@ -1030,10 +1014,7 @@ void RecordColumn::SetJson(StationRecord &r, const QJsonValue &value) const
                member);
 }
 
-std::span<const RecordColumn> RecordTable()
-{
-    return kRecordTable;
-}
+std::span<const RecordColumn> RecordTable() { return kRecordTable; }
 
 QStringList RecordColumns()
 {
@@ -1053,12 +1034,9 @@ QStringList recordValues(const StationRecord &r)
     return values;
 }
 
-} // namespace
+}  // namespace
 
-QByteArray RecordsCsvHeader()
-{
-    return RecordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n";
-}
+QByteArray RecordsCsvHeader() { return RecordColumns().join(QLatin1Char(',')).toUtf8() + "\r\n"; }
 
 void AppendRecordCsvLine(QByteArray &out, const QStringList &values)
 {
@@ -1099,8 +1077,8 @@ qint64 CRecordStore::Count(const RecordFilter &filter, QString *error) const
     const QStringList where = recordConditions(filter, values);
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM records") +
-              (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM records")
+              + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "))));
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec() || !q.next()) {

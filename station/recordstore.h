@@ -22,8 +22,8 @@ struct sqlite3_stmt;
 
 struct StationRecord {
     qint64 id = 0;
-    QDateTime started;      // UTC
-    QDateTime ended;        // UTC
+    QDateTime started;  // UTC
+    QDateTime ended;    // UTC
     QString host;
     QString operatorName;
     QString port;
@@ -34,9 +34,9 @@ struct StationRecord {
     QString battery;
     QString planName;
     QString planSha256;
-    QString valuesSha256;   // empty when no values row was used
-    QString result;         // "pass", "fail" or "interrupted"
-    QString reason;         // empty on pass
+    QString valuesSha256;  // empty when no values row was used
+    QString result;        // "pass", "fail" or "interrupted"
+    QString reason;        // empty on pass
     int unanswered = 0;
     QStringList differences;  // passwords already masked
     QString backupPath;
@@ -77,17 +77,17 @@ std::span<const RecordColumn> RecordTable();
 struct RecordFilter {
     // Every member has an initializer, so a filter can name just the
     // members it sets (RecordFilter{.result = "fail"}).
-    QString imei{};         // exact
-    QDateTime since{};      // started at or after (invalid: any)
-    QString result{};       // "pass", "fail", "interrupted" or empty
-    int limit = 0;          // 0: all
+    QString imei{};     // exact
+    QDateTime since{};  // started at or after (invalid: any)
+    QString result{};   // "pass", "fail", "interrupted" or empty
+    int limit = 0;      // 0: all
     // Keyed paging: the walk in the other order (oldest first), and only the
     // records after (started, id) in the walk's order (afterStarted invalid:
     // from the walk's start).
     bool oldestFirst = false;
     QDateTime afterStarted{};
     qint64 afterId = 0;
-    qint64 offset = 0;      // rows skipped first (with a limit only)
+    qint64 offset = 0;  // rows skipped first (with a limit only)
 };
 
 class CRecordStore

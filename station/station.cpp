@@ -15,7 +15,8 @@
 
 CStation::CStation(QObject *parent) : QObject(parent)
 {
-    m_store.SetNoticeSink([this](const QString &text) { emit notice(QStringLiteral("the record database says: ") + text); });
+    m_store.SetNoticeSink(
+        [this](const QString &text) { emit notice(QStringLiteral("the record database says: ") + text); });
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &CStation::reconnect);
     m_finishTimer.setSingleShot(true);
@@ -39,10 +40,7 @@ CStation::~CStation()
     finishReserved();
 }
 
-QString CStation::DefaultBackupDir()
-{
-    return Platform::DataFile(QStringLiteral("backups"));
-}
+QString CStation::DefaultBackupDir() { return Platform::DataFile(QStringLiteral("backups")); }
 
 int CStation::ExitStatus() const
 {
@@ -102,7 +100,8 @@ bool CStation::Start(const StationOptions &options, QString *error)
     m_unfinished.clear();
     // Rows a station that has since died reserved for its cycles.
     if (const int released = m_journal.ReleaseAbandoned(); released > 0)
-        emit notice(QStringLiteral("%1 record(s) of a station that ended mid-cycle taken from the journal").arg(released));
+        emit notice(
+            QStringLiteral("%1 record(s) of a station that ended mid-cycle taken from the journal").arg(released));
     m_store.SetCallLimit(options.storeCallLimitMs);
     if (!m_store.Open(options.db, &why))
         return fail(why);
@@ -188,10 +187,12 @@ void CStation::take(const QString &canonical, const QString &name)
     running.result = result;
     running.thread = QThread::create([this, canonical, co, plan, interrupt, result]() {
         StationRecord r = RunCycle(plan, co, *interrupt, [this](const CycleEvent &e) {
-            QMetaObject::invokeMethod(this, [this, e]() { emit cycleEvent(e); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, e]() { emit cycleEvent(e); }, Qt::QueuedConnection);
         });
         *result = std::move(r);
-        QMetaObject::invokeMethod(this, [this, canonical]() { onCycleDone(canonical); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, canonical]() { onCycleDone(canonical); }, Qt::QueuedConnection);
     });
     running.thread->setObjectName(name);
     QThread *thread = running.thread;
@@ -293,15 +294,9 @@ void CStation::finishReserved()
         deliver();
 }
 
-int CStation::Waiting() const
-{
-    return m_journal.Waiting(m_storeKey);
-}
+int CStation::Waiting() const { return m_journal.Waiting(m_storeKey); }
 
-void CStation::updateCanRecord()
-{
-    m_canRecord.store(m_journalOk || m_storeUp);
-}
+void CStation::updateCanRecord() { m_canRecord.store(m_journalOk || m_storeUp); }
 
 void CStation::deliver(const QString &doneText)
 {
@@ -320,9 +315,9 @@ void CStation::deliver(const QString &doneText)
         emit notice(QStringLiteral("delivering %1 waiting records to the record store").arg(waiting));
     m_delivering = true;
     m_deliveredRun = 0;
-    m_deliveredText = !doneText.isEmpty()      ? doneText
-                      : waiting > batch        ? QStringLiteral("%1 waiting records delivered to the record store")
-                                               : QString();
+    m_deliveredText = !doneText.isEmpty() ? doneText
+                      : waiting > batch   ? QStringLiteral("%1 waiting records delivered to the record store")
+                                          : QString();
     deliverBatch();
 }
 
@@ -372,11 +367,13 @@ void CStation::storeLost()
     const int waiting = m_journal.Waiting(m_storeKey);
     if (waiting != m_lastReportedWaiting) {
         m_lastReportedWaiting = waiting;
-        emit error(QStringLiteral("record store unreachable - %1 records waiting in %2").arg(waiting).arg(m_journal.Path()));
+        emit error(
+            QStringLiteral("record store unreachable - %1 records waiting in %2").arg(waiting).arg(m_journal.Path()));
     }
     if (!m_reconnectTimer.isActive()) {
-        m_backoffMs = m_backoffMs <= 0 ? std::max(50, m_options.reconnectMs)
-                                       : std::min(m_backoffMs * 2, std::max(m_options.reconnectMs, m_options.maxReconnectMs));
+        m_backoffMs = m_backoffMs <= 0
+                          ? std::max(50, m_options.reconnectMs)
+                          : std::min(m_backoffMs * 2, std::max(m_options.reconnectMs, m_options.maxReconnectMs));
         m_reconnectTimer.start(m_backoffMs);
     }
 }

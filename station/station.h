@@ -25,18 +25,18 @@ class QThread;
 
 struct StationOptions {
     QString planPath;
-    QString valuesPath;          // empty: the plan is used as it is
-    QStringList watchGlobs;      // empty: the defaults and the system's port list
-    QString db;                  // empty: the default SQLite file
-    QString journalPath;         // empty: the default journal file
-    QString backupDir;           // empty: the default folder
+    QString valuesPath;      // empty: the plan is used as it is
+    QStringList watchGlobs;  // empty: the defaults and the system's port list
+    QString db;              // empty: the default SQLite file
+    QString journalPath;     // empty: the default journal file
+    QString backupDir;       // empty: the default folder
     bool backup = true;
-    QString operatorName;        // empty: the login name
-    bool once = false;           // finish when the ports present at start are done
-    int max = 0;                 // finish after this many cycles (0: no limit)
-    bool newOnly = false;        // leave the ports present at start alone
+    QString operatorName;  // empty: the login name
+    bool once = false;     // finish when the ports present at start are done
+    int max = 0;           // finish after this many cycles (0: no limit)
+    bool newOnly = false;  // leave the ports present at start alone
     int baud = 9600;
-    int readTimeoutMs = 0;       // 0: the port's own wait
+    int readTimeoutMs = 0;  // 0: the port's own wait
     int pollMs = 500;
     int reconnectMs = 1000;      // first wait before reaching a lost store again; doubles
     int maxReconnectMs = 30000;  // up to this
@@ -120,22 +120,22 @@ private:
     bool m_storeUp = false;
     bool m_journalOk = false;
     int m_lastReportedWaiting = -1;
-    bool m_delivering = false;             // a delivery in batches is under way
-    int m_deliveredRun = 0;                // by it so far
-    QString m_deliveredText;               // said when it ends ("%1": how many)
+    bool m_delivering = false;  // a delivery in batches is under way
+    int m_deliveredRun = 0;     // by it so far
+    QString m_deliveredText;    // said when it ends ("%1": how many)
     int m_backoffMs = 0;
     QTimer m_reconnectTimer;
     std::atomic<bool> m_canRecord{false};
-    std::atomic<int> m_reserving{0};       // cycles taking their journal row
-    QMap<QString, QString> m_deferred;     // not taken: no place for a record
+    std::atomic<int> m_reserving{0};    // cycles taking their journal row
+    QMap<QString, QString> m_deferred;  // not taken: no place for a record
     // Records whose reserved journal row could not be completed yet (the
     // journal busy): retried until it takes them.
     QList<QPair<qint64, StationRecord>> m_unfinished;
     QTimer m_finishTimer;
     CPortWatcher *m_watcher = nullptr;
-    std::map<QString, Running> m_cycles;   // by canonical path
-    QSet<QString> m_done;                  // cycled, waiting for the port to go
-    QSet<QString> m_startPorts;            // still to do for --once
+    std::map<QString, Running> m_cycles;  // by canonical path
+    QSet<QString> m_done;                 // cycled, waiting for the port to go
+    QSet<QString> m_startPorts;           // still to do for --once
     int m_started = 0;
     int m_passed = 0;
     int m_failed = 0;

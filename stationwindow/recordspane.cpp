@@ -40,7 +40,7 @@ QString oneLine(QString text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 CRecordsModel::CRecordsModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -168,10 +168,7 @@ int CRecordsModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(std::min<qint64>(m_count, std::numeric_limits<int>::max()));
 }
 
-int CRecordsModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : Columns;
-}
+int CRecordsModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : Columns; }
 
 QString CRecordsModel::LocalTimeText(const QDateTime &t)
 {
@@ -188,8 +185,8 @@ QString CRecordsModel::LocalZoneText()
                             .arg(std::abs(offset) / 3600, 2, 10, QLatin1Char('0'))
                             .arg(std::abs(offset) % 3600 / 60, 2, 10, QLatin1Char('0'));
     // Some zones have no name of their own, only the offset.
-    if (abbreviation.isEmpty() || abbreviation.startsWith(QLatin1String("UTC")) || abbreviation.startsWith(QLatin1Char('+')) ||
-        abbreviation.startsWith(QLatin1Char('-')))
+    if (abbreviation.isEmpty() || abbreviation.startsWith(QLatin1String("UTC"))
+        || abbreviation.startsWith(QLatin1Char('+')) || abbreviation.startsWith(QLatin1Char('-')))
         return utc;
     return abbreviation + QStringLiteral(", ") + utc;
 }
@@ -205,29 +202,21 @@ QVariant CRecordsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (index.column()) {
-        case ColStarted:
-            return LocalTimeText(r.started);
-        case ColPort:
-            return oneLine(r.port);
-        case ColImei:
-            return oneLine(r.imei);
-        case ColSn:
-            return oneLine(r.sn);
-        case ColFirmware:
-            return oneLine(r.firmware);
-        case ColResult:
-            return oneLine(r.result);
-        case ColReason:
-            return oneLine(r.reason);
-        case ColOperator:
-            return oneLine(r.operatorName);
-        default:
-            return {};
+        case ColStarted: return LocalTimeText(r.started);
+        case ColPort: return oneLine(r.port);
+        case ColImei: return oneLine(r.imei);
+        case ColSn: return oneLine(r.sn);
+        case ColFirmware: return oneLine(r.firmware);
+        case ColResult: return oneLine(r.result);
+        case ColReason: return oneLine(r.reason);
+        case ColOperator: return oneLine(r.operatorName);
+        default: return {};
         }
     case Qt::ToolTipRole: {
         if (index.column() == ColStarted)
-            return QStringLiteral("%1 %2 (%3)").arg(LocalTimeText(r.started), r.started.toLocalTime().timeZoneAbbreviation(),
-                                                    RecordTimeText(r.started));
+            return QStringLiteral("%1 %2 (%3)")
+                .arg(LocalTimeText(r.started), r.started.toLocalTime().timeZoneAbbreviation(),
+                     RecordTimeText(r.started));
         if (index.column() == ColPort)
             return r.port;
         // The reason whole, with the differences it stands for.
@@ -239,10 +228,8 @@ QVariant CRecordsModel::data(const QModelIndex &index, int role) const
         lines += r.differences;
         return lines.join(QLatin1Char('\n')).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     }
-    case Qt::BackgroundRole:
-        return r.result == QLatin1String("pass") ? kPassColour : kFailColour;
-    default:
-        return {};
+    case Qt::BackgroundRole: return r.result == QLatin1String("pass") ? kPassColour : kFailColour;
+    default: return {};
     }
 }
 
@@ -252,9 +239,9 @@ QVariant CRecordsModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == ColStarted)
         return tr("Started (%1)").arg(LocalZoneText().section(QLatin1Char(','), 0, 0));
-    static const char *const kTitles[Columns] = {
-        QT_TR_NOOP("Started"), QT_TR_NOOP("Port"), QT_TR_NOOP("IMEI"), QT_TR_NOOP("SN"),
-        QT_TR_NOOP("Firmware"), QT_TR_NOOP("Result"), QT_TR_NOOP("Reason"), QT_TR_NOOP("Operator")};
+    static const char *const kTitles[Columns] = {QT_TR_NOOP("Started"), QT_TR_NOOP("Port"),     QT_TR_NOOP("IMEI"),
+                                                 QT_TR_NOOP("SN"),      QT_TR_NOOP("Firmware"), QT_TR_NOOP("Result"),
+                                                 QT_TR_NOOP("Reason"),  QT_TR_NOOP("Operator")};
     return section >= 0 && section < Columns ? tr(kTitles[section]) : QVariant();
 }
 
@@ -323,9 +310,9 @@ CRecordsPane::CRecordsPane(QWidget *parent) : QWidget(parent)
     m_table->setColumnWidth(CRecordsModel::ColResult, widthOf(QStringLiteral("interrupted")));
     m_table->setColumnWidth(CRecordsModel::ColOperator, widthOf(QStringLiteral("operator")));
     // Several rows show whatever the window leaves.
-    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
-                              4 * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth() +
-                              m_table->horizontalScrollBar()->sizeHint().height());
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height()
+                              + 4 * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth()
+                              + m_table->horizontalScrollBar()->sizeHint().height());
 
     m_detail = new QPlainTextEdit(this);
     m_detail->setReadOnly(true);
@@ -376,8 +363,8 @@ bool CRecordsPane::Filter(RecordFilter &filter) const
     if (!since.isEmpty()) {
         filter.since = ParseLocalTime(since);
         if (!filter.since.isValid()) {
-            m_status->setText(tr("Cannot read the date '%1': use 2026-12-15 or 2026-12-15T10:00 (local time).")
-                                  .arg(since));
+            m_status->setText(
+                tr("Cannot read the date '%1': use 2026-12-15 or 2026-12-15T10:00 (local time).").arg(since));
             m_status->show();
             return false;
         }
@@ -397,15 +384,9 @@ void CRecordsPane::showStatus(const QString &text)
     m_status->setVisible(!text.isEmpty());
 }
 
-QString CRecordsPane::StatusText() const
-{
-    return m_status->isHidden() ? QString() : m_status->text();
-}
+QString CRecordsPane::StatusText() const { return m_status->isHidden() ? QString() : m_status->text(); }
 
-QString CRecordsPane::MatchesText() const
-{
-    return m_matches->text();
-}
+QString CRecordsPane::MatchesText() const { return m_matches->text(); }
 
 void CRecordsPane::refreshAgain()
 {
@@ -523,8 +504,7 @@ bool CRecordsPane::ExportCsv(const QString &chosen)
 
 void CRecordsPane::chooseExport()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export the records"), QString(),
-                                                      tr("CSV(*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export the records"), QString(), tr("CSV(*.csv)"));
     if (!path.isEmpty())
         ExportCsv(path);
 }

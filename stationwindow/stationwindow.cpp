@@ -66,7 +66,7 @@ QTableWidgetItem *item(const QString &text)
     return i;
 }
 
-} // namespace
+}  // namespace
 
 CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     : QWidget(parent, Qt::Window), m_defaults(defaults), m_station(new CStation(this))
@@ -108,9 +108,8 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     QGroupBox *settings = buildSettings();
 
     m_ports = new QTableWidget(0, PortColumns, this);
-    m_ports->setHorizontalHeaderLabels({tr("Port"), tr("State"), tr("IMEI"),
-                                        tr("SN"), tr("Firmware"), tr("Progress"),
-                                        tr("Result"), tr("Time")});
+    m_ports->setHorizontalHeaderLabels(
+        {tr("Port"), tr("State"), tr("IMEI"), tr("SN"), tr("Firmware"), tr("Progress"), tr("Result"), tr("Time")});
     // Every column as wide as what it shows (an IMEI whole, a port name on
     // one line); the result takes the rest.
     m_ports->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -120,9 +119,9 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
     m_ports->verticalHeader()->hide();
     m_ports->setSelectionMode(QAbstractItemView::NoSelection);
     // A handful of ports stay in sight however the window is shared out.
-    m_ports->setMinimumHeight(m_ports->horizontalHeader()->sizeHint().height() +
-                              4 * m_ports->verticalHeader()->defaultSectionSize() + 2 * m_ports->frameWidth() +
-                              m_ports->horizontalScrollBar()->sizeHint().height());
+    m_ports->setMinimumHeight(m_ports->horizontalHeader()->sizeHint().height()
+                              + 4 * m_ports->verticalHeader()->defaultSectionSize() + 2 * m_ports->frameWidth()
+                              + m_ports->horizontalScrollBar()->sizeHint().height());
 
     auto *recordsBox = new QGroupBox(tr("Records"), this);
     auto *recordsLayout = new QVBoxLayout(recordsBox);
@@ -183,20 +182,11 @@ CStationWindow::CStationWindow(const StationOptions &defaults, QWidget *parent)
 
 CStationWindow::~CStationWindow() = default;
 
-void CStationWindow::SetPlanPath(const QString &path)
-{
-    m_plan->setText(path);
-}
+void CStationWindow::SetPlanPath(const QString &path) { m_plan->setText(path); }
 
-void CStationWindow::SetValuesPath(const QString &path)
-{
-    m_values->setText(path);
-}
+void CStationWindow::SetValuesPath(const QString &path) { m_values->setText(path); }
 
-QString CStationWindow::CountersText() const
-{
-    return m_counters->text();
-}
+QString CStationWindow::CountersText() const { return m_counters->text(); }
 
 void CStationWindow::updateCounters()
 {
@@ -208,13 +198,13 @@ QGroupBox *CStationWindow::buildSettings()
     auto *box = new QGroupBox(tr("Station"), this);
     auto *form = new QFormLayout(box);
     m_watch = new QLineEdit(this);
-    m_watch->setPlaceholderText(tr("%1 and the system's USB serial adapters")
-                                    .arg(CPortWatcher::DefaultGlobs().join(QStringLiteral("; "))));
+    m_watch->setPlaceholderText(
+        tr("%1 and the system's USB serial adapters").arg(CPortWatcher::DefaultGlobs().join(QStringLiteral("; "))));
     m_watch->setToolTip(tr("Port patterns to watch, separated by \";\" (for example /dev/ttyUSB*)"));
     // Patterns given to the window win over the ones last used.
     const QStringList globs = m_defaults.watchGlobs.isEmpty()
-        ? QSettings().value(QLatin1String(kWatchKey)).toStringList()
-        : m_defaults.watchGlobs;
+                                  ? QSettings().value(QLatin1String(kWatchKey)).toStringList()
+                                  : m_defaults.watchGlobs;
     m_watch->setText(globs.join(QStringLiteral("; ")));
     form->addRow(tr("Watch ports:"), m_watch);
 
@@ -266,15 +256,9 @@ QGroupBox *CStationWindow::buildSettings()
     return box;
 }
 
-QString CStationWindow::RecordStoreText() const
-{
-    return m_db->text();
-}
+QString CStationWindow::RecordStoreText() const { return m_db->text(); }
 
-QString CStationWindow::StoreStateText() const
-{
-    return m_storeState->isHidden() ? QString() : m_storeState->text();
-}
+QString CStationWindow::StoreStateText() const { return m_storeState->isHidden() ? QString() : m_storeState->text(); }
 
 void CStationWindow::showStoreState(const QString &text)
 {
@@ -282,10 +266,7 @@ void CStationWindow::showStoreState(const QString &text)
     m_storeState->show();
 }
 
-QString CStationWindow::WatchingText() const
-{
-    return m_station->IsRunning() ? m_watching->text() : QString();
-}
+QString CStationWindow::WatchingText() const { return m_station->IsRunning() ? m_watching->text() : QString(); }
 
 StationOptions CStationWindow::OptionsFromFields() const
 {
@@ -306,10 +287,9 @@ StationOptions CStationWindow::OptionsFromFields() const
 
 void CStationWindow::enableSettings(bool on)
 {
-    for (QWidget *w : {static_cast<QWidget *>(m_plan), static_cast<QWidget *>(m_values),
-                       static_cast<QWidget *>(m_baud), static_cast<QWidget *>(m_watch),
-                       static_cast<QWidget *>(m_backup), static_cast<QWidget *>(m_newOnly),
-                       static_cast<QWidget *>(m_max)})
+    for (QWidget *w : {static_cast<QWidget *>(m_plan), static_cast<QWidget *>(m_values), static_cast<QWidget *>(m_baud),
+                       static_cast<QWidget *>(m_watch), static_cast<QWidget *>(m_backup),
+                       static_cast<QWidget *>(m_newOnly), static_cast<QWidget *>(m_max)})
         w->setEnabled(on);
     m_backupDir->setEnabled(on && m_backup->isChecked());
     if (on)
@@ -369,10 +349,7 @@ bool CStationWindow::StartStation()
     return true;
 }
 
-void CStationWindow::StopStation()
-{
-    m_station->RequestStop();
-}
+void CStationWindow::StopStation() { m_station->RequestStop(); }
 
 void CStationWindow::onFinished()
 {
@@ -571,15 +548,9 @@ void CStationWindow::onRecorded(const StationRecord &r)
     RefreshRecords();
 }
 
-void CStationWindow::RefreshRecords()
-{
-    m_recordsPane->Refresh(m_defaults.db);
-}
+void CStationWindow::RefreshRecords() { m_recordsPane->Refresh(m_defaults.db); }
 
-bool CStationWindow::ExportRecords(const QString &path)
-{
-    return m_recordsPane->ExportCsv(path);
-}
+bool CStationWindow::ExportRecords(const QString &path) { return m_recordsPane->ExportCsv(path); }
 
 void CStationWindow::choosePlan()
 {

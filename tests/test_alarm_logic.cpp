@@ -18,19 +18,16 @@ namespace {
 using Lines = std::vector<std::string>;
 using F = CAlarmLogic;
 
-std::vector<int> flags(const int (&a)[CAlarmLogic::kFlags])
-{
-    return std::vector<int>(a, a + CAlarmLogic::kFlags);
-}
+std::vector<int> flags(const int (&a)[CAlarmLogic::kFlags]) { return std::vector<int>(a, a + CAlarmLogic::kFlags); }
 
 using AlarmSim = LogicSimFixture<CAlarmLogic>;
 
 TEST_F(AlarmSim, NeverReadPageSavesSevenEmptyActionsInOrder)
 {
     logic.Save();
-    EXPECT_EQ(sent(), Lines({"#B23,2,0000,000,000", "#B23,17,0000,000,000", "#B23,22,0000,000,000",
-                             "#B23,25,0000,000,000", "#B23,31,0000,000,000", "#B23,33,0000,000,000",
-                             "#B23,34,0000,000,000"}));
+    EXPECT_EQ(sent(),
+              Lines({"#B23,2,0000,000,000", "#B23,17,0000,000,000", "#B23,22,0000,000,000", "#B23,25,0000,000,000",
+                     "#B23,31,0000,000,000", "#B23,33,0000,000,000", "#B23,34,0000,000,000"}));
     EXPECT_EQ(fb.tips, QStringList({"Saving All Alarm Action...", "Saving All Alarm Action...Done"}));
 }
 
@@ -69,8 +66,7 @@ TEST_F(AlarmSim, SilentTrackerIsNotReportedAsDone)
 {
     sim.SetSilent(true);
     logic.Save();
-    EXPECT_EQ(fb.tips, QStringList({"Saving All Alarm Action...",
-                                    "No answer from the tracker to 7 of 7 commands"}));
+    EXPECT_EQ(fb.tips, QStringList({"Saving All Alarm Action...", "No answer from the tracker to 7 of 7 commands"}));
 }
 
 TEST_F(AlarmSim, ExportReadsThenWritesWhatItRead)
@@ -115,11 +111,11 @@ protected:
 TEST_F(AlarmPeer, ReadTakesFullShortAndBrokenAnswers)
 {
     answerAll(",0000,000,000");
-    answer("#C04,B23,2", "#B23,2,1100\r");           // SOS #2 and #3 copy SOS #1
+    answer("#C04,B23,2", "#B23,2,1100\r");  // SOS #2 and #3 copy SOS #1
     answer("#C04,B23,17", "#B23,17,0101,010,001\r");
-    answer("#C04,B23,22", "#B23,22,1\r");            // the end of the answer counts as set
-    answer("#C04,B23,25", "#B23,25\r");              // no digit groups: no answer
-    answer("#C04,B23,31", "");                       // silent
+    answer("#C04,B23,22", "#B23,22,1\r");  // the end of the answer counts as set
+    answer("#C04,B23,25", "#B23,25\r");    // no digit groups: no answer
+    answer("#C04,B23,31", "");             // silent
     // Boxes the two failed kinds show before the Read.
     logic.check[3][F::M3] = 1;
     logic.check[4][F::GPRS] = 1;
@@ -162,4 +158,4 @@ TEST_F(AlarmPeer, FailedReadShowsTheLastSavedActions)
     EXPECT_EQ(flags(logic.check[0]), (std::vector<int>(10, 1)));
 }
 
-} // namespace
+}  // namespace

@@ -158,8 +158,8 @@ TEST(AnswerContentExport, GarbledAnswersLeaveThePageUnansweredAndZeroBytesAreNam
     const struct {
         const char *code, *index;
         std::string payload;
-        const char *page;  // the page left unanswered, or nullptr
-        const char *named; // the value the export names, or nullptr
+        const char *page;   // the page left unanswered, or nullptr
+        const char *named;  // the value the export names, or nullptr
     } cases[] = {
         {"B03", "", "60", "GPRS", nullptr},
         {"B02", "", "", "GPRS", nullptr},
@@ -174,10 +174,11 @@ TEST(AnswerContentExport, GarbledAnswersLeaveThePageUnansweredAndZeroBytesAreNam
         t.sim.SetValue(c.code, c.index, c.payload);
         t.fb.questionAnswer = false;
         ExportResult r;
-        const ExportOutcome o = RunExport(t.proto, t.fb, t.pages.Pages(), QStringLiteral("/nonexistent/never.txt"),
-                                          {}, &r);
+        const ExportOutcome o =
+            RunExport(t.proto, t.fb, t.pages.Pages(), QStringLiteral("/nonexistent/never.txt"), {}, &r);
         if (c.page) {
-            EXPECT_TRUE(r.unansweredPages.contains(QString::fromLatin1(c.page))) << r.unansweredPages.join(", ").toStdString();
+            EXPECT_TRUE(r.unansweredPages.contains(QString::fromLatin1(c.page)))
+                << r.unansweredPages.join(", ").toStdString();
             EXPECT_EQ(o, ExportOutcome::Cancelled) << "asked as for silence, and declined";
         } else {
             EXPECT_EQ(o, ExportOutcome::Overflow);
@@ -187,4 +188,4 @@ TEST(AnswerContentExport, GarbledAnswersLeaveThePageUnansweredAndZeroBytesAreNam
     }
 }
 
-} // namespace
+}  // namespace

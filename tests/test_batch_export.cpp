@@ -34,8 +34,8 @@ void writeAll(const QString &path, const QByteArray &bytes)
 TEST(SettingFileName, TxtRule)
 {
     const std::pair<QString, QString> cases[] = {
-        {"/d/plan", "/d/plan.txt"},         {"/d/plan.", "/d/plan..txt"}, {"/d/plan.cfg", "/d/plan.cfg"},
-        {"/d/plan.txt", "/d/plan.txt"},     {"/d.x/plan", "/d.x/plan.txt"}, {"", ""},
+        {"/d/plan", "/d/plan.txt"},     {"/d/plan.", "/d/plan..txt"},   {"/d/plan.cfg", "/d/plan.cfg"},
+        {"/d/plan.txt", "/d/plan.txt"}, {"/d.x/plan", "/d.x/plan.txt"}, {"", ""},
         {"/d/.hidden", "/d/.hidden"},
     };
     for (const auto &[in, out] : cases)
@@ -173,8 +173,8 @@ TEST_F(Export, UnansweredPagesAsked)
         fb.questionAnswer = ok;
         EXPECT_EQ(run(threePages()), ok ? ExportOutcome::Written : ExportOutcome::Cancelled);
         EXPECT_EQ(result.unansweredPages, (QStringList{"Main Parameter", "Phone Call"}));
-        EXPECT_EQ(fb.questions, QStringList{QString(kExportCaption) + ": "
-                                            + UnansweredQuestion({"Main Parameter", "Phone Call"})});
+        EXPECT_EQ(fb.questions,
+                  QStringList{QString(kExportCaption) + ": " + UnansweredQuestion({"Main Parameter", "Phone Call"})});
         EXPECT_TRUE(fb.questions.first().contains("Main Parameter, Phone Call"));
         EXPECT_EQ(QFileInfo::exists(path), ok);
         EXPECT_EQ(fb.tips.last(),
@@ -291,4 +291,4 @@ TEST_F(Export, AnyWriterGetsWhatTheFileWouldAndOnlyThen)
     EXPECT_EQ(fb.messages, QStringList{"cannot write it there: no space left on the device"});
 }
 
-} // namespace
+}  // namespace

@@ -46,8 +46,8 @@ TEST_F(WriteFile, NewFileOwnerOnlyAndExactBytes)
     QString error;
     ASSERT_TRUE(WriteSettingFile(path, bytes, &error)) << qPrintable(error);
     EXPECT_EQ(readAll(path), bytes);
-    EXPECT_EQ(QFileInfo(path).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                          | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFileInfo(path).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     // Replacing a longer file leaves nothing of it; an empty export gives an empty file.
     ASSERT_TRUE(WriteSettingFile(path, "#B1\r\n"));
     EXPECT_EQ(readAll(path), "#B1\r\n");
@@ -92,4 +92,4 @@ TEST_F(WriteFile, ReadOnlyFolderLeavesTheOldFile)
     EXPECT_EQ(readAll(path), "#OLD\r\n");
 }
 
-} // namespace
+}  // namespace

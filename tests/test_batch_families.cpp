@@ -32,8 +32,7 @@ class FamiliesSim : public LogicSimFixture<CPageLogic>
 {
 protected:
     // Requests the simulator got while fn ran.
-    template <class Fn>
-    int requestsDuring(Fn fn)
+    template <class Fn> int requestsDuring(Fn fn)
     {
         const std::size_t before = sim.Lines().size();
         fn();
@@ -41,7 +40,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Families, EveryFamilyHasOneRowAndACatalogueEntry)
 {
@@ -75,8 +74,9 @@ TEST(Families, SimulatorAnswersEveryReadableFamilyWithItsFactoryValue)
     for (const FamilyRow &f : kFamilies) {
         SCOPED_TRACE(f.code);
         const std::string entry = firstEntry(f);
-        const std::string request
-            = f.code[0] == 'C' ? std::string("#") + f.code : "#C04," + std::string(f.code) + (entry.empty() ? "" : "," + entry);
+        const std::string request = f.code[0] == 'C'
+                                        ? std::string("#") + f.code
+                                        : "#C04," + std::string(f.code) + (entry.empty() ? "" : "," + entry);
         const std::string answer = sim.Exchange(request + "\r\n");
         if (!f.readable) {
             EXPECT_EQ(answer, "");
@@ -142,9 +142,8 @@ TEST_F(FamiliesSim, ReadBackCountsWhatItAsks)
             SCOPED_TRACE(want.join(' ').toStdString());
             int lastTotal = -1;
             ReadBackResult r;
-            const int asked = requestsDuring([&] {
-                r = ReadBack(proto, fb, want, [&](int, int total) { lastTotal = total; });
-            });
+            const int asked =
+                requestsDuring([&] { r = ReadBack(proto, fb, want, [&](int, int total) { lastTotal = total; }); });
             EXPECT_EQ(r.requests, asked);
             EXPECT_EQ(lastTotal, asked);
         }

@@ -24,7 +24,7 @@ struct ExportCase {
     const char *text;  // the start of OutcomeText
 };
 
-} // namespace
+}  // namespace
 
 TEST(Outcome, ExportsSayWhatHappenedInOneWording)
 {

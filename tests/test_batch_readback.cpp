@@ -34,10 +34,7 @@ QStringList allKeys()
 }
 
 // "#C04,B31,2" for "B31,2": the request that reads an entry.
-std::string request(const QString &key)
-{
-    return "#C04," + key.toStdString();
-}
+std::string request(const QString &key) { return "#C04," + key.toStdString(); }
 
 // The lines of bytes that belong to key ("#B31,2,..." for "B31,2").
 QByteArray linesOf(const QByteArray &bytes, const QString &key)
@@ -94,7 +91,7 @@ protected:
     QStringList tips;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(ReadBackSim, EachEntryReadsAndFormsAsTheExportDoes)
 {
@@ -148,10 +145,10 @@ TEST_F(ReadBackSim, EachEntryReadsAndFormsAsTheExportDoes)
         Lines expected = exportRequests;
         expected.erase(std::remove(expected.begin(), expected.end(), "#C04,S02"), expected.end());
         EXPECT_EQ(requests, expected);
-        EXPECT_EQ(tips.mid(0, 7), QStringList({"Reading GPRS and Timing Setting...", "Reading Main Parameters Setting...",
-                                              "Reading Phone Call Setting...", "Reading Motion Alarm Setting...",
-                                              "Reading All SMS Header...", "Reading All Geo Fence...",
-                                              "Reading Alarm Action Setting..."}));
+        EXPECT_EQ(tips.mid(0, 7), QStringList({"Reading GPRS and Timing Setting...",
+                                               "Reading Main Parameters Setting...", "Reading Phone Call Setting...",
+                                               "Reading Motion Alarm Setting...", "Reading All SMS Header...",
+                                               "Reading All Geo Fence...", "Reading Alarm Action Setting..."}));
     }
 }
 
@@ -160,8 +157,7 @@ TEST_F(ReadBackSim, OnlyThePlansEntriesInTheExportsOrder)
     exportpreset::presetNonDefaults(sim);
     Lines requests;
     // Given in another order than the export reads them.
-    const ReadBackResult r =
-        readBack({"B23,31", "B11", "B14", "B31,2", "B26,17", "B01", "B19,3", "B76"}, &requests);
+    const ReadBackResult r = readBack({"B23,31", "B11", "B14", "B31,2", "B26,17", "B01", "B19,3", "B76"}, &requests);
     EXPECT_EQ(requests, Lines({"#C04,B01", "#C04,B14", "#C04,B11", "#C04,B31,2", "#C04,B76", "#C04,B26,17",
                                "#C04,B19,3", "#C04,B23,31"}));
     EXPECT_EQ(r.bytes.count('\n'), 8);

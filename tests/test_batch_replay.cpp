@@ -80,8 +80,11 @@ TEST(ReplayReader, Steps)
         {"unterminated last line", "#B14,8\r\n#B71,1", "LU", {"#B14,8\r\n"}, 1},
         {"cr-only file", "#B14,8\r#B71,1\r", "U", {}, 0},
         {"too long, rest consumed", longLine + "#B14,8\r\n", "TLE", {"#B14,8\r\n"}, 2},
-        {"98 bytes is a line", "#B26,2," + std::string(89, 'h') + "\r\n", "LE",
-         {"#B26,2," + std::string(89, 'h') + "\r\n"}, 1},
+        {"98 bytes is a line",
+         "#B26,2," + std::string(89, 'h') + "\r\n",
+         "LE",
+         {"#B26,2," + std::string(89, 'h') + "\r\n"},
+         1},
         {"empty", "", "E", {}, 0},
     };
     for (const auto &c : cases) {
@@ -351,4 +354,4 @@ TEST_F(Replay, ReadErrorStopsWithItsOwnText)
     EXPECT_EQ(fb.tips.last(), "Setting file read error - replay stopped: 1 out of 1 Command Strings Set");
 }
 
-} // namespace
+}  // namespace

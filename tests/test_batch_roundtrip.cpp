@@ -30,8 +30,8 @@ struct Tracker : SimPages {
         sim.ClearReceived();
         progress.clear();
         const std::size_t before = sim.Lines().size();
-        ExportResult r = ExportSettings(proto, fb, pages.Pages(),
-                                        [this](int d, int t) { progress.emplace_back(d, t); });
+        ExportResult r =
+            ExportSettings(proto, fb, pages.Pages(), [this](int d, int t) { progress.emplace_back(d, t); });
         const std::vector<std::string> all = sim.Lines();
         requests.assign(all.begin() + std::ptrdiff_t(before), all.end());
         return r;
@@ -58,9 +58,9 @@ TEST(ExportRoundTrip, IdenticalFilesEqualToGolden)
     EXPECT_FALSE(first.overflow);
     EXPECT_EQ(a.requests, expectedRequests(true));
     EXPECT_EQ(a.fb.tips.mid(0, 7), (QStringList{"Reading GPRS and Timing Setting...",
-                                                 "Reading Main Parameters Setting...", "Reading Phone Call Setting...",
-                                                 "Reading Motion Alarm Setting...", "Reading All SMS Header...",
-                                                 "Reading All Geo Fence...", "Reading Alarm Action Setting..."}));
+                                                "Reading Main Parameters Setting...", "Reading Phone Call Setting...",
+                                                "Reading Motion Alarm Setting...", "Reading All SMS Header...",
+                                                "Reading All Geo Fence...", "Reading Alarm Action Setting..."}));
     ASSERT_FALSE(a.progress.empty());
     EXPECT_EQ(a.progress.front(), std::make_pair(0, 41));
     EXPECT_EQ(a.progress.back(), std::make_pair(41, 41));
@@ -194,4 +194,4 @@ TEST(ExportRoundTrip, DollarBraceTravelsEscaped)
     EXPECT_EQ(b.Export().bytes, first.bytes);
 }
 
-} // namespace
+}  // namespace

@@ -24,9 +24,10 @@ namespace {
 TEST(ExpectedAnswer, FromTheCommandLine)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"#B14,5\r\n", "#B14"},   {"#C04,B14\r\n", "#B14"}, {"#C04,B23,31\r\n", "#B23"}, {"#C02\r\n", "#C02"},
-        {"#C04,S02\r\n", "#S02"}, {"#B91\r\n", "#B91"},     {"#B26,2,a,b\r\n", "#B26"},  {"AT\r\n", ""},
-        {"#\r\n", ""},            {"#C04\r\n", ""},     {"#C04,\r\n", ""},
+        {"#B14,5\r\n", "#B14"},     {"#C04,B14\r\n", "#B14"}, {"#C04,B23,31\r\n", "#B23"},
+        {"#C02\r\n", "#C02"},       {"#C04,S02\r\n", "#S02"}, {"#B91\r\n", "#B91"},
+        {"#B26,2,a,b\r\n", "#B26"}, {"AT\r\n", ""},           {"#\r\n", ""},
+        {"#C04\r\n", ""},           {"#C04,\r\n", ""},
     };
     for (const auto &[line, expect] : cases)
         EXPECT_EQ(CProtocol::ExpectedAnswer(line, int(strlen(line))), QByteArray(expect)) << line;
@@ -154,7 +155,9 @@ TEST(FormatLimit, EveryWrittenLineIsOneTheReplaySends)
     EXPECT_EQ(p.FormatSMSTip(buf, sizeof buf, 2, over.c_str()), 0);
     EXPECT_EQ(p.FormatSMSTip(buf, sizeof buf, 2, "Help\nme"), 0);
     EXPECT_EQ(p.FormatAPN(buf, sizeof buf, "a\rb", "", ""), 0);
+    // clang-format off
     EXPECT_EQ(p.FormatFavCaller(buf, sizeof buf, std::string("12\0" "3", 4).c_str()), 9) << "a C text ends at NUL";
+    // clang-format on
     const auto refused = p.TakeFormatRefusals();
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_EQ(refused[0].fault, LineFault::TooLong);
@@ -219,6 +222,7 @@ TEST(ExportFaults, UnterminatedAnswersWriteNothingFromThem)
 
 TEST(ExportFaults, ValueThatBreaksALineIsNamedAndNoFileWritten)
 {
+    // clang-format off
     const struct {
         const char *code, *index, *payload, *named;
     } cases[] = {
@@ -228,6 +232,7 @@ TEST(ExportFaults, ValueThatBreaksALineIsNamedAndNoFileWritten)
         {"B19", "2", "2,2,150,48.1\n,11.5", "Geo #2 Lat/Lng holds a line break"},
         {"B10", "", "ab\x01" "cd", "SMS Password holds a control character"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         Tracker t;
         ASSERT_TRUE(t.ok);
@@ -274,7 +279,7 @@ TEST(ExportFaults, LongestValuesExportedAreReplayedWhole)
     EXPECT_EQ(rr.tooLong, 0);
 }
 
-} // namespace
+}  // namespace
 
 // ---- Save: a text holding a line break is never sent, and said so -------------------
 
@@ -288,6 +293,7 @@ using GprsLineBreak = LogicSimFixture<CGPRSParaLogic>;
 
 TEST_F(GprsLineBreak, TextsWithABreakAreHeldBackAndNamed)
 {
+    // clang-format off
     const struct {
         QString svr, apn, user, pwd;
         Lines lines;
@@ -299,6 +305,7 @@ TEST_F(GprsLineBreak, TextsWithABreakAreHeldBackAndNamed)
         {"host", "internet", "u\tx", "", {"#B02,TCP", "#B00,1,host,7700"},
          "APN Username holds a control character - not sent"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         sent();
         logic.transport = 1;
@@ -331,4 +338,4 @@ TEST_F(GeoLineBreak, CentreWithABreakIsHeldBackTheOthersGo)
     EXPECT_EQ(fb.tips.last(), "Geo #2 Lat/Lng holds a line break - not sent");
 }
 
-} // namespace
+}  // namespace

@@ -143,9 +143,8 @@ TEST_F(Frames, SendFrameLayout)
 TEST_F(Frames, PingAndReadRetryUntilTheirAnswerComes)
 {
     // The first two attempts get another command's answer, the third its own.
-    replies([](int cmd, int index) {
-        return AnswerFrame(index < 2 ? 0xA1 : cmd, cmd == 0xA3 ? kText1 : Bytes(1, '\0'));
-    });
+    replies(
+        [](int cmd, int index) { return AnswerFrame(index < 2 ? 0xA1 : cmd, cmd == 0xA3 ? kText1 : Bytes(1, '\0')); });
     EXPECT_EQ(proto.BinPing(), 1);
     EXPECT_EQ(sent().size(), 3u);
     EXPECT_EQ(sent()[0], B({0x55, 0xAA, 0, 0, 0xA0, 0}));
@@ -200,12 +199,9 @@ TEST_F(Frames, WritesNeedCommandAndZeroStatus)
         Bytes answer;
         int result;
     } cases[] = {
-        {"ack", AnswerFrame(0xC0, B({0})), 1},
-        {"ack after noise", B({'x'}) + AnswerFrame(0xC0, Bytes()), 1},
-        {"status 1", AnswerFrame(0xC0, B({1})), 0},
-        {"other command", AnswerFrame(0xC1, B({0})), 0},
-        {"five bytes", B({0xAA, 0x55, 0, 1, 0xC0}), 0},
-        {"garbage", Bytes("#B14,1\r"), 0},
+        {"ack", AnswerFrame(0xC0, B({0})), 1},          {"ack after noise", B({'x'}) + AnswerFrame(0xC0, Bytes()), 1},
+        {"status 1", AnswerFrame(0xC0, B({1})), 0},     {"other command", AnswerFrame(0xC1, B({0})), 0},
+        {"five bytes", B({0xAA, 0x55, 0, 1, 0xC0}), 0}, {"garbage", Bytes("#B14,1\r"), 0},
     };
     const uint8_t data[3] = {'a', 'b', 'c'};
     for (const auto &c : cases) {
@@ -258,10 +254,30 @@ const auto kGarble = [](int, int) { return Bytes("\xAA\x55\x00garble\xAA\x55", 1
 const auto kCut = [](int cmd, int) { return AnswerFrame(cmd, Bytes(10, 'z')).substr(0, 12); };
 
 int Ping(CProtocol &p) { return p.BinPing(); }
-int Query(CProtocol &p) { int v = -5; const int r = p.BinQuery(nullptr, &v, nullptr); EXPECT_EQ(v, -5); return r; }
-int Read16(CProtocol &p) { uint8_t d[16] = {}; const int r = p.BinRead16(d, 16); EXPECT_EQ(d[0], 0); return r; }
-int Write16(CProtocol &p) { const uint8_t d[16] = {}; return p.BinWrite16(d); }
-int Block(CProtocol &p) { const uint8_t d[2] = {}; return p.BinWriteBlock(0, d, 2); }
+int Query(CProtocol &p)
+{
+    int v = -5;
+    const int r = p.BinQuery(nullptr, &v, nullptr);
+    EXPECT_EQ(v, -5);
+    return r;
+}
+int Read16(CProtocol &p)
+{
+    uint8_t d[16] = {};
+    const int r = p.BinRead16(d, 16);
+    EXPECT_EQ(d[0], 0);
+    return r;
+}
+int Write16(CProtocol &p)
+{
+    const uint8_t d[16] = {};
+    return p.BinWrite16(d);
+}
+int Block(CProtocol &p)
+{
+    const uint8_t d[2] = {};
+    return p.BinWriteBlock(0, d, 2);
+}
 
 class BadPeer : public Frames
 {
@@ -398,4 +414,4 @@ TEST_F(SimFrames, ResetMovesTheSimulatedLineTo115200)
     EXPECT_EQ(v, 2);
 }
 
-} // namespace
+}  // namespace

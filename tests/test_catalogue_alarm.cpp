@@ -5,7 +5,6 @@
 #include "simline.h"
 #include "trackersim.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -48,23 +47,23 @@ TEST_F(AlarmCatalogue, SetLinesChecksAndEchoTraces)
         {"no movement every day, absent times",
          [](auto &, CProtocol &p) { return p.SetNoMovement(1, nullptr, "b", 2, "c", nullptr, -1, 3, 4); }, 1,
          "#B76,1,,b,2,c,,1234567,3,4\r\n", "SetNoMovement"},
-        {"actions full line", [](auto &, CProtocol &p) { return p.SetSAL(2, kActions); }, 1,
-         "#B23,2,1100,100,100\r\n", "SetSALEcho"},
+        {"actions full line", [](auto &, CProtocol &p) { return p.SetSAL(2, kActions); }, 1, "#B23,2,1100,100,100\r\n",
+         "SetSALEcho"},
         {"actions code 0", [](auto &, CProtocol &p) { return p.SetSAL(0, kActions); }, 1, "#B23\r\n", "SetSALEcho"},
         {"actions no record", [](auto &, CProtocol &p) { return p.SetSAL(17, nullptr); }, 1, "#B23,17\r\n",
          "SetSALEcho"},
-        {"header with comma", [](auto &, CProtocol &p) { return p.SetSMSTip(2, "Help, me"); }, 1,
-         "#B26,2,Help, me\r\n", "SetSMSTipEcho"},
+        {"header with comma", [](auto &, CProtocol &p) { return p.SetSMSTip(2, "Help, me"); }, 1, "#B26,2,Help, me\r\n",
+         "SetSMSTipEcho"},
         {"header code 0", [](auto &, CProtocol &p) { return p.SetSMSTip(0, "x"); }, 1, "#B26\r\n", "SetSMSTipEcho"},
         {"header absent", [](auto &, CProtocol &p) { return p.SetSMSTip(17, nullptr); }, 1, "#B26,17\r\n",
          "SetSMSTipEcho"},
         {"header too long", [&](auto &, CProtocol &p) { return p.SetSMSTip(2, long_header.c_str()); }, 0, "", ""},
-        {"fence no radius", [](auto &, CProtocol &p) { return p.SetGoc(1, 0, 1, 1, "22.5,114.0"); }, 1,
-         "#B19,1\r\n", "SetGoc"},
+        {"fence no radius", [](auto &, CProtocol &p) { return p.SetGoc(1, 0, 1, 1, "22.5,114.0"); }, 1, "#B19,1\r\n",
+         "SetGoc"},
         {"fence both", [](auto &, CProtocol &p) { return p.SetGoc(1, 200, 1, 1, "22.5,114.0"); }, 1,
          "#B19,1,3,200,22.5,114.0\r\n", "SetGoc"},
-        {"fence no flag", [](auto &, CProtocol &p) { return p.SetGoc(1, 200, 0, 0, "22.5,114.0"); }, 1,
-         "#B19,1\r\n", "SetGoc"},
+        {"fence no flag", [](auto &, CProtocol &p) { return p.SetGoc(1, 200, 0, 0, "22.5,114.0"); }, 1, "#B19,1\r\n",
+         "SetGoc"},
         {"fence enter only", [](auto &, CProtocol &p) { return p.SetGoc(2, 100, 5, 0, "1,2"); }, 1,
          "#B19,2,2,100,1,2\r\n", "SetGoc"},
         {"fence exit only", [](auto &, CProtocol &p) { return p.SetGoc(4, 100, 0, -1, "1,2"); }, 1,
@@ -128,7 +127,8 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
         // B35: rom keeps both bits.
         {"tilt", "#C04,B35", "#B35,1,45,10,20,3,30,5\r", getTilt, 1, "1 45 10 20 3 30 5" + kOld, "GetTilt"},
         {"tilt off, no delay", "#C04,B35", "#B35,0,45,10,20,2,30\r", getTilt, 1, "0 45 0 0 2 30" + kOld, "GetTilt"},
-        {"tilt other family", "#C04,B35", "#B36,1,1,1\r", getTilt, 1, kOld, "Unsolicited[11]:#B36,1,1,1\r\nGetTilt[0]:"},
+        {"tilt other family", "#C04,B35", "#B36,1,1,1\r", getTilt, 1, kOld,
+         "Unsolicited[11]:#B36,1,1,1\r\nGetTilt[0]:"},
         // B76: weekday digits to mask bits; no weekday field means every day.
         {"no movement full", "#C04,B76", "#B76,60,08:00,20:00,0,00:00,00:00,135,30,10\r", readNoMove, 1,
          "60 0 42 30 10|08:00|20:00|00:00|00:00", "ReadNoMovement"},
@@ -136,8 +136,8 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
          "60 0 -1|08:00|20:00|00:00|23:59", "ReadNoMovement"},
         {"no movement empty weekdays", "#C04,B76", "#B76,60,08:00,20:00,0,00:00,00:00,,30,10\r", readNoMove, 1,
          "60 0 -1 _ 10|08:00|20:00|00:00|00:00", "ReadNoMovement"},
-        {"no movement weekdays end the line", "#C04,B76", "#B76,1,a,b,2,c,d,1x9\r", readNoMove, 1,
-         "1 2 514|a|b|c|d", "ReadNoMovement"},
+        {"no movement weekdays end the line", "#C04,B76", "#B76,1,a,b,2,c,d,1x9\r", readNoMove, 1, "1 2 514|a|b|c|d",
+         "ReadNoMovement"},
         {"no movement other family", "#C04,B76", "#B36,1,2\r", readNoMove, 1, kOld,
          "Unsolicited[9]:#B36,1,2\r\nReadNoMovement[0]:"},
         {"no movement cut after window 1", "#C04,B76", "#B76,60,08:00\r", readNoMove, 1, kOld,
@@ -156,7 +156,8 @@ TEST_F(AlarmCatalogue, ReadsParseReduceAndTrace)
         // B26: to the line end, commas included.
         {"header", "#C04,B26,2", "#B26,2,Help, me\r", readTip, 1, "|Help, me|old|old|old", "ReadSMSTipEcho"},
         {"header empty", "#C04,B26,2", "#B26,2,\r", readTip, 1, "||old|old|old", "ReadSMSTipEcho"},
-        {"header cut short", "#C04,B26,2", "#B26,2,ab", readTip, 1, kOld, "Incomplete[9]:#B26,2,ab\nReadSMSTipEcho[0]:"},
+        {"header cut short", "#C04,B26,2", "#B26,2,ab", readTip, 1, kOld,
+         "Incomplete[9]:#B26,2,ab\nReadSMSTipEcho[0]:"},
         {"header second comma missing", "#C04,B26,2", "#B26,2\r", readTip, 0, kOld, "Unparsed[7]:#B26,2\r"},
         // B19: EMPTY clears; the mode splits into enter and exit.
         {"fence empty", "#C04,B19,3", "#B19,3,EMPTY\r", getGoc, 1, "0 0 0|0.0,0.0|old|old|old", "GetGoc"},
@@ -226,7 +227,10 @@ TEST_F(AlarmCatalogue, NoMovementAndFenceReadsPauseFirst)
     proto.ClosePort();
     ASSERT_EQ(proto.OpenPort(line.Name().c_str(), 9600), 1);
     char s[16];
-    const struct { Call call; bool pauses; } cases[] = {
+    const struct {
+        Call call;
+        bool pauses;
+    } cases[] = {
         {[](auto &f, CProtocol &p) { return readNoMove(f, p); }, true},
         {[&](auto &, CProtocol &p) { return p.GetGoc(1, nullptr, nullptr, nullptr, s); }, true},
         {[](auto &f, CProtocol &p) { return getFall(f, p); }, false},
@@ -251,6 +255,7 @@ TEST_F(AlarmCatalogue, TextsLongerThanTheirRoomGiveNothing)
         std::string request, answer;
         std::function<int(CProtocol &, Guarded *)> call;
         std::vector<std::string> expect;
+        // clang-format off
     } cases[] = {
         {"#C04,B26,2", "#B26,2,A very long alarm header\r",
          [](CProtocol &p, Guarded *g) { return p.ReadSMSTip(2, g[0].text); }, {""}},
@@ -266,6 +271,7 @@ TEST_F(AlarmCatalogue, TextsLongerThanTheirRoomGiveNothing)
          },
          {"", "", "", ""}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         Guarded g[4];
         memset(g, 0, sizeof g);
@@ -442,4 +448,4 @@ TEST(AlarmRoundTrip, SimulatorKeepsWhatWasSet)
     EXPECT_STREQ(centre, "0.0,0.0");
 }
 
-} // namespace
+}  // namespace

@@ -7,10 +7,7 @@
 
 namespace {
 
-std::string str(const QStringList &l)
-{
-    return l.join(QStringLiteral(" | ")).toStdString();
-}
+std::string str(const QStringList &l) { return l.join(QStringLiteral(" | ")).toStdString(); }
 
 struct Case {
     const char *name;
@@ -21,10 +18,11 @@ struct Case {
     const char *notVerifiable;  // joined by " | "
 };
 
-} // namespace
+}  // namespace
 
 TEST(CompareAsRead, PlanAgainstWhatAReadReturns)
 {
+    // clang-format off
     const Case cases[] = {
         // A switched-off detector reads back with the page's initial values.
         {"fall off", "#B36,0,10,20,0,50,5\r\n", "#B36,0,30,30,1,55,0\r\n", {}, "", ""},
@@ -53,6 +51,7 @@ TEST(CompareAsRead, PlanAgainstWhatAReadReturns)
         {"entry without its index", "#B23\r\n#B26\r\n", "#B23,2,1011,110,001\r\n", {}, "", "#B23 | #B26"},
         {"not a setting", "#B91\r\n#B14,3\r\n", "#B14,3\r\n", {}, "", "#B91"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const CompareResult r = CompareSettings(c.plan, c.tracker, CompareScope::Plan, QStringLiteral("plan"),
@@ -73,8 +72,8 @@ TEST(CompareAsRead, FilesStillCompareAsWritten)
     // are what the files say, and lines only in B count.
     CompareResult r = CompareSettings("#B36,0,10,20,0,50,5\r\n", "#B36,0,30,30,1,55,0\r\n", CompareScope::Files);
     EXPECT_EQ(r.differences.size(), 5) << str(r.differences);
-    r = CompareSettings("#B76,1,07:30,19:45,1,22:00,23:30,,40,15\r\n", "#B76,1,07:30,19:45,1,22:00,23:30,1234567,40,15\r\n",
-                        CompareScope::Files);
+    r = CompareSettings("#B76,1,07:30,19:45,1,22:00,23:30,,40,15\r\n",
+                        "#B76,1,07:30,19:45,1,22:00,23:30,1234567,40,15\r\n", CompareScope::Files);
     EXPECT_EQ(r.differences.size(), 1) << str(r.differences);
     r = CompareSettings("#B31,01,1,0,1\r\n", "#B31,1,1,0,1\r\n#B14,3\r\n", CompareScope::Files);
     EXPECT_EQ(str(r.differences), "only in B: Main Parameter · SMS Timezone: #B14,3");
@@ -89,7 +88,7 @@ TEST(CompareAsRead, ReadBackKeysAreTheVerifiableEntries)
 {
     const QByteArray plan = "#B14,8\r\n#B31,02,1,1,0\r\n#B91\r\n#B00,2,backup.example.org,6060\r\n#B23\r\n"
                             "#B26,17,Low\r\n#B14,5\r\n#B00,1,tracker.example.org,5050\r\n#B99,1\r\n";
-    EXPECT_EQ(ReadBackKeys(plan),
-              QStringList({QStringLiteral("B14"), QStringLiteral("B31,2"), QStringLiteral("B26,17"), QStringLiteral("B00")}));
+    EXPECT_EQ(ReadBackKeys(plan), QStringList({QStringLiteral("B14"), QStringLiteral("B31,2"), QStringLiteral("B26,17"),
+                                               QStringLiteral("B00")}));
     EXPECT_TRUE(ReadBackKeys("#B91\r\n#B17,1\r\n").isEmpty());
 }

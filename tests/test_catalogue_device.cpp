@@ -4,7 +4,6 @@
 #include "simline.h"
 #include "trackersim.h"
 
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,8 +13,7 @@
 namespace {
 
 class DeviceCommands : public PeerFixture
-{
-};
+{};
 
 TEST_F(DeviceCommands, SysInfoTakesFieldsByPosition)
 {
@@ -29,8 +27,8 @@ TEST_F(DeviceCommands, SysInfoTakesFieldsByPosition)
         {"cut short", "#C02,861,SN0", "keep", "keep", "keep", "keep"},
         {"empty fields", "#C02,,,,\r", "", "", "", ""},
         {"no comma at all", "#C02\r", "keep", "keep", "keep", "keep"},
-        {"a field longer than its buffer is no identity", "#C02," + std::string(60, '9') + ",S,F,H\r",
-         "keep", "keep", "keep", "keep"},
+        {"a field longer than its buffer is no identity", "#C02," + std::string(60, '9') + ",S,F,H\r", "keep", "keep",
+         "keep", "keep"},
         {"bytes above 127 pass as they are", "#C02,1,\xC3\xA9\xFF,F,H\r", "1", "\xC3\xA9\xFF", "F", "H"},
     };
     for (const auto &c : cases) {
@@ -134,7 +132,8 @@ TEST_F(DeviceCommands, SetCommandsWireAndTrace)
         {"only the value 1 counts", [](CProtocol &p) { return p.SetCSV(2, -1); }, 1, "#B17,0\r\n", "CSVEcho[0]:"},
         {"tracker ID", [](CProtocol &p) { return p.SetGID("TRK-001"); }, 1, "#B09,TRK-001\r\n", "SetGIDEcho[0]:"},
         {"absent tracker ID", [](CProtocol &p) { return p.SetGID(nullptr); }, 0, "", nullptr},
-        {"tracker ID too long for a line", [](CProtocol &p) { return p.SetGID(std::string(95, 'x').c_str()); }, 0, "", nullptr},
+        {"tracker ID too long for a line", [](CProtocol &p) { return p.SetGID(std::string(95, 'x').c_str()); }, 0, "",
+         nullptr},
     };
     answer("#B91", "#B91,1\r");
     for (const auto &c : cases) {
@@ -176,8 +175,9 @@ TEST_F(DeviceCommands, TrackerIdReadPausesFirstAndStopsAtWhiteSpace)
         EXPECT_EQ(gid.text(), c.gid);
         EXPECT_TRUE(gid.guardIntact());
         const bool taken = c.answer.rfind("#S02", 0) == 0 && c.answer.size() < 50;
-        EXPECT_EQ(trace.lines.last(), taken ? QString("ReadGIDEcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
-                                            : QString("ReadGIDEcho[0]:"));
+        EXPECT_EQ(trace.lines.last(),
+                  taken ? QString("ReadGIDEcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
+                        : QString("ReadGIDEcho[0]:"));
     }
     EXPECT_EQ(proto.ReadGID(nullptr), 0);
     peer.WaitLines(1, 100);
@@ -225,4 +225,4 @@ TEST(DeviceRoundTrip, SimulatorIdentityBatteryAndTrackerId)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "#B91"), lines.end());
 }
 
-} // namespace
+}  // namespace

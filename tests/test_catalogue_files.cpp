@@ -57,6 +57,7 @@ TEST(CatalogueTable, EveryFormatLineDecodes)
         const char *label;
         const char *shown;
     };
+    // clang-format off
     const Case cases[] = {
         {[&](char *b, int n) { return p.FormatSVR(b, n, 1, "gps.example.net", 5050); }, "B00", "GPRS · Server", "Server 1, gps.example.net, 5050"},
         {[&](char *b, int n) { return p.FormatSVR(b, n, 1, "", 0); }, "B00", "GPRS · Server", "Close"},
@@ -98,6 +99,7 @@ TEST(CatalogueTable, EveryFormatLineDecodes)
         {[&](char *b, int n) { return p.FormatBuzCtrl(b, n, 0, 10, 20, 1); }, "F01", "Further · BuzCtrl", "off"},
         {[&](char *b, int n) { return p.FormatLicenseType(b, n, "A,B,C1", 6); }, "F02", "Further · LicenseType", "A,B,C1"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         char buf[CProtocol::kBufSize] = {};
         const int n = c.format(buf, sizeof buf);
@@ -290,7 +292,8 @@ TEST(Plan, RenderFillsAndChecks)
         {{{"SOS1", "555,0101"}, {"ID", "x"}}, "line 2: wrong field count 4, B11 takes 3"},
         {{{"SOS1", "1"}, {"ID", "a\r\n#B91"}}, "line 3: line break inside"},
         {{{"SOS1", "1"}, {"ID", QString(95, QLatin1Char('x'))}}, "line 3: longer than 98 bytes"},
-        {{{"SOS1", "1"}, {"ID", QStringLiteral("Zoë€")}}, "line 3: the value of ${ID} holds characters a tracker cannot take"},
+        {{{"SOS1", "1"}, {"ID", QStringLiteral("Zoë€")}},
+         "line 3: the value of ${ID} holds characters a tracker cannot take"},
     };
     for (const auto &[values, why] : bad) {
         r = RenderPlan(plan, values);
@@ -315,7 +318,8 @@ TEST(Compare, ParameterByParameter)
     EXPECT_TRUE(r.differences.contains(QStringLiteral("only in B: Main Parameter · GPS/WiFi Order: #B71,2")));
 
     // Numbers compare by value, flag digits as written.
-    EXPECT_TRUE(CompareSettings("#B14,08\r\n#B19,1,3,200,52.50,13.4\r\n", "#B14,8\r\n#B19,1,3,200,52.5,13.40\r\n").same);
+    EXPECT_TRUE(
+        CompareSettings("#B14,08\r\n#B19,1,3,200,52.50,13.4\r\n", "#B14,8\r\n#B19,1,3,200,52.5,13.40\r\n").same);
     EXPECT_FALSE(CompareSettings("#B23,2,0011,000,000\r\n", "#B23,2,11,000,000\r\n").same);
     // Order does not matter; the last of repeated lines counts.
     EXPECT_TRUE(CompareSettings("#B71,1\r\n#B14,8\r\n#B71,2\r\n", "#B14,8\r\n#B71,2\r\n", CompareScope::Files).same);
@@ -359,7 +363,8 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
     EXPECT_EQ(r.status, 0) << str(r.err);
     EXPECT_EQ(str(r.out), "  1  Main Parameter · SMS Timezone  8\n"
                           "  2  Main Parameter · SMS Password  ***\n"
-                          "  3  Alarm Action · Fall Down       GPRS and SOS #1: GPRS+Two-way#1+M#1; SOS #2: SMS#2+Two-way#2; SOS #3: M#3\n"
+                          "  3  Alarm Action · Fall Down       GPRS and SOS #1: GPRS+Two-way#1+M#1; SOS #2: "
+                          "SMS#2+Two-way#2; SOS #3: M#3\n"
                           "  4  Geo Fence · Geo #4             off\n");
     r = vornctl({"show", bad, "--format", "csv"});
     EXPECT_EQ(r.status, 1);
@@ -386,7 +391,8 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
         EXPECT_EQ(r.status, status) << str(args.join(' ')) << " " << str(r.err);
     }
     r = vornctl({"check", bad});
-    EXPECT_EQ(str(r.out), "line 1: SMS Timezone: 13 out of range -12..12\nline 2: unknown code B99\nbad.txt: 2 problem(s)\n");
+    EXPECT_EQ(str(r.out),
+              "line 1: SMS Timezone: 13 out of range -12..12\nline 2: unknown code B99\nbad.txt: 2 problem(s)\n");
     r = vornctl({"check", none});
     EXPECT_EQ(str(r.out), "line 1: does not start with #\nno setting line at all\nnone.txt: 2 problem(s)\n");
     // Warnings and guesses are shown and never change the status.
@@ -397,10 +403,11 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
                           "warned.txt: no problems in 4 setting line(s), 1 warning(s)\n");
     r = vornctl({"show", warned});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(str(r.out), "  1  Main Parameter · GPS/WiFi Order  -1  warning: GPS/WiFi Order: -1 not in list 0/1/2/3\n"
-                          "  2  Further · Cog (meaning guessed)  -5\n"
-                          "  3  Further · SLP (meaning guessed)  SLP 1 (meaning guessed): 1; SLP 2 (meaning guessed): 5\n"
-                          "  4  Alarm Action · #B23              #B23\n");
+    EXPECT_EQ(str(r.out),
+              "  1  Main Parameter · GPS/WiFi Order  -1  warning: GPS/WiFi Order: -1 not in list 0/1/2/3\n"
+              "  2  Further · Cog (meaning guessed)  -5\n"
+              "  3  Further · SLP (meaning guessed)  SLP 1 (meaning guessed): 1; SLP 2 (meaning guessed): 5\n"
+              "  4  Alarm Action · #B23              #B23\n");
     r = vornctl({"show", warned, "--format", "csv"});
     EXPECT_TRUE(r.out.contains(QStringLiteral("2,Further,Cog,'-5,,,yes\n"))) << str(r.out);
     r = vornctl({"show", warned, "--format", "json"});
@@ -416,4 +423,4 @@ TEST_F(FileCommands, ShowCheckDiffOutputsAndStatuses)
                           "4 difference(s) between good.txt and bad.txt\n");
 }
 
-} // namespace
+}  // namespace

@@ -74,7 +74,8 @@ TEST_F(Further, SetSendsTheExactLineOrRefuses)
         {"B94 2 is off", [](CProtocol &p) { return p.SetLEDCtrl(2); }, "#B94,0\r\n", "SetLEDCtrlEcho"},
         {"F02 no list", [](CProtocol &p) { return p.SetLicenseType(nullptr, 0); }, "#F02,\r\n", "SetLicense"},
         {"F02 list", [](CProtocol &p) { return p.SetLicenseType("01,02", 5); }, "#F02,01,02\r\n", "SetLicense"},
-        {"F02 length cuts", [](CProtocol &p) { return p.SetLicenseType("01,02,03", 5); }, "#F02,01,02\r\n", "SetLicense"},
+        {"F02 length cuts", [](CProtocol &p) { return p.SetLicenseType("01,02,03", 5); }, "#F02,01,02\r\n",
+         "SetLicense"},
         {"F02 length 0", [](CProtocol &p) { return p.SetLicenseType("01,02", 0); }, "#F02,\r\n", "SetLicense"},
         {"F02 too long", [&](CProtocol &p) { return p.SetLicenseType(list95.c_str(), 95); }, "", ""},
         {"F02 negative", [](CProtocol &p) { return p.SetLicenseType("01", -1); }, "", ""},
@@ -164,8 +165,8 @@ struct ReadCase {
     std::string request;                          // line without CR LF
     std::string answer;                           // "" = silent
     int result;
-    std::vector<int> expect;                      // destinations afterwards
-    std::string trace;                            // "" = no trace line
+    std::vector<int> expect;  // destinations afterwards
+    std::string trace;        // "" = no trace line
 };
 
 TEST_F(Further, ReadFillsDestinationsFromGoodAndBadAnswers)
@@ -176,6 +177,7 @@ TEST_F(Further, ReadFillsDestinationsFromGoodAndBadAnswers)
     auto buz = [](CProtocol &p, int *d) { return p.ReadBuzCtrl(&d[0], &d[1], &d[2], &d[3]); };
     auto led = [](CProtocol &p, int *d) { return p.ReadLEDCtrl(d); };
     const int U = kUntouched;
+    // clang-format off
     const ReadCase cases[] = {
         {"B04", roam, "#C04,B04", "#B04,12\r", 1, {12, U}, "ReadRoamGTIEcho[8]:#B04,12\r"},
         {"B04 silent", roam, "#C04,B04", "", 1, {U}, "ReadRoamGTIEcho[0]:"},
@@ -215,6 +217,7 @@ TEST_F(Further, ReadFillsDestinationsFromGoodAndBadAnswers)
         {"F01 silent", buz, "#C04,F01", "", 0, {U, U, U, U}, ""},
         {"F01 no dests", [](CProtocol &p, int *) { return p.ReadBuzCtrl(nullptr, nullptr, nullptr, nullptr); }, "#C04,F01", "#F01,1,10,20,0\r", 1, {U, U, U, U}, "ReadLEDCtrlEcho[15]:#F01,1,10,20,0\r"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.answer.empty())
@@ -241,22 +244,14 @@ TEST_F(Further, ReadRefusesMissingDestinationsAndBadEntries)
     int v = kUntouched;
     char text[8] = {};
     const std::function<int()> refused[] = {
-        [&] { return proto.ReadRoamGTI(nullptr); },
-        [&] { return proto.ReadDST(nullptr); },
-        [&] { return proto.ReadCog(nullptr); },
-        [&] { return proto.ReadParkingTime(nullptr); },
-        [&] { return proto.ReadIdlingTime(nullptr); },
-        [&] { return proto.ReadMLA(nullptr, &v); },
-        [&] { return proto.ReadMLA(&v, nullptr); },
-        [&] { return proto.ReadSPD(nullptr, &v); },
-        [&] { return proto.ReadSLP(&v, nullptr); },
-        [&] { return proto.ReadSOD(nullptr, &v); },
-        [&] { return proto.ReadFDA(&v, nullptr); },
-        [&] { return proto.ReadInputMode(1, nullptr); },
-        [&] { return proto.ReadLEDCtrl(nullptr); },
-        [&] { return proto.ReadLicenseType(nullptr); },
-        [&] { return proto.ReadAN(1, nullptr); },
-        [&] { return proto.ReadAN(0, text); },
+        [&] { return proto.ReadRoamGTI(nullptr); },    [&] { return proto.ReadDST(nullptr); },
+        [&] { return proto.ReadCog(nullptr); },        [&] { return proto.ReadParkingTime(nullptr); },
+        [&] { return proto.ReadIdlingTime(nullptr); }, [&] { return proto.ReadMLA(nullptr, &v); },
+        [&] { return proto.ReadMLA(&v, nullptr); },    [&] { return proto.ReadSPD(nullptr, &v); },
+        [&] { return proto.ReadSLP(&v, nullptr); },    [&] { return proto.ReadSOD(nullptr, &v); },
+        [&] { return proto.ReadFDA(&v, nullptr); },    [&] { return proto.ReadInputMode(1, nullptr); },
+        [&] { return proto.ReadLEDCtrl(nullptr); },    [&] { return proto.ReadLicenseType(nullptr); },
+        [&] { return proto.ReadAN(1, nullptr); },      [&] { return proto.ReadAN(0, text); },
         [&] { return proto.ReadAN(7, text); },
     };
     for (std::size_t i = 0; i < std::size(refused); ++i) {
@@ -336,6 +331,7 @@ TEST_F(FurtherSim, EveryFamilyReadsBackWhatWasSet)
         std::function<int(CProtocol &, int *, char *, int)> read;
         std::vector<int> expect;
         std::string text;
+        // clang-format off
     } cases[] = {
         {"B04", [](CProtocol &p) { return p.SetRoamGTI(3); }, [](CProtocol &p, int *d, char *, int) { return p.ReadRoamGTI(d); }, {3}, ""},
         {"B05", [](CProtocol &p) { return p.SetDST(1); }, [](CProtocol &p, int *d, char *, int) { return p.ReadDST(d); }, {1}, ""},
@@ -357,6 +353,7 @@ TEST_F(FurtherSim, EveryFamilyReadsBackWhatWasSet)
         {"F01 flag 0", [](CProtocol &p) { return p.SetBuzCtrl(1, 5, 6, 0); }, [](CProtocol &p, int *d, char *, int) { return p.ReadBuzCtrl(&d[0], &d[1], &d[2], &d[3]); }, {1, 5, 6, 0}, ""},
         {"F01 off", [](CProtocol &p) { return p.SetBuzCtrl(0, 5, 6, 0); }, [](CProtocol &p, int *d, char *, int) { return p.ReadBuzCtrl(&d[0], nullptr, nullptr, nullptr); }, {0}, ""},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.set(proto), 1);
@@ -369,4 +366,4 @@ TEST_F(FurtherSim, EveryFamilyReadsBackWhatWasSet)
     }
 }
 
-} // namespace
+}  // namespace

@@ -5,7 +5,6 @@
 #include "simline.h"
 #include "trackersim.h"
 
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -16,8 +15,7 @@
 namespace {
 
 class MainParameters : public PeerFixture
-{
-};
+{};
 
 TEST_F(MainParameters, SetAndFormatLines)
 {
@@ -31,7 +29,8 @@ TEST_F(MainParameters, SetAndFormatLines)
         const char *format_line;
     } cases[] = {
         {"password", [](CProtocol &p) { return p.SetPWD("123456"); },
-         [](CProtocol &p, char *b, int n) { return p.FormatPWD(b, n, "123456"); }, "#B10,123456\r\n", "#B10,123456\r\n"},
+         [](CProtocol &p, char *b, int n) { return p.FormatPWD(b, n, "123456"); }, "#B10,123456\r\n",
+         "#B10,123456\r\n"},
         {"absent password", [](CProtocol &p) { return p.SetPWD(nullptr); },
          [](CProtocol &p, char *b, int n) { return p.FormatPWD(b, n, nullptr); }, "", nullptr},
         {"zone -12", [](CProtocol &p) { return p.SetZone(-12); },
@@ -43,7 +42,8 @@ TEST_F(MainParameters, SetAndFormatLines)
         {"zone -13 refused by Set only", [](CProtocol &p) { return p.SetZone(-13); },
          [](CProtocol &p, char *b, int n) { return p.FormatZone(b, n, -13); }, "", "#B14,-13\r\n"},
         {"key flags reduced to 0/1", [](CProtocol &p) { return p.SetKeyFunc(5, 0, -1); },
-         [](CProtocol &p, char *b, int n) { return p.FormatKeyFunc(b, n, 5, 0, -1); }, "#B70,1,0,1\r\n", "#B70,1,0,1\r\n"},
+         [](CProtocol &p, char *b, int n) { return p.FormatKeyFunc(b, n, 5, 0, -1); }, "#B70,1,0,1\r\n",
+         "#B70,1,0,1\r\n"},
         {"positioning order", [](CProtocol &p) { return p.SetGPSWIFISeq(3); },
          [](CProtocol &p, char *b, int n) { return p.FormatGPSWIFISeq(b, n, 3); }, "#B71,3\r\n", "#B71,3\r\n"},
         {"sensitivities", [](CProtocol &p) { return p.SetAccLevel(40, 7); },
@@ -136,6 +136,7 @@ TEST_F(MainParameters, NumberReads)
         std::function<int(CProtocol &, int *, int *)> read;
         int first, second;
         const char *trace;
+        // clang-format off
     } cases[] = {
         {"zone", "#C04,B14", "#B14,-5\r", [](CProtocol &p, int *a, int *) { return p.ReadZone(a); }, -5, -1, "ReadZoneEcho[8]:#B14,-5\r"},
         {"zone empty field", "#C04,B14", "#B14,\r", [](CProtocol &p, int *a, int *) { return p.ReadZone(a); }, -1, -1, "Unparsed[6]:#B14,\r"},
@@ -149,6 +150,7 @@ TEST_F(MainParameters, NumberReads)
         {"sensitivities cut short", "#C04,B29", "#B29,4", [](CProtocol &p, int *a, int *b) { return p.GetAccLevel(a, b); }, -1, -1, nullptr},
         {"silent", "#C04,B29", "", [](CProtocol &p, int *a, int *b) { return p.GetAccLevel(a, b); }, -1, -1, "GetAccLevel[0]:"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         TraceCapture trace;
@@ -178,11 +180,8 @@ TEST_F(MainParameters, KeyFunctionsReadReducesFlags)
         int hangup, pwroff, long_v;
         bool taken;
     } cases[] = {
-        {"#B70,5,0,-1\r", 1, 0, 1, true},
-        {"#B70,0,1,0\r", 0, 1, 0, true},
-        {"#B70,1\r", -1, -1, -1, false},
-        {"#B70,x,1,1\r", -1, -1, -1, false},
-        {"#B71,1,1,1\r", -1, -1, -1, false},
+        {"#B70,5,0,-1\r", 1, 0, 1, true},    {"#B70,0,1,0\r", 0, 1, 0, true},     {"#B70,1\r", -1, -1, -1, false},
+        {"#B70,x,1,1\r", -1, -1, -1, false}, {"#B71,1,1,1\r", -1, -1, -1, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.answer);
@@ -194,8 +193,9 @@ TEST_F(MainParameters, KeyFunctionsReadReducesFlags)
         EXPECT_EQ(hangup, c.hangup);
         EXPECT_EQ(pwroff, c.pwroff);
         EXPECT_EQ(long_v, c.long_v);
-        EXPECT_EQ(trace.lines.last(), c.taken ? QString("GetKeyFunc[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
-                                            : QString("GetKeyFunc[0]:"));
+        EXPECT_EQ(trace.lines.last(),
+                  c.taken ? QString("GetKeyFunc[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
+                          : QString("GetKeyFunc[0]:"));
     }
     answer("#C04,B70", "#B70,1,1,1\r");
     int pwroff = -1;
@@ -263,4 +263,4 @@ TEST(MainRoundTrip, SimulatorKeepsWhatWasSet)
     EXPECT_EQ(reset, 12);
 }
 
-} // namespace
+}  // namespace

@@ -15,8 +15,7 @@
 namespace {
 
 class NetworkCommands : public PeerFixture
-{
-};
+{};
 
 TEST_F(NetworkCommands, SetLines)
 {
@@ -28,14 +27,17 @@ TEST_F(NetworkCommands, SetLines)
         std::string wire;
     } cases[] = {
         {"server 1", [](CProtocol &p) { return p.SetSVR(1, "10.0.0.1", 5001); }, 1, "#B00,1,10.0.0.1,5001\r\n"},
-        {"server 2", [](CProtocol &p) { return p.SetSVR(2, "gps.example.com", 80); }, 1, "#B00,2,gps.example.com,80\r\n"},
+        {"server 2", [](CProtocol &p) { return p.SetSVR(2, "gps.example.com", 80); }, 1,
+         "#B00,2,gps.example.com,80\r\n"},
         {"no address is the no-server line", [](CProtocol &p) { return p.SetSVR(1, nullptr, 0); }, 1, "#B00,0\r\n"},
         {"an empty address is still an address", [](CProtocol &p) { return p.SetSVR(1, "", 0); }, 1, "#B00,1,,0\r\n"},
         {"server 3 refused", [](CProtocol &p) { return p.SetSVR(3, "10.0.0.1", 1); }, 0, ""},
         {"server 0 refused", [](CProtocol &p) { return p.SetSVR(0, nullptr, 0); }, 0, ""},
         {"address too long for a line", [&](CProtocol &p) { return p.SetSVR(1, long_text.c_str(), 5001); }, 0, ""},
-        {"access point", [](CProtocol &p) { return p.SetAPN("internet", "user", "pw"); }, 1, "#B01,internet,user,pw\r\n"},
-        {"empty user and password", [](CProtocol &p) { return p.SetAPN("internet", "", ""); }, 1, "#B01,internet,,\r\n"},
+        {"access point", [](CProtocol &p) { return p.SetAPN("internet", "user", "pw"); }, 1,
+         "#B01,internet,user,pw\r\n"},
+        {"empty user and password", [](CProtocol &p) { return p.SetAPN("internet", "", ""); }, 1,
+         "#B01,internet,,\r\n"},
         {"absent password refused", [](CProtocol &p) { return p.SetAPN("internet", "", nullptr); }, 0, ""},
         {"absent name refused", [](CProtocol &p) { return p.SetAPN(nullptr, "", ""); }, 0, ""},
         {"UDP", [](CProtocol &p) { return p.SetNetMode(1); }, 1, "#B02,UDP\r\n"},
@@ -61,6 +63,7 @@ TEST_F(NetworkCommands, FormatLines)
         std::function<int(CProtocol &, char *, int)> call;
         int cap;
         const char *line;  // nullptr: nothing written, 0 returned
+        // clang-format off
     } cases[] = {
         {"server", [](CProtocol &p, char *b, int n) { return p.FormatSVR(b, n, 1, "10.0.0.1", 5001); }, 64, "#B00,1,10.0.0.1,5001\r\n"},
         {"one-character address is no server", [](CProtocol &p, char *b, int n) { return p.FormatSVR(b, n, 1, "x", 5001); }, 64, "#B00,0\r\n"},
@@ -76,6 +79,7 @@ TEST_F(NetworkCommands, FormatLines)
         {"mode 0 is TCP", [](CProtocol &p, char *b, int n) { return p.FormatNetMode(b, n, 0); }, 64, "#B02,TCP\r\n"},
         {"intervals", [](CProtocol &p, char *b, int n) { return p.FormatGTI(b, n, 60, 0); }, 64, "#B03,60,0\r\n"},
     };
+    // clang-format on
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         char buf[80];
@@ -128,8 +132,9 @@ TEST_F(NetworkCommands, ReadServer)
         EXPECT_TRUE(svr.guardIntact());
         // An answer never closed is traced as incomplete, and then as none.
         const bool closed = !c.answer.empty() && c.answer.back() == '\r' && c.taken;
-        EXPECT_EQ(trace.lines.last(), closed ? QString("ReadSVREcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
-                                             : QString("ReadSVREcho[0]:"));
+        EXPECT_EQ(trace.lines.last(),
+                  closed ? QString("ReadSVREcho[%1]:").arg(c.answer.size()) + QString::fromLatin1(c.answer.c_str())
+                         : QString("ReadSVREcho[0]:"));
     }
     int port = 0;
     char svr[100];
@@ -153,8 +158,9 @@ TEST_F(NetworkCommands, ReadAccessPointAndSecretTraces)
         {"password up to white space", "#B01,a,b,p w\r", "a", "b", "p"},
         {"no password field is no answer", "#B01,a,b\r", "keep", "keep", "keep", false},
         {"another family", "#B02,UDP\r", "keep", "keep", "keep", false},
-        {"overlong fields are no answer", "#B01," + std::string(30, 'n') + "," + std::string(30, 'u') + "," + std::string(30, 'p') + "\r",
-         "keep", "keep", "keep", false},
+        {"overlong fields are no answer",
+         "#B01," + std::string(30, 'n') + "," + std::string(30, 'u') + "," + std::string(30, 'p') + "\r", "keep",
+         "keep", "keep", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +191,7 @@ TEST_F(NetworkCommands, ReadTransportAndTiming)
         std::string answer;
         int mode;
     } modes[] = {
-        {"#B02,UDP\r", 1}, {"#B02,TCP\r", 0}, {"#B02\r", 7}, {"#B02,\r", 7},
+        {"#B02,UDP\r", 1}, {"#B02,TCP\r", 0}, {"#B02\r", 7},   {"#B02,\r", 7},
         {"#B14,8\r", 7},   {"#B02,udp\r", 0}, {"#B02,U\r", 1}, {"", 7},
     };
     for (const auto &c : modes) {
@@ -236,7 +242,8 @@ TEST_F(NetworkCommands, SetTraces)
         std::string line, echo;
         const char *trace;
     } cases[] = {
-        {[](CProtocol &p) { return p.SetSVR(1, "h.io", 1); }, "#B00,1,h.io,1", "#B00,1,h.io,1\r", "SetSVREcho[14]:#B00,1,h.io,1\r"},
+        {[](CProtocol &p) { return p.SetSVR(1, "h.io", 1); }, "#B00,1,h.io,1", "#B00,1,h.io,1\r",
+         "SetSVREcho[14]:#B00,1,h.io,1\r"},
         {[](CProtocol &p) { return p.SetNetMode(1); }, "#B02,UDP", "#B02,UDP\r", "SetNetEcho[9]:#B02,UDP\r"},
         {[](CProtocol &p) { return p.SetGTI(1, 2); }, "#B03,1,2", "#B03,1,2\r", "SetGTIEcho[9]:#B03,1,2\r"},
     };
@@ -293,4 +300,4 @@ TEST(NetworkRoundTrip, SimulatorKeepsWhatWasSet)
     EXPECT_EQ(stop, 900);
 }
 
-} // namespace
+}  // namespace

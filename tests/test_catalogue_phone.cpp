@@ -5,7 +5,6 @@
 #include "simline.h"
 #include "trackersim.h"
 
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -48,8 +47,7 @@ TEST_F(PhoneCatalogue, SetLinesChecksAndEchoTraces)
         {"call reminder", [](auto &, CProtocol &p) { return p.SetCallReminder(3, 5); }, 1, "#B72,3,1\r\n"},
         {"sos interval", [](auto &, CProtocol &p) { return p.SetSOSInterval(30); }, 1, "#B73,30\r\n"},
         {"auto pick", [](auto &, CProtocol &p) { return p.SetAutoPick(-2); }, 1, "#B74,1\r\n"},
-        {"fav caller as typed", [](auto &, CProtocol &p) { return p.SetFavCaller("+86 138"); }, 1,
-         "#B75,+86 138\r\n"},
+        {"fav caller as typed", [](auto &, CProtocol &p) { return p.SetFavCaller("+86 138"); }, 1, "#B75,+86 138\r\n"},
         {"fav caller absent", [](auto &, CProtocol &p) { return p.SetFavCaller(nullptr); }, 0, ""},
         {"volume", [](auto &, CProtocol &p) { return p.SetVol(80, 60, 7); }, 1, "#B32,80,60,1\r\n"},
     };
@@ -73,7 +71,10 @@ TEST_F(PhoneCatalogue, SetLinesChecksAndEchoTraces)
 TEST_F(PhoneCatalogue, SetTraceTexts)
 {
     const int rec[] = {1, 1, 1};
-    struct { Call call; const char *text; } cases[] = {
+    struct {
+        Call call;
+        const char *text;
+    } cases[] = {
         {[](auto &, CProtocol &p) { return p.SetSOS("1", "2", "3"); }, "SetSOSEcho[0]:"},
         {[&](auto &, CProtocol &p) { return p.SetSOSFlag(1, rec); }, "SetSOSFlagEcho[0]:"},
         {[](auto &, CProtocol &p) { return p.SetCallReminder(0, 0); }, "SetCallReminder[0]:"},
@@ -100,9 +101,7 @@ struct ReadCase {
     std::string trace;  // "" none; "*" the family's trace with the answer
 };
 
-const Call readSOS = [](auto &f, CProtocol &p) {
-    return p.ReadSOS(f.t[0], f.t[1], f.t[2]);
-};
+const Call readSOS = [](auto &f, CProtocol &p) { return p.ReadSOS(f.t[0], f.t[1], f.t[2]); };
 const Call readFlag1 = [](auto &f, CProtocol &p) { return p.ReadSOSFlag(1, f.v); };
 const Call getReminder = [](auto &f, CProtocol &p) { return p.GetCallReminder(&f.v[0], &f.v[1]); };
 const Call getInterval = [](auto &f, CProtocol &p) { return p.GetSOSInterval(f.v); };
@@ -136,8 +135,7 @@ TEST_F(PhoneCatalogue, ReadsParseReduceAndTrace)
         {"flags other family", "#C04,B31,1", "#B32,1,1,1,1\r", readFlag1, 1, "|old|old|old|old",
          "Unsolicited[13]:#B32,1,1,1,1\r\nReadSOSFlagEcho[0]:"},
         // B72: type as sent, all_in reduced.
-        {"reminder", "#C04,B72", "#B72,3,9\r", getReminder, 1, "3 1|old|old|old|old",
-         "GetCallReminder[9]:#B72,3,9\r"},
+        {"reminder", "#C04,B72", "#B72,3,9\r", getReminder, 1, "3 1|old|old|old|old", "GetCallReminder[9]:#B72,3,9\r"},
         {"reminder without all_in", "#C04,B72", "#B72,2\r", getReminder, 1, "|old|old|old|old",
          "Unparsed[7]:#B72,2\r\nGetCallReminder[0]:"},
         // B73: traces only when nothing came, and then fails.
@@ -154,7 +152,8 @@ TEST_F(PhoneCatalogue, ReadsParseReduceAndTrace)
         {"fav caller empty", "#C04,B75", "#B75,\r", readFav, 1, "|old|old|old|old", "*"},
         // B32: fix reduced.
         {"volume", "#C04,B32", "#B32,80,60,7\r", getVol, 1, "80 60 1|old|old|old|old", "GetVol[13]:#B32,80,60,7\r"},
-        {"volume cut short", "#C04,B32", "#B32,80,6", getVol, 1, "|old|old|old|old", "Incomplete[9]:#B32,80,6\nGetVol[0]:"},
+        {"volume cut short", "#C04,B32", "#B32,80,6", getVol, 1, "|old|old|old|old",
+         "Incomplete[9]:#B32,80,6\nGetVol[0]:"},
         {"volume huge digits", "#C04,B32", "#B32,99999999999999,-99999999999999,1\r", getVol, 1,
          "2147483647 -2147483648 1|old|old|old|old", "*"},
     };
@@ -222,7 +221,10 @@ TEST_F(PhoneCatalogue, SecondaryReadsPauseBeforeTheRequest)
     proto.ClosePort();
     ASSERT_EQ(proto.OpenPort(line.Name().c_str(), 9600), 1);
     char s[8];
-    const struct { Call call; bool pauses; } cases[] = {
+    const struct {
+        Call call;
+        bool pauses;
+    } cases[] = {
         {[&](auto &, CProtocol &p) { return p.ReadAutoPick(&a); }, true},
         {[&](auto &, CProtocol &p) { return p.ReadFavCaller(s); }, true},
         {[&](auto &, CProtocol &p) { return p.GetVol(&a, &b, nullptr); }, true},
@@ -244,6 +246,7 @@ TEST_F(PhoneCatalogue, TextsLongerThanTheirRoomGiveNothing)
         char text[6];
         char guard[4];
     };
+    // clang-format off
     const struct { std::string request, answer; std::function<int(CProtocol &, Guarded *)> call; const char *expect[3]; } cases[] = {
         {"#C04,B11", "#B11,1234567890,1234567890,1234567890\r",
          [](CProtocol &p, Guarded *g) { return p.ReadSOS(g[0].text, g[1].text, g[2].text); },
@@ -251,6 +254,7 @@ TEST_F(PhoneCatalogue, TextsLongerThanTheirRoomGiveNothing)
         {"#C04,B75", "#B75,13800138000\r", [](CProtocol &p, Guarded *g) { return p.ReadFavCaller(g[0].text); },
          {"", "", ""}},
     };
+    // clang-format on
     for (const auto &c : cases) {
         Guarded g[3];
         memset(g, 0, sizeof g);
@@ -281,7 +285,10 @@ TEST_F(PhoneCatalogue, BadAnswersNeverOverrun)
     for (const auto &bad : answers) {
         for (const char *req : {"#C04,B11", "#C04,B31,2", "#C04,B72", "#C04,B73", "#C04,B74", "#C04,B75", "#C04,B32"})
             answer(req, bad);
-        struct { char t[3][4]; char guard[8]; } small;
+        struct {
+            char t[3][4];
+            char guard[8];
+        } small;
         memset(&small, 0, sizeof small);
         memcpy(small.guard, "GUARDGU", 8);
         int rec[3] = {}, a = 0, all_in = 0, b = 0, c = 0;
@@ -311,8 +318,8 @@ TEST(PhoneFormat, ExportLines)
         std::function<int(char *, int)> call;
         std::string line;  // "" = refused
     } cases[] = {
-        {"sos keeps leading digits", [](char *b, int n) { return proto.FormatSOS(b, n, "+86 138-0000", nullptr, "110"); },
-         "#B11,+86,,110\r\n"},
+        {"sos keeps leading digits",
+         [](char *b, int n) { return proto.FormatSOS(b, n, "+86 138-0000", nullptr, "110"); }, "#B11,+86,,110\r\n"},
         {"sos plus only first", [](char *b, int n) { return proto.FormatSOS(b, n, "12+3", "+", "abc"); },
          "#B11,12,+,\r\n"},
         {"sos 32 digits at most",
@@ -325,7 +332,8 @@ TEST(PhoneFormat, ExportLines)
         {"auto pick", [](char *b, int n) { return proto.FormatAutoPick(b, n, 4); }, "#B74,1\r\n"},
         {"fav caller", [](char *b, int n) { return proto.FormatFavCaller(b, n, "+8613"); }, "#B75,+8613\r\n"},
         {"fav caller absent", [](char *b, int n) { return proto.FormatFavCaller(b, n, nullptr); }, ""},
-        {"fav caller too long", [](char *b, int n) { return proto.FormatFavCaller(b, n, std::string(95, '1').c_str()); }, ""},
+        {"fav caller too long",
+         [](char *b, int n) { return proto.FormatFavCaller(b, n, std::string(95, '1').c_str()); }, ""},
         {"volume", [](char *b, int n) { return proto.FormatVol(b, n, 80, 60, 7); }, "#B32,80,60,1\r\n"},
     };
     for (const auto &c : cases) {
@@ -406,4 +414,4 @@ TEST(PhoneRoundTrip, SimulatorKeepsWhatWasSet)
     EXPECT_EQ(fix, 1);
 }
 
-} // namespace
+}  // namespace

@@ -99,4 +99,4 @@ TEST_F(FileCommands, ReplayChecksAndRendersPerTracker)
     EXPECT_NE(sim.Lines().back(), "#B91");
 }
 
-} // namespace
+}  // namespace

@@ -14,9 +14,9 @@
 namespace {
 
 struct PageTexts {
-    QSet<QString> labels;        // statics, checks, groups, radios: as written and without ":" or ", [a,b]"
-    QList<QStringList> lists;    // combo and list items
-    QSet<QString> ranges;        // "[-12,12]"
+    QSet<QString> labels;      // statics, checks, groups, radios: as written and without ":" or ", [a,b]"
+    QList<QStringList> lists;  // combo and list items
+    QSet<QString> ranges;      // "[-12,12]"
 };
 
 PageTexts textsOf(const DlgTemplate &t)
@@ -43,6 +43,7 @@ PageTexts textsOf(const DlgTemplate &t)
 
 // Field names the catalogue makes up for values a page shows without a
 // label of their own (an entry's number, the parts of one edit field).
+// clang-format off
 const QSet<QString> kComposed = {
     QStringLiteral("Server"),          // the GPRS box's "Close" against a server number
     QStringLiteral("SOS Number"),      // the group a row of rights stands in
@@ -60,6 +61,7 @@ const QSet<QString> kComposed = {
     QStringLiteral("Speaker"), QStringLiteral("Microphone"),
     QStringLiteral("Reset"),           // the tilt's two Reset-on boxes
 };
+// clang-format on
 
 // The meanings a choice field offers, without the raw value.
 QStringList meanings(const FieldDef &f)
@@ -70,7 +72,7 @@ QStringList meanings(const FieldDef &f)
     return m;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CatalogueTemplates, PagesNameTheirTemplates)
 {
@@ -100,7 +102,8 @@ TEST(CatalogueTemplates, FieldNamesChoicesAndRangesStandInTheTemplates)
                     // A choice list is a box's list, or part of it (the
                     // transport's box also offers "Close"); a row of flags
                     // is a row of boxes.
-                    if (field.kind == FieldKind::Choice && !field.choices.isEmpty() && !kComposed.contains(field.name)) {
+                    if (field.kind == FieldKind::Choice && !field.choices.isEmpty()
+                        && !kComposed.contains(field.name)) {
                         const QStringList m = meanings(field);
                         bool found = false;
                         for (const QStringList &items : texts.lists)

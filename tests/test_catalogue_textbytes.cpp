@@ -28,7 +28,8 @@ TEST(CatalogueTextBytes, NonAsciiTextsWarnNamingTheReading)
     const Case cases[] = {
         {"UTF-8 editor", "#B26,2,Z\xC3\xBCrich",
          QStringLiteral("SMS Header: \"ZÃ¼rich\" holds 2 bytes outside printable ASCII "
-                        "(read as Latin-1; as UTF-8 it is \"Zürich\")") + tail},
+                        "(read as Latin-1; as UTF-8 it is \"Zürich\")")
+             + tail},
         {"Latin-1 letter", "#B26,2,Z\xFCrich",
          QStringLiteral("SMS Header: \"Zürich\" holds 1 byte outside printable ASCII (read as Latin-1)") + tail},
         {"secret not quoted", "#B10,p\xC3\xA4ss",
@@ -78,4 +79,4 @@ TEST(CatalogueTextBytes, CheckWarnsAndStillPasses)
                              "utf8.txt: no problems in 2 setting line(s), 1 warning(s)\n"));
 }
 
-} // namespace
+}  // namespace

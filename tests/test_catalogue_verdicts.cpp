@@ -174,6 +174,7 @@ TEST(CheckVerdicts, RefusalsFollowTheSetOperations)
         std::function<QByteArray(int)> line;
         int value;
     };
+    // clang-format off
     const Limit cases[] = {
         {[](CProtocol &p, int v) { return p.SetZone(v); }, [](int v) { return "#B14," + QByteArray::number(v); }, 12},
         {[](CProtocol &p, int v) { return p.SetZone(v); }, [](int v) { return "#B14," + QByteArray::number(v); }, 13},
@@ -191,6 +192,7 @@ TEST(CheckVerdicts, RefusalsFollowTheSetOperations)
         {[](CProtocol &p, int v) { return p.SetSVR(v, "h", 1); }, [](int v) { return "#B00," + QByteArray::number(v) + ",h,1"; }, 2},
         {[](CProtocol &p, int v) { return p.SetSVR(v, "h", 1); }, [](int v) { return "#B00," + QByteArray::number(v) + ",h,1"; }, 0},
     };
+    // clang-format on
     HeldTracker t;
     ASSERT_TRUE(t.ok);
     for (const Limit &c : cases) {
@@ -264,6 +266,7 @@ TEST(CheckVerdicts, ForceGetsPastRefusalsNotLineRules)
 TEST(CheckVerdicts, ExportOfAnyHeldValuesIsCheckClean)
 {
     using Held = std::vector<std::tuple<const char *, const char *, const char *>>;
+    // clang-format off
     const Held rows[] = {
         {{"B71", "", "-1"}, {"B72", "", "4,0"}, {"B32", "", "120,60,0"}, {"B29", "", "50,150"}, {"B73", "", "-1"},
          {"B14", "", "+8"}, {"B01", "", "internet,user,pa,ss"}, {"B11", "", "5550101,5550102,12345678901234567890"},
@@ -273,6 +276,7 @@ TEST(CheckVerdicts, ExportOfAnyHeldValuesIsCheckClean)
          {"B76", "", "-1,ab,cd,0,1:2:3,99:99,12345,-4,0"}, {"B26", "17", "17,a header longer than nineteen chars"},
          {"B00", "1", "1,h,70000"}, {"B02", "", "SCTP"}},
     };
+    // clang-format on
     for (const Held &held : rows) {
         HeldTracker t;
         ASSERT_TRUE(t.ok);
@@ -305,4 +309,4 @@ TEST(CheckVerdicts, ExportOfAnyHeldValuesIsCheckClean)
     EXPECT_TRUE(anyContains(r.refused, "SMS Timezone: 13 out of range -12..12")) << str(r.refused);
 }
 
-} // namespace
+}  // namespace

@@ -26,10 +26,7 @@
 
 namespace {
 
-QStringList lines(const QString &text)
-{
-    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+QStringList lines(const QString &text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
 QByteArray readAll(const QString &path)
 {
@@ -54,14 +51,10 @@ std::vector<std::string> fileLines(const QByteArray &bytes)
 }
 
 const QStringList kExportTexts = {
-    QStringLiteral("Reading GPRS and Timing Setting..."),
-    QStringLiteral("Reading Main Parameters Setting..."),
-    QStringLiteral("Reading Phone Call Setting..."),
-    QStringLiteral("Reading Motion Alarm Setting..."),
-    QStringLiteral("Reading All SMS Header..."),
-    QStringLiteral("Reading All Geo Fence..."),
-    QStringLiteral("Reading Alarm Action Setting..."),
-    QStringLiteral("Writing Setting File..."),
+    QStringLiteral("Reading GPRS and Timing Setting..."), QStringLiteral("Reading Main Parameters Setting..."),
+    QStringLiteral("Reading Phone Call Setting..."),      QStringLiteral("Reading Motion Alarm Setting..."),
+    QStringLiteral("Reading All SMS Header..."),          QStringLiteral("Reading All Geo Fence..."),
+    QStringLiteral("Reading Alarm Action Setting..."),    QStringLiteral("Writing Setting File..."),
     QStringLiteral("Read and Save All Settings Done..."),
 };
 
@@ -121,7 +114,7 @@ TEST_F(Cli, BadUsageAndUnusableResourcesExitTwo)
         const Result r = vornctl(c.args);
         EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.args.join(' ').toStdString() << "\n"
-                                                               << r.err.toStdString();
+                                                              << r.err.toStdString();
     }
     // None of them reached the tracker.
     EXPECT_TRUE(sim.Lines().empty());
@@ -131,9 +124,9 @@ TEST(CliPlain, HelpVersionAndPorts)
 {
     const Result help = vornctl({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    for (const char *word : {"--port", "--baud", "--demo", "--trace", "--allow-partial", "-q, --quiet",
-                             "-v, --verbose", "--exclusive", "ports", "info", "export FILE", "replay FILE",
-                             "verify FILE", "send LINE", "diff A B", "station PLAN", "records"})
+    for (const char *word : {"--port", "--baud", "--demo", "--trace", "--allow-partial", "-q, --quiet", "-v, --verbose",
+                             "--exclusive", "ports", "info", "export FILE", "replay FILE", "verify FILE", "send LINE",
+                             "diff A B", "station PLAN", "records"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(word))) << word;
 
     // -v is --verbose; the version has its long name only.
@@ -161,7 +154,8 @@ TEST_F(Cli, InfoPrintsWhatTheSystemInfoPageShows)
     const Result half = vornctl({QStringLiteral("-p"), port(), QStringLiteral("info")});
     EXPECT_EQ(half.status, 1);
     // The status text is narration: standard error, standard output being no terminal.
-    EXPECT_TRUE(half.err.contains(QStringLiteral("No answer from the tracker to 1 of 2 requests"))) << half.err.toStdString();
+    EXPECT_TRUE(half.err.contains(QStringLiteral("No answer from the tracker to 1 of 2 requests")))
+        << half.err.toStdString();
     EXPECT_TRUE(half.out.contains(QStringLiteral("Firmware: R5-ZN-V1.9.3")));
 }
 
@@ -226,8 +220,8 @@ TEST_F(Cli, ExportWritesTheFileAndTheStatusTexts)
     // A target that cannot be written (a read-only folder is no bar to
     // root, so a name under a file): status 2, the reason on standard
     // error, the old file elsewhere untouched.
-    const Result bad = vornctl({QStringLiteral("export"), path("plan.txt") + QStringLiteral("/x.txt"),
-                                QStringLiteral("-p"), port()});
+    const Result bad =
+        vornctl({QStringLiteral("export"), path("plan.txt") + QStringLiteral("/x.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("cannot write"))) << bad.err.toStdString();
     EXPECT_EQ(readAll(path("plan.txt")), file);
@@ -264,8 +258,9 @@ TEST_F(Cli, ExportWithUnansweredRequests)
     EXPECT_EQ(partial.status, 1);
     EXPECT_TRUE(QFile::exists(path("c.txt")));
     // What the tracker did not answer is left out of the file, and said.
-    EXPECT_EQ(lines(partial.err).filter(QStringLiteral("Done")),
-              QStringList({"Read and Save All Settings Done... - not read from the tracker, left out of the file: B14"}));
+    EXPECT_EQ(
+        lines(partial.err).filter(QStringLiteral("Done")),
+        QStringList({"Read and Save All Settings Done... - not read from the tracker, left out of the file: B14"}));
     EXPECT_FALSE(readAll(path("c.txt")).contains("#B14"));
 }
 
@@ -275,8 +270,9 @@ TEST_F(Cli, ExportThatDoesNotFitSaysSoOnce)
     // makes the set command one byte too long for its line.
     sim.SetValue("B01", "", std::string(85, 'a') + ",user,pw");
     for (const char *target : {"big.txt", "-"}) {
-        const Result r = vornctl({QStringLiteral("export"), target[0] == '-' ? QString::fromLatin1(target) : path(target),
-                                  QStringLiteral("-p"), port()});
+        const Result r =
+            vornctl({QStringLiteral("export"), target[0] == '-' ? QString::fromLatin1(target) : path(target),
+                     QStringLiteral("-p"), port()});
         EXPECT_EQ(r.status, 2) << target;
         EXPECT_EQ((r.out + r.err).count(QStringLiteral("do not fit")), 1) << target << "\n"
                                                                           << (r.out + r.err).toStdString();
@@ -298,7 +294,10 @@ TEST_F(Cli, ReplaySaysWhichLinesTheReaderLeftUnsent)
     const std::vector<Case> cases = {
         {"#B14,3\r\n\n#B71,2\r\n", 1, {"#B14,3"}, "line 2 is a lone line feed"},
         {"#B14,3\r\n#B71,2", 1, {"#B14,3"}, "line 2 has no line feed at its end and was not sent"},
-        {"#B14,3\r#B71,2\r", 1, {}, "line 1 has no line feed at its end and was not sent (the file's lines end in CR only)"},
+        {"#B14,3\r#B71,2\r",
+         1,
+         {},
+         "line 1 has no line feed at its end and was not sent (the file's lines end in CR only)"},
         // A lone LF at the very end loses nothing.
         {"#B14,3\r\n\n", 0, {"#B14,3"}, nullptr},
     };
@@ -307,10 +306,12 @@ TEST_F(Cli, ReplaySaysWhichLinesTheReaderLeftUnsent)
         const std::size_t before = sim.Lines().size();
         // Forced past the file check, which names these lines too: the
         // reader's own rules decide what goes out.
-        const Result r = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(), QStringLiteral("--force")});
+        const Result r =
+            vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(), QStringLiteral("--force")});
         EXPECT_EQ(r.status, c.status) << c.file.toStdString();
         const std::vector<std::string> all = sim.Lines();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end()), c.sent) << c.file.toStdString();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end()), c.sent)
+            << c.file.toStdString();
         if (c.err)
             EXPECT_TRUE(r.err.contains(QString::fromLatin1(c.err))) << r.err.toStdString();
         else
@@ -356,7 +357,9 @@ TEST_F(Cli, ReplayNamesAnEchoOtherThanTheLine)
 
 TEST_F(Cli, ExportRefusesAControlByteInTheSmsPasswordByName)
 {
-    sim.SetValue("B10", "", "ab\x01" "cd");
+    sim.SetValue("B10", "",
+                 "ab\x01"
+                 "cd");
     const Result r = vornctl({QStringLiteral("export"), path("pw.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(QFile::exists(path("pw.txt")));
@@ -418,8 +421,8 @@ TEST_F(Cli, VerifyPrintsTheDifferingParameters)
     sim.SetValue("B10", "", "123456");
     const Result set = vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port()});
     EXPECT_EQ(set.status, 0) << set.out.toStdString();
-    const Result extra = vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port(),
-                                  QStringLiteral("--all")});
+    const Result extra =
+        vornctl({QStringLiteral("verify"), path("short.txt"), QStringLiteral("-p"), port(), QStringLiteral("--all")});
     EXPECT_EQ(extra.status, 1);
     EXPECT_TRUE(extra.out.contains(QStringLiteral("only in tracker: "))) << extra.out.toStdString();
 }
@@ -430,8 +433,8 @@ TEST_F(Cli, VerifyListsUnansweredFamiliesAsNotRead)
     ASSERT_EQ(vornctl({QStringLiteral("export"), path("e.txt"), QStringLiteral("-p"), port()}).status, 0);
     sim.SetValue("B14", "", "-5");
     sim.SetSilentCodes({"B36"});
-    const QString notRead
-        = QStringLiteral("not read (the tracker did not answer): Fall Detection · Fall Down Setting: #B36,");
+    const QString notRead =
+        QStringLiteral("not read (the tracker did not answer): Fall Detection · Fall Down Setting: #B36,");
     for (bool all : {false, true}) {
         SCOPED_TRACE(all);
         QStringList args = {QStringLiteral("verify"), path("e.txt"), QStringLiteral("-p"), port()};
@@ -457,13 +460,16 @@ TEST(CliDemo, ExportReplayVerifyRoundTrip)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const Result e = vornctl({QStringLiteral("--demo"), QStringLiteral("export"), QStringLiteral("demo.txt")}, dir.path());
+    const Result e =
+        vornctl({QStringLiteral("--demo"), QStringLiteral("export"), QStringLiteral("demo.txt")}, dir.path());
     ASSERT_EQ(e.status, 0) << e.err.toStdString();
-    const Result r = vornctl({QStringLiteral("replay"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
+    const Result r =
+        vornctl({QStringLiteral("replay"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
     EXPECT_EQ(r.status, 0);
     const int n = int(fileLines(readAll(dir.filePath(QStringLiteral("demo.txt")))).size());
     EXPECT_EQ(lines(r.err).last(), QStringLiteral("%1 out of %1 Command Strings Set").arg(n));
-    const Result v = vornctl({QStringLiteral("verify"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
+    const Result v =
+        vornctl({QStringLiteral("verify"), QStringLiteral("demo.txt"), QStringLiteral("--demo")}, dir.path());
     EXPECT_EQ(v.status, 0) << v.out.toStdString();
     EXPECT_EQ(lines(v.out).last(), QStringLiteral("No difference from demo.txt"));
 }
@@ -496,7 +502,8 @@ TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
     Fleet source(1);
     customise(source.sim(0));
     const QString file = dir.filePath(QStringLiteral("fleet.txt"));
-    ASSERT_EQ(VornctlOnLines(source.lines, {QStringLiteral("export"), file, QStringLiteral("-p"), source.port(0)}).status, 0);
+    ASSERT_EQ(
+        VornctlOnLines(source.lines, {QStringLiteral("export"), file, QStringLiteral("-p"), source.port(0)}).status, 0);
     const std::vector<std::string> expected = fileLines(readAll(file));
 
     constexpr int kTrackers = 4;
@@ -516,7 +523,8 @@ TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
         const QString p = fleet.port(i);
         // Every line of the file arrived, in order, at every tracker.
         EXPECT_EQ(fleet.sim(i).Lines(), expected) << i;
-        const QStringList mine = out.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(p) + QStringLiteral(": ")));
+        const QStringList mine =
+            out.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(p) + QStringLiteral(": ")));
         const int answered = i == 2 ? n - 1 : n;
         ASSERT_EQ(mine.size(), answered + 1) << i;
         EXPECT_EQ(mine.first(), p + QStringLiteral(": Command-1: ") + QString::fromStdString(expected.front()));
@@ -524,7 +532,8 @@ TEST(CliParallel, ReplayGivesEveryTrackerEveryLine)
     }
     // Whole lines only: every line carries exactly one port prefix.
     EXPECT_EQ(out.size(), 4 * (n + 1) - 1);
-    const QRegularExpression whole(QStringLiteral("^tracker-\\d+: (Command-\\d+: #B\\d\\d,.*|\\d+ out of \\d+ Command Strings Set)$"));
+    const QRegularExpression whole(
+        QStringLiteral("^tracker-\\d+: (Command-\\d+: #B\\d\\d,.*|\\d+ out of \\d+ Command Strings Set)$"));
     for (const QString &l : out) {
         EXPECT_TRUE(whole.match(l).hasMatch()) << l.toStdString();
         EXPECT_EQ(l.count(QStringLiteral("tracker-")), 1) << l.toStdString();
@@ -590,13 +599,18 @@ TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
         {{"check", path("bad.txt"), "-q"}, 1, "line 1: SMS Timezone: 13 out of range -12..12\n", ""},
         {{"diff", path("e.txt"), path("e.txt"), "-q"}, 0, "", ""},
         {{"replay", path("r.txt"), "-p", p, "-q"}, 0, "", ""},
-        {{"replay", path("r.txt"), "-p", p, "-q", "--format", "json"}, 0,
-         QStringLiteral("{\"answered\":2,\"echo_differs\":[],\"event\":\"result\",\"port\":\"%1\",\"sent\":2,\"status\":0,"
-                        "\"stopped_at_line\":0,\"too_long\":0,\"unterminated_line\":0}\n")
+        {{"replay", path("r.txt"), "-p", p, "-q", "--format", "json"},
+         0,
+         QStringLiteral(
+             "{\"answered\":2,\"echo_differs\":[],\"event\":\"result\",\"port\":\"%1\",\"sent\":2,\"status\":0,"
+             "\"stopped_at_line\":0,\"too_long\":0,\"unterminated_line\":0}\n")
              .arg(p),
          ""},
         {{"send", "#C04,B14", "-p", p, "-v"}, 0, "#B14,8\n", ": 9600 baud, 1 request(s), 1 answered, 0 unanswered, "},
-        {{"replay", path("r.txt"), "-p", p, "-v", "-b", "9600"}, 0, "", ": 9600 baud, 2 request(s), 2 answered, 0 unanswered, "},
+        {{"replay", path("r.txt"), "-p", p, "-v", "-b", "9600"},
+         0,
+         "",
+         ": 9600 baud, 2 request(s), 2 answered, 0 unanswered, "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -612,4 +626,4 @@ TEST_F(Cli, QuietGivesResultsOnlyAndVerboseTheTraceSummary)
     EXPECT_TRUE(QFile::exists(path("q.txt")));
 }
 
-} // namespace
+}  // namespace

@@ -37,9 +37,10 @@ TEST(Docs, ManPagesRenderAndNameEveryOption)
         GTEST_SKIP() << "man-db is not installed";
     QString vornctlPage;
     for (const char *page : {"vorn", "vornctl", "vorn-sim"}) {
-        const Output o = runProgram(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
-                                                             QStringLiteral("-P"), QStringLiteral("cat"),
-                                                             QStringLiteral(VORN_BUILD_DIR "/doc/%1.1").arg(QLatin1String(page))});
+        const Output o =
+            runProgram(QStringLiteral("man"),
+                       {QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral("-P"), QStringLiteral("cat"),
+                        QStringLiteral(VORN_BUILD_DIR "/doc/%1.1").arg(QLatin1String(page))});
         EXPECT_EQ(o.status, 0) << page;
         EXPECT_TRUE(o.err.isEmpty()) << page << ": " << o.err.toStdString();
         for (const char *section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "SEE ALSO"})
@@ -61,8 +62,7 @@ TEST(Docs, ManPagesRenderAndNameEveryOption)
     }
     for (std::size_t i = 0; i < commands; ++i) {
         const QString heading = QStringLiteral("\n       %1").arg(QLatin1String(commandTable[i].name));
-        EXPECT_TRUE(vornctlPage.contains(QRegularExpression(heading + QStringLiteral("\\b"))))
-            << commandTable[i].name;
+        EXPECT_TRUE(vornctlPage.contains(QRegularExpression(heading + QStringLiteral("\\b")))) << commandTable[i].name;
     }
     EXPECT_TRUE(vornctlPage.contains(QLatin1String("EXIT STATUS")));
 }
@@ -74,7 +74,9 @@ TEST(Docs, CompletionOffersCommandsOptionsAndValues)
         QStringList offered;
     };
     const Case cases[] = {
-        {"vornctl ''", {"check", "diff", "doctor", "export", "info", "ports", "records", "replay", "send", "show", "station", "verify"}},
+        {"vornctl ''",
+         {"check", "diff", "doctor", "export", "info", "ports", "records", "replay", "send", "show", "station",
+          "verify"}},
         {"vornctl --fo", {"--force", "--format"}},
         {"vornctl --d", {"--db", "--demo", "--dry-run"}},
         {"vornctl show x --format ''", {"csv", "json", "table", "text"}},
@@ -140,7 +142,8 @@ TEST(Docs, HelpAndCompletionOfferEachCommandItsOwnOptions)
 
         EXPECT_EQ(complete(QStringLiteral("vornctl %1 --").arg(QLatin1String(c.name))), own);
         if (c.formats) {
-            EXPECT_EQ(complete(QStringLiteral("vornctl %1 --format ''").arg(QLatin1String(c.name))), sorted(CliFormats(c)));
+            EXPECT_EQ(complete(QStringLiteral("vornctl %1 --format ''").arg(QLatin1String(c.name))),
+                      sorted(CliFormats(c)));
         }
     }
 }
@@ -170,9 +173,9 @@ TEST(Docs, InstallPutsEveryFileInPlace)
 {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
-    const Output o = runProgram(QStringLiteral(CMAKE_COMMAND_PATH),
-                                {QStringLiteral("--install"), QStringLiteral(VORN_BUILD_DIR), QStringLiteral("--prefix"),
-                                 prefix.path()});
+    const Output o =
+        runProgram(QStringLiteral(CMAKE_COMMAND_PATH), {QStringLiteral("--install"), QStringLiteral(VORN_BUILD_DIR),
+                                                        QStringLiteral("--prefix"), prefix.path()});
     ASSERT_EQ(o.status, 0) << o.err.toStdString();
     QStringList files;
     for (QDirIterator it(prefix.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
@@ -182,8 +185,7 @@ TEST(Docs, InstallPutsEveryFileInPlace)
           "share/man/man1/vorn-sim.1.gz", "share/bash-completion/completions/vornctl", "lib/udev/rules.d/60-vorn.rules",
           "share/applications/vorn.desktop", "share/icons/hicolor/16x16/apps/vorn.png",
           "share/icons/hicolor/32x32/apps/vorn.png", "share/icons/hicolor/scalable/apps/vorn.svg",
-          "share/mime/packages/vorn.xml",
-          "share/doc/vorn/copyright", "share/doc/vorn/changelog.gz"})
+          "share/mime/packages/vorn.xml", "share/doc/vorn/copyright", "share/doc/vorn/changelog.gz"})
         EXPECT_TRUE(files.contains(QLatin1String(want))) << want << "\n" << files.join('\n').toStdString();
     // No icon size is a scaled-up copy of the 32x32 drawing.
     for (const char *scaled : {"share/icons/hicolor/48x48/apps/vorn.png", "share/icons/hicolor/64x64/apps/vorn.png"})
@@ -221,8 +223,11 @@ TEST(Docs, UdevRuleCoversEveryAdapterKind)
         const char *driver;
         bool uaccess, mmIgnore;
     };
-    const Case cases[] = {{"ch341", true, true}, {"cp210x", true, true}, {"ftdi_sio", true, true},
-                          {"pl2303", true, true}, {"cdc_acm", true, false}};
+    const Case cases[] = {{"ch341", true, true},
+                          {"cp210x", true, true},
+                          {"ftdi_sio", true, true},
+                          {"pl2303", true, true},
+                          {"cdc_acm", true, false}};
     for (const Case &c : cases) {
         EXPECT_EQ(uaccess.contains(QLatin1String(c.driver)), c.uaccess) << c.driver;
         EXPECT_EQ(mmIgnore.contains(QLatin1String(c.driver)), c.mmIgnore) << c.driver;
@@ -250,9 +255,9 @@ TEST(Docs, DesktopEntriesClaimOnlyTheirOwnType)
     EXPECT_EQ(mime.count(QLatin1String("<glob ")), 1);
     EXPECT_TRUE(sourceText("README.md").contains(QLatin1String("`*.vorn.txt`")));
     if (!QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty()) {
-        const Output o = runProgram(QStringLiteral("xmllint"), {QStringLiteral("--noout"),
-                                                               QStringLiteral(VORN_SOURCE_DIR "/res/vorn-mime.xml"),
-                                                               QStringLiteral(VORN_SOURCE_DIR "/res/icons/vorn.svg")});
+        const Output o = runProgram(QStringLiteral("xmllint"),
+                                    {QStringLiteral("--noout"), QStringLiteral(VORN_SOURCE_DIR "/res/vorn-mime.xml"),
+                                     QStringLiteral(VORN_SOURCE_DIR "/res/icons/vorn.svg")});
         EXPECT_EQ(o.status, 0) << o.err.toStdString();
     }
 }
@@ -272,26 +277,29 @@ TEST(Docs, PackageIsLintianClean)
     }
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
-    const Output pack = runProgram(QStringLiteral("cpack"), {QStringLiteral("-G"), QStringLiteral("DEB"),
-                                                            QStringLiteral("--config"),
-                                                            QStringLiteral(VORN_BUILD_DIR "/CPackConfig.cmake"),
-                                                            QStringLiteral("-B"), out.path()},
-                                    kPackagingTimeoutMs);
+    const Output pack =
+        runProgram(QStringLiteral("cpack"),
+                   {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                    QStringLiteral(VORN_BUILD_DIR "/CPackConfig.cmake"), QStringLiteral("-B"), out.path()},
+                   kPackagingTimeoutMs);
     ASSERT_EQ(pack.status, 0) << pack.out.toStdString() << pack.err.toStdString();
     const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")});
     ASSERT_EQ(debs.size(), 1);
     const QString deb = QDir(out.path()).filePath(debs[0]);
 
-    const Output version = runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Version")});
+    const Output version =
+        runProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Version")});
     EXPECT_EQ(version.out.trimmed(), QStringLiteral(VORN_PROJECT_VERSION));
     const Output vornctl = runProgram(QStringLiteral(VORN_BUILD_DIR "/cli/vornctl"), {QStringLiteral("--version")});
     EXPECT_EQ(vornctl.out.trimmed(), QStringLiteral("vornctl " VORN_PROJECT_VERSION));
 
-    const Output lint = runProgram(QStringLiteral("lintian"), {QStringLiteral("-E"), QStringLiteral("--pedantic"),
-                                                              QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb},
+    const Output lint = runProgram(QStringLiteral("lintian"),
+                                   {QStringLiteral("-E"), QStringLiteral("--pedantic"),
+                                    QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb},
                                    kPackagingTimeoutMs);
     for (const QString &line : lint.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        EXPECT_FALSE(line.startsWith(QLatin1String("E:")) || line.startsWith(QLatin1String("W:"))) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(QLatin1String("E:")) || line.startsWith(QLatin1String("W:")))
+            << line.toStdString();
 #ifdef VORN_DISTRO_FLAGS_APPLIED
         EXPECT_FALSE(line.contains(QLatin1String("hardening"))) << line.toStdString();
 #endif
@@ -301,4 +309,4 @@ TEST(Docs, PackageIsLintianClean)
         EXPECT_TRUE(line.contains(QLatin1String("root privileges"))) << line.toStdString();
 }
 
-} // namespace
+}  // namespace

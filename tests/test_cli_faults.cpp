@@ -62,8 +62,10 @@ TEST_F(CliFaults, ExportOnEveryAnswerFault)
         {"no fault", [](SimOptions &) {}, 0, "Read and Save All Settings Done...", Good},
         {"silent", [](SimOptions &o) { o.silent = true; }, 1, silentText, Old},
         {"silent code", [](SimOptions &o) { o.silentCodes = {"B14"}; }, 1, "Reading Alarm Action Setting...", Old},
-        {"noise with #", [](SimOptions &o) { o.noise = "#GPS,22.5,114.1\r"; }, 0, "Read and Save All Settings Done...", Good},
-        {"noise without #", [](SimOptions &o) { o.noise = "+CREG: 1\r"; }, 0, "Read and Save All Settings Done...", Good},
+        {"noise with #", [](SimOptions &o) { o.noise = "#GPS,22.5,114.1\r"; }, 0, "Read and Save All Settings Done...",
+         Good},
+        {"noise without #", [](SimOptions &o) { o.noise = "+CREG: 1\r"; }, 0, "Read and Save All Settings Done...",
+         Good},
         {"cut short", [](SimOptions &o) { o.cutShort = 3; }, 1, silentText, Old},
     };
     for (const Case &c : cases) {
@@ -79,8 +81,9 @@ TEST_F(CliFaults, ExportOnEveryAnswerFault)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("#OLD\r\n");
         old.close();
-        const Result r = VornctlOnLines({{QStringLiteral("faulty"), &t}}, {QStringLiteral("export"), path("out.txt"),
-                                                                          QStringLiteral("-p"), QStringLiteral("faulty")});
+        const Result r =
+            VornctlOnLines({{QStringLiteral("faulty"), &t}},
+                           {QStringLiteral("export"), path("out.txt"), QStringLiteral("-p"), QStringLiteral("faulty")});
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         if (c.status_text) {
             // Status texts are narration: standard error, as standard output is no terminal.
@@ -90,4 +93,4 @@ TEST_F(CliFaults, ExportOnEveryAnswerFault)
     }
 }
 
-} // namespace
+}  // namespace

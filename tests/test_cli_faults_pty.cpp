@@ -80,8 +80,8 @@ TEST_F(CliFaultsPty, ExportOnEveryLineFault)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("#OLD\r\n");
         old.close();
-        const Result r = vornctl({QStringLiteral("export"), path("out.txt"), QStringLiteral("-p"),
-                                  QString::fromStdString(t.DevicePath())});
+        const Result r = vornctl(
+            {QStringLiteral("export"), path("out.txt"), QStringLiteral("-p"), QString::fromStdString(t.DevicePath())});
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         if (c.status_text) {
             // Status texts are narration: standard error, as standard output is no terminal.
@@ -100,7 +100,8 @@ TEST_F(CliFaultsPty, TrackerKilledMidExportAndMidReplay)
     for (const char *command : {"export", "replay"}) {
         SCOPED_TRACE(command);
         QProcess sim;
-        sim.start(QStringLiteral(VORN_SIM_PATH), {QStringLiteral("--firmware"), QString::fromLatin1(exportpreset::kServerModel)});
+        sim.start(QStringLiteral(VORN_SIM_PATH),
+                  {QStringLiteral("--firmware"), QString::fromLatin1(exportpreset::kServerModel)});
         ASSERT_TRUE(sim.waitForReadyRead(5000));
         const QString device = QString::fromLatin1(sim.readLine().trimmed());
         QFile::remove(path("out.txt"));
@@ -114,8 +115,9 @@ TEST_F(CliFaultsPty, TrackerKilledMidExportAndMidReplay)
         env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QString::fromLatin1(kShortWait));
         run.setProcessEnvironment(env);
         const bool isExport = QLatin1String(command) == QLatin1String("export");
-        run.start(QStringLiteral(VORNCTL_PATH), {QString::fromLatin1(command), isExport ? path("out.txt") : path("good.txt"),
-                                                 QStringLiteral("-p"), device});
+        run.start(QStringLiteral(VORNCTL_PATH),
+                  {QString::fromLatin1(command), isExport ? path("out.txt") : path("good.txt"), QStringLiteral("-p"),
+                   device});
         ASSERT_TRUE(run.waitForStarted());
         // Part of the way through: the export reads for about 3 s, the
         // replay of 39 lines takes about 4 s.
@@ -137,4 +139,4 @@ TEST_F(CliFaultsPty, TrackerKilledMidExportAndMidReplay)
     }
 }
 
-} // namespace
+}  // namespace

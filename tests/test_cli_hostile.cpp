@@ -30,7 +30,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 // A plan with values on a tracker that says nothing: no answer, not "no SN".
 // A silent tracker is said once, in the command's own words: no command
@@ -44,9 +44,11 @@ TEST_F(CliHostile, ASilentTrackerIsSaidOnceInTheCommandsOwnWords)
         const char *says;
     } cases[] = {
         {"replay with values",
-         {QStringLiteral("replay"), path("plan.txt"), QStringLiteral("--values"), path("values.csv"), QStringLiteral("-p"), port()},
+         {QStringLiteral("replay"), path("plan.txt"), QStringLiteral("--values"), path("values.csv"),
+          QStringLiteral("-p"), port()},
          "the tracker does not answer"},
-        {"verify", {QStringLiteral("verify"), path("fixed.txt"), QStringLiteral("-p"), port()},
+        {"verify",
+         {QStringLiteral("verify"), path("fixed.txt"), QStringLiteral("-p"), port()},
          "the tracker does not answer — nothing compared"},
     };
     for (const auto &c : cases) {
@@ -62,12 +64,13 @@ TEST_F(CliHostile, ASilentTrackerIsSaidOnceInTheCommandsOwnWords)
 // Spreadsheet formulas and terminal controls in what show prints.
 TEST_F(CliHostile, ShowDefusesFormulasAndEscapesC1Controls)
 {
-    writeFile(path("odd.txt"), "#B14,-5\r\n#B01,ap\xc2\x9b" "2J\x9bn,u,p\r\n");
-    const Result csv = vornctl({QStringLiteral("show"), path("odd.txt"), QStringLiteral("--format"), QStringLiteral("csv")});
+    writeFile(path("odd.txt"), "#B14,-5\r\n#B01,ap\xc2\x9b"
+                               "2J\x9bn,u,p\r\n");
+    const Result csv =
+        vornctl({QStringLiteral("show"), path("odd.txt"), QStringLiteral("--format"), QStringLiteral("csv")});
     EXPECT_TRUE(csv.out.contains(QLatin1String(",'-5,"))) << csv.out.toStdString();
     const Result table = vornctl({QStringLiteral("show"), path("odd.txt")});
     EXPECT_FALSE(table.rawOut.contains("\xc2\x9b")) << table.out.toStdString();
     EXPECT_FALSE(table.rawOut.contains('\x9b')) << table.out.toStdString();
     EXPECT_TRUE(table.out.contains(QLatin1String("\\x9b"))) << table.out.toStdString();
 }
-

@@ -32,7 +32,8 @@ bool lockLeft(const QString &device)
 {
     QString name = device.mid(5);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return QFile::exists(QStringLiteral("/run/lock/LCK..") + name) || QFile::exists(QStringLiteral("/var/lock/LCK..") + name);
+    return QFile::exists(QStringLiteral("/run/lock/LCK..") + name)
+           || QFile::exists(QStringLiteral("/var/lock/LCK..") + name);
 }
 
 class CliHostile : public CliPty
@@ -52,7 +53,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
 {
@@ -68,6 +69,7 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
         bool program = false;         // args run by /bin/sh -c, vornctl's path as $0
         bool touchesTracker = false;  // the tracker may be read
     };
+    // clang-format off
     const QList<Case> cases = {
         // Files that are no files: refused at once, never a hang.
         {"check FIFO", {QStringLiteral("check"), fifo}, 2, "nothing was written to it"},
@@ -117,11 +119,12 @@ TEST_F(CliHostile, EveryCaseEndsWithTheStatusAndMessageThatSayWhatHappened)
                              path("many.txt"), path("lines.json")},
          2, "the file size limit was reached", true},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t before = sim.Lines().size();
-        const Result r = c.program ? vornctl(QStringList{QStringLiteral("-c")} + c.args, {}, {}, {}, false, sh)
-                                   : vornctl(c.args);
+        const Result r =
+            c.program ? vornctl(QStringList{QStringLiteral("-c")} + c.args, {}, {}, {}, false, sh) : vornctl(c.args);
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("removeDatabase"))) << r.err.toStdString();
@@ -148,9 +151,9 @@ TEST_F(CliHostile, ExportIntoAnUnwritableFolderIsRefusedBeforeTheTrackerIsRead)
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(path("ro")).constData(), 0555), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(port()).constData(), 0666), 0);
-    const Result r = vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                              QStringLiteral(VORNCTL_PATH), QStringLiteral("export"), path("ro/x.txt"), QStringLiteral("-p"),
-                              port()},
+    const Result r = vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH), QStringLiteral("export"),
+                              path("ro/x.txt"), QStringLiteral("-p"), port()},
                              {}, {}, {}, false, setpriv);
     EXPECT_EQ(r.status, 2) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QLatin1String("is not writable"))) << r.err.toStdString();

@@ -18,18 +18,12 @@ namespace {
 QString valueFor(const CliOptionDef &o, const CliCommandDef &c)
 {
     switch (o.id) {
-    case CliOption::Baud:
-        return QStringLiteral("19200");
-    case CliOption::Format:
-        return CliTakes(c, o.id) ? CliFormats(c).last() : QStringLiteral("json");
-    case CliOption::Max:
-        return QStringLiteral("3");
-    case CliOption::Since:
-        return QStringLiteral("2026-12-15");
-    case CliOption::Result:
-        return QStringLiteral("pass");
-    default:
-        return QStringLiteral("x.txt");
+    case CliOption::Baud: return QStringLiteral("19200");
+    case CliOption::Format: return CliTakes(c, o.id) ? CliFormats(c).last() : QStringLiteral("json");
+    case CliOption::Max: return QStringLiteral("3");
+    case CliOption::Since: return QStringLiteral("2026-12-15");
+    case CliOption::Result: return QStringLiteral("pass");
+    default: return QStringLiteral("x.txt");
     }
 }
 
@@ -103,14 +97,17 @@ TEST(Docs, HelpNamesEveryCommand)
 {
     const Result help = vornctl({QStringLiteral("--help")});
     ASSERT_EQ(help.status, 0);
-    const QString commandLine = help.out.section(QLatin1String("  COMMAND"), 1).section(QLatin1String("ARGUMENT"), 0, 0);
+    const QString commandLine =
+        help.out.section(QLatin1String("  COMMAND"), 1).section(QLatin1String("ARGUMENT"), 0, 0);
     std::size_t commands = 0;
     const CliCommandDef *commandTable = CliCommandTable(&commands);
     for (std::size_t i = 0; i < commands; ++i) {
         const QString name = QLatin1String(commandTable[i].name);
-        EXPECT_TRUE(commandLine.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name)))) << commandLine.toStdString();
-        EXPECT_TRUE(help.out.contains(QRegularExpression(QStringLiteral("\\n  %1\\b").arg(name)))) << name.toStdString();
+        EXPECT_TRUE(commandLine.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))))
+            << commandLine.toStdString();
+        EXPECT_TRUE(help.out.contains(QRegularExpression(QStringLiteral("\\n  %1\\b").arg(name))))
+            << name.toStdString();
     }
 }
 
-} // namespace
+}  // namespace

@@ -52,7 +52,7 @@ TEST_F(CliPty, DevicesFifosAndASecondNameExitTwo)
         const Result r = vornctl(c.args);
         EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.err))) << c.args.join(' ').toStdString() << "\n"
-                                                               << r.err.toStdString();
+                                                              << r.err.toStdString();
     }
     // None of them reached the tracker.
     EXPECT_TRUE(sim.Lines().empty());
@@ -140,8 +140,9 @@ TEST_F(CliPty, StatusTextsOnStandardOutputOnlyAtATerminal)
     EXPECT_TRUE(r.other.isEmpty()) << r.other.toStdString();
 
     // JSON asked for: the status events go to standard error, even at a terminal.
-    const TerminalRun json = onTerminal(
-        {QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")}, 1);
+    const TerminalRun json = onTerminal({QStringLiteral("replay"), path("p.txt"), QStringLiteral("-p"), port(),
+                                         QStringLiteral("--format"), QStringLiteral("json")},
+                                        1);
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(json.tty.find("\"event\":\"status\""), std::string::npos) << json.tty;
     EXPECT_NE(json.tty.find("\"event\":\"result\""), std::string::npos) << json.tty;
@@ -174,7 +175,8 @@ TEST_F(CliPty, APortHeldByAnotherProgramIsNamedOrRefused)
     EXPECT_TRUE(shared.out.contains(QStringLiteral("IMEI: 861234050012345")));
 
     const std::size_t before = sim.Lines().size();
-    const Result refused = vornctl({QStringLiteral("info"), QStringLiteral("-p"), port(), QStringLiteral("--exclusive")});
+    const Result refused =
+        vornctl({QStringLiteral("info"), QStringLiteral("-p"), port(), QStringLiteral("--exclusive")});
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("cannot use %1: it is held by %2").arg(port(), named)))
         << refused.err.toStdString();
@@ -188,4 +190,4 @@ TEST_F(CliPty, APortHeldByAnotherProgramIsNamedOrRefused)
     EXPECT_TRUE(alone.err.isEmpty()) << alone.err.toStdString();
 }
 
-} // namespace
+}  // namespace

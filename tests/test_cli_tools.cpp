@@ -32,8 +32,7 @@ QList<QJsonObject> jsonLines(const QByteArray &out)
 
 // The tracker and the folder of the other vornctl tests.
 class CliTools : public Cli
-{
-};
+{};
 
 TEST(CliToolsPlain, PortsListsTheDocumentedFields)
 {
@@ -43,8 +42,8 @@ TEST(CliToolsPlain, PortsListsTheDocumentedFields)
     ASSERT_EQ(docs.size(), 1);
     ASSERT_TRUE(docs[0].value(QStringLiteral("ports")).isArray());
     for (const QJsonValue &p : docs[0].value(QStringLiteral("ports")).toArray())
-        for (const char *field : {"device", "stable_name", "vid_pid", "serial_number", "manufacturer", "description",
-                                  "busy", "holders"})
+        for (const char *field :
+             {"device", "stable_name", "vid_pid", "serial_number", "manufacturer", "description", "busy", "holders"})
             EXPECT_TRUE(p.toObject().contains(QLatin1String(field))) << field;
     const Result bad = vornctl({QStringLiteral("ports"), QStringLiteral("--format"), QStringLiteral("xml")});
     EXPECT_EQ(bad.status, 2);
@@ -143,11 +142,14 @@ TEST_F(CliTools, EveryJsonOutputIsOneObjectPerLine)
             EXPECT_TRUE(line.startsWith(QLatin1Char('{'))) << line.toStdString();
     }
     // check names its problems, diff its differences.
-    const Result check = vornctl({QStringLiteral("check"), path("a.txt"), QStringLiteral("--format"), QStringLiteral("json")});
+    const Result check =
+        vornctl({QStringLiteral("check"), path("a.txt"), QStringLiteral("--format"), QStringLiteral("json")});
     const QJsonArray problems = jsonLines(check.rawOut).value(0).value(QStringLiteral("problems")).toArray();
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].toString().contains(QStringLiteral("13 out of range"))) << problems[0].toString().toStdString();
-    const Result diff = vornctl({QStringLiteral("diff"), path("a.txt"), path("b.txt"), QStringLiteral("--format"), QStringLiteral("json")});
+    EXPECT_TRUE(problems[0].toString().contains(QStringLiteral("13 out of range")))
+        << problems[0].toString().toStdString();
+    const Result diff = vornctl(
+        {QStringLiteral("diff"), path("a.txt"), path("b.txt"), QStringLiteral("--format"), QStringLiteral("json")});
     const QJsonArray differences = jsonLines(diff.rawOut).value(0).value(QStringLiteral("differences")).toArray();
     EXPECT_FALSE(differences.isEmpty()) << diff.out.toStdString();
 }
@@ -159,14 +161,15 @@ TEST_F(CliTools, ReplayDryRunAndBackup)
     f.write("#B14,3\r\n\r\n#B10,654321\r\n");
     f.close();
     // The blank line is a problem of the file: forced past the check.
-    const Result dry = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("--dry-run"), QStringLiteral("--force")});
+    const Result dry =
+        vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("--dry-run"), QStringLiteral("--force")});
     EXPECT_EQ(dry.status, 0);
     EXPECT_EQ(dry.out, "1: #B14,3\n2: #B10,***\n");
     EXPECT_TRUE(sim.Lines().empty());
 
     sim.SetValue("B14", "", "7");
     const Result backed = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
-                            QStringLiteral("--backup"), path("old.txt"), QStringLiteral("--force")});
+                                   QStringLiteral("--backup"), path("old.txt"), QStringLiteral("--force")});
     EXPECT_EQ(backed.status, 0) << backed.err.toStdString();
     EXPECT_TRUE(QFile(path("old.txt")).open(QIODevice::ReadOnly));
     QFile old(path("old.txt"));
@@ -182,11 +185,11 @@ TEST_F(CliTools, ReplayDryRunAndBackup)
     sim.SetSilentCodes({"C02"});
     const std::size_t before = sim.Lines().size();
     const Result failed = vornctl({QStringLiteral("replay"), path("r.txt"), QStringLiteral("-p"), port(),
-                            QStringLiteral("--backup"), path("none.txt"), QStringLiteral("--force")});
+                                   QStringLiteral("--backup"), path("none.txt"), QStringLiteral("--force")});
     EXPECT_EQ(failed.status, 1);
     EXPECT_TRUE(failed.err.contains(QStringLiteral("nothing replayed"))) << failed.err.toStdString();
     EXPECT_EQ(sim.Lines().size(), before + 1) << "only the backup's first request";
     EXPECT_FALSE(QFile::exists(path("none.txt")));
 }
 
-} // namespace
+}  // namespace

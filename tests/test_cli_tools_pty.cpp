@@ -53,13 +53,12 @@ QJsonObject doctorCheck(const Result &r, const QString &name)
 
 // A tracker on a pseudo-terminal: doctor looks at the device itself.
 class CliTools : public CliPty
-{
-};
+{};
 
 TEST_F(CliTools, DoctorOnAHealthyTracker)
 {
-    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), port(), QStringLiteral("--format"),
-                       QStringLiteral("json")});
+    const Result r = vornctl(
+        {QStringLiteral("doctor"), QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")});
     for (const char *check : {"device", "access", "holders", "answer"})
         EXPECT_TRUE(doctorCheck(r, QLatin1String(check)).value(QStringLiteral("ok")).toBool())
             << check << r.out.toStdString();
@@ -82,7 +81,8 @@ TEST_F(CliTools, DoctorNamesTheGroupTheUserLacks)
         QString fix;
     };
     const Case cases[] = {
-        {20, 0660, "group dialout, mode 0660", QStringLiteral("sudo usermod -aG dialout nobody, then log out and in again")},
+        {20, 0660, "group dialout, mode 0660",
+         QStringLiteral("sudo usermod -aG dialout nobody, then log out and in again")},
         {0, 0600, "group root, mode 0600",
          QStringLiteral("install the udev rule of the vorn package (60-vorn.rules gives the logged-in user USB serial "
                         "adapters) and plug the adapter in again, or change the mode: sudo chmod 0666 %1 (until it "
@@ -94,10 +94,11 @@ TEST_F(CliTools, DoctorNamesTheGroupTheUserLacks)
     for (const Case &c : cases) {
         ASSERT_EQ(::chown(dev.constData(), 0, c.group), 0);  // 20: group dialout on Debian
         ASSERT_EQ(::chmod(dev.constData(), c.mode), 0);
-        const Result r = vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                  QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH), QStringLiteral("doctor"),
-                                  QStringLiteral("-p"), port(), QStringLiteral("--format"), QStringLiteral("json")},
-                                 {}, {}, {}, false, setpriv);
+        const Result r =
+            vornctl({QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                     QStringLiteral(VORNCTL_PATH), QStringLiteral("doctor"), QStringLiteral("-p"), port(),
+                     QStringLiteral("--format"), QStringLiteral("json")},
+                    {}, {}, {}, false, setpriv);
         EXPECT_EQ(r.status, 1) << r.err.toStdString();
         const QJsonObject access = doctorCheck(r, QStringLiteral("access"));
         EXPECT_FALSE(access.value(QStringLiteral("ok")).toBool(true)) << r.out.toStdString();
@@ -122,7 +123,8 @@ TEST_F(CliTools, DoctorNamesTheProgramHoldingThePort)
     holder.kill();
     holder.waitForFinished();
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.rawOut.contains(QStringLiteral("PROBLEM  %1 is held by vornctl (PID %2)").arg(port()).arg(pid).toUtf8()))
+    EXPECT_TRUE(
+        r.rawOut.contains(QStringLiteral("PROBLEM  %1 is held by vornctl (PID %2)").arg(port()).arg(pid).toUtf8()))
         << r.out.toStdString();
 }
 
@@ -139,12 +141,14 @@ TEST(CliToolsPlain, DoctorFindsTheRateThatAnswers)
             return {};
         return line == "#C02" ? "#C02,861234050012345,ZN1,R5-ZN-V1.9.3,HW-2.1\r" : "";
     });
-    const Result r = vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), QString::fromStdString(peer.SlavePath())});
+    const Result r =
+        vornctl({QStringLiteral("doctor"), QStringLiteral("-p"), QString::fromStdString(peer.SlavePath())});
     peer.Stop();
     ::close(slave);
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.rawOut.contains("PROBLEM  no answer at 9600 baud; the tracker answers at 115200 baud")) << r.out.toStdString();
+    EXPECT_TRUE(r.rawOut.contains("PROBLEM  no answer at 9600 baud; the tracker answers at 115200 baud"))
+        << r.out.toStdString();
     EXPECT_TRUE(r.rawOut.contains("fix:   use --baud 115200"));
 }
 
-} // namespace
+}  // namespace

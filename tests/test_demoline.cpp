@@ -41,12 +41,9 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString lastLine(const QString &text)
-{
-    return text.trimmed().split(QLatin1Char('\n')).last().trimmed();
-}
+QString lastLine(const QString &text) { return text.trimmed().split(QLatin1Char('\n')).last().trimmed(); }
 
-} // namespace
+}  // namespace
 
 TEST(CliDemoLine, ExportReplayVerifyWithoutPseudoTerminal)
 {
@@ -86,7 +83,8 @@ TEST(CliDemoLine, SameFileAsTheSystemsLine)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const ProcessRun m = demo({QStringLiteral("export"), QStringLiteral("memory.txt")}, dir.path(), QStringLiteral("memory"));
+    const ProcessRun m =
+        demo({QStringLiteral("export"), QStringLiteral("memory.txt")}, dir.path(), QStringLiteral("memory"));
     ASSERT_EQ(m.status, 0) << m.err.toStdString();
     const ProcessRun s = demo({QStringLiteral("export"), QStringLiteral("system.txt")}, dir.path(), QString());
     ASSERT_EQ(s.status, 0) << s.err.toStdString();

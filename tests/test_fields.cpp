@@ -34,15 +34,18 @@ TEST(FieldHelpers, CopyFieldAndCountDigits)
     EXPECT_EQ(CopyField(two, "abc,def", 2, ','), 2);
     EXPECT_STREQ(two, "ab");
 
+    // clang-format off
     struct { const char *text; int len; int want; } cases[] = {
         {"+8613,", 6, 5}, {"86+13", 5, 2}, {"123", 0, 0}, {"+", 1, 1}, {"12a", 3, 2},
     };
+    // clang-format on
     for (const auto &c : cases)
         EXPECT_EQ(CountDigits(c.text, c.len), c.want) << c.text;
 }
 
 TEST(FieldHelpers, Numbers)
 {
+    // clang-format off
     struct Dec { const char *text; int len; char sep; int want; int consumed; } dec[] = {
         {"+12,", 10, ',', 12, 3},
         {"-7", 2, ',', -7, 2},
@@ -52,16 +55,19 @@ TEST(FieldHelpers, Numbers)
         {"99999999999999999999", 20, 0, INT_MAX, 20},   // saturates, no UB
         {"-99999999999999999999", 21, 0, -INT_MAX, 21},
     };
+    // clang-format on
     for (const auto &c : dec) {
         uint8_t used = 99;
         EXPECT_EQ(ReadDecField(c.text, c.len, c.sep, &used), c.want) << c.text;
         EXPECT_EQ(used, c.consumed) << c.text;
     }
 
+    // clang-format off
     struct Fix { const char *text; int decimals; int want; } fix[] = {
         {"3.7", 1, 37}, {"4", 1, 40}, {"-0.5", 1, -5}, {"3.75", 1, 37}, {"12.", 1, 120}, {"1.5", 2, 150},
         {"+2.5", 1, 25}, {"123456789012345", 1, INT_MAX},
     };
+    // clang-format on
     for (const auto &c : fix)
         EXPECT_EQ(ReadFixedField(c.text, int(strlen(c.text)), ',', nullptr, c.decimals), c.want) << c.text;
 
@@ -82,9 +88,9 @@ TEST(AnswerScan, ScanfRules)
         int a, b;  // expected ints (start at -1)
     } cases[] = {
         {"#B03,60,600\r", "#B03,%d,%d", 2, 60, 600},
-        {"#B03,,600\r", "#B03,%d,%d", 0, -1, -1},     // empty first field stops everything
-        {"#B03,60\r", "#B03,%d,%d", 1, 60, -1},        // carriage return is white space, then nothing
-        {"#B14,8\r", "#B03,%d,%d", 0, -1, -1},         // another family's answer
+        {"#B03,,600\r", "#B03,%d,%d", 0, -1, -1},  // empty first field stops everything
+        {"#B03,60\r", "#B03,%d,%d", 1, 60, -1},    // carriage return is white space, then nothing
+        {"#B14,8\r", "#B03,%d,%d", 0, -1, -1},     // another family's answer
         {"#B14, -12\r", "#B14,%d,%d", 1, -12, -1},
         {"#B14,123456789012\r", "#B14,%d", 1, INT_MAX, -1},
         {"", "#B14,%d", 0, -1, -1},
@@ -125,4 +131,4 @@ TEST(AnswerScan, TextConversions)
     EXPECT_EQ(std::string(high), std::string("\xe4\xf6\xfc"));
 }
 
-} // namespace
+}  // namespace

@@ -32,14 +32,14 @@ TEST_F(GeoSim, SaveSendsEachFenceAsTyped)
         int radius, enter, exit;
         const char *tail;  // after "#B19,<n>"
     } rows[] = {
-        {"22.5, 114.1", 100, 1, 1, ",3,100,22.5,114.1"},       // the space goes
-        {" 22.5 , 114.1 ", 100, 0, 1, ",1,100,22.5,114.1"},    // every space goes
+        {"22.5, 114.1", 100, 1, 1, ",3,100,22.5,114.1"},     // the space goes
+        {" 22.5 , 114.1 ", 100, 0, 1, ",1,100,22.5,114.1"},  // every space goes
         {"22.5,114.1", 100, 1, 0, ",2,100,22.5,114.1"},
-        {"22.5,114.1", 100, 7, -3, ",3,100,22.5,114.1"},       // any non-zero flag is set
-        {"22.5,114.1", 20, 1, 1, ",3,20,22.5,114.1"},          // below the note's 50: sent as is
+        {"22.5,114.1", 100, 7, -3, ",3,100,22.5,114.1"},  // any non-zero flag is set
+        {"22.5,114.1", 20, 1, 1, ",3,20,22.5,114.1"},     // below the note's 50: sent as is
         {"not a place", 60, 1, 1, ",3,60,notaplace"},
-        {"22.5,114.1", 0, 1, 1, ""},                           // no radius: short form
-        {"22.5,114.1", 100, 0, 0, ""},                         // nothing to watch: short form
+        {"22.5,114.1", 0, 1, 1, ""},    // no radius: short form
+        {"22.5,114.1", 100, 0, 0, ""},  // nothing to watch: short form
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.latlng);
@@ -65,7 +65,7 @@ TEST_F(GeoSim, NeverReadPageSavesFourShortForms)
 
 TEST_F(GeoSim, OverlongCentreIsHeldBackAndNamed)
 {
-    const QString fits = QString(39, '1');              // fills the transfer buffer
+    const QString fits = QString(39, '1');                              // fills the transfer buffer
     const QString tooLong = QString(20, '2') + " " + QString(20, '3');  // 40 once the space goes
     logic.fence[0] = {fits, 100, 1, 1};
     logic.fence[1] = {tooLong, 100, 1, 1};
@@ -188,4 +188,4 @@ TEST_F(GeoPeer, LongestCentreFromTheTrackerIsReadWholeButNeverSentOrExported)
     EXPECT_EQ(fb.tips.last(), "Geo #1 Lat/Lng too long - not sent");
 }
 
-} // namespace
+}  // namespace

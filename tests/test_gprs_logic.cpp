@@ -65,9 +65,8 @@ TEST_F(GprsLogic, ModelCheckDecidesWhatTheServerReadAsks)
         const char *firmware;
         bool server;
     } cases[] = {
-        {"R7-ZN-V1.9.3", false}, {"R8-ZN", false},      {"R8-ZNX", false},     {"r7-zn-V1.0", true},
-        {"R7-Z", true},          {"R7-zN-1", true},     {"", true},            {"XR7-ZN", true},
-        {kServerModel, true},
+        {"R7-ZN-V1.9.3", false}, {"R8-ZN", false}, {"R8-ZNX", false}, {"r7-zn-V1.0", true}, {"R7-Z", true},
+        {"R7-zN-1", true},       {"", true},       {"XR7-ZN", true},  {kServerModel, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.firmware);
@@ -91,6 +90,7 @@ TEST_F(GprsLogic, ServerReadFillsMembersAndTransport)
         int sel;
         QString tracker_id;
         QStringList tips;
+        // clang-format off
     } cases[] = {
         {"UDP server", "1,10.0.0.1,5001", "UDP", {}, "10.0.0.1", 5001, 2, "VT0000000001", {}},
         {"TCP server", "1,gps.example.com,80", "TCP", {}, "gps.example.com", 80, 1, "VT0000000001", {}},
@@ -101,6 +101,7 @@ TEST_F(GprsLogic, ServerReadFillsMembersAndTransport)
         {"silent tracker: empty texts, port 0, Close", "1,10.0.0.1,5001", "UDP", {"C02", "S02", "B00", "B02", "B01"},
          "", 0, 0, "", {"No answer from the tracker to 5 of 5 requests"}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim->SetSilentCodes({});
@@ -173,6 +174,7 @@ TEST_F(GprsLogic, ServerSaveSendsWhatTheMembersHold)
         std::set<std::string> silent;
         Lines lines;
         QStringList tips;
+        // clang-format off
     } cases[] = {
         {"UDP", kServerModel, 2, "10.0.0.1", 5001, "web", "u", "p", {},
          {"#C02", "#B02,UDP", "#B00,1,10.0.0.1,5001", "#B01,web,u,p"}, {"Writing... Done"}},
@@ -198,6 +200,7 @@ TEST_F(GprsLogic, ServerSaveSendsWhatTheMembersHold)
          {"#C02", "#B02,TCP", "#B01,web,,"},
          {"IP too long - not sent; No answer from the tracker to 1 of 3 commands"}},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim->SetFirmware(c.firmware);
@@ -288,6 +291,7 @@ TEST_F(GprsLogic, ExportReadsAndWritesTheLines)
         std::string b00, b02;
         Lines reads;
         std::string text;
+        // clang-format off
     } cases[] = {
         {"server model", kServerModel, "1,10.0.0.1,5001", "UDP",
          {"#C02", "#C04,S02", "#C04,B00,1", "#C04,B02", "#C04,B01", "#C04,B03"},
@@ -298,6 +302,7 @@ TEST_F(GprsLogic, ExportReadsAndWritesTheLines)
         {"model without server keeps the APN", "R7-ZN-V1.9.3", "1,10.0.0.1,5001", "UDP",
          {"#C02", "#C04,B01", "#C04,B03"}, "#B01,internet,,\r\n#B03,60,600\r\n"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim->SetFirmware(c.firmware);
@@ -347,4 +352,4 @@ TEST_F(GprsLogic, ExportStaysInsideItsCapacity)
     EXPECT_TRUE(sent().empty()) << "no capacity: nothing is read";
 }
 
-} // namespace
+}  // namespace

@@ -36,10 +36,8 @@ bool isInput(QAccessible::Role role)
     case QAccessible::PushButton:
     case QAccessible::List:
     case QAccessible::Slider:
-    case QAccessible::PageTab:
-        return true;
-    default:
-        return false;
+    case QAccessible::PageTab: return true;
+    default: return false;
     }
 }
 
@@ -89,10 +87,7 @@ Walk walkWindow(QWidget *w)
     return out;
 }
 
-QString nameOf(QWidget *w)
-{
-    return labelOf(QAccessible::queryAccessibleInterface(w));
-}
+QString nameOf(QWidget *w) { return labelOf(QAccessible::queryAccessibleInterface(w)); }
 
 // The widgets Tab visits from `from` on, once round the window: visible
 // and taking focus by Tab (a combo box's own field is the box).
@@ -306,4 +301,4 @@ TEST_F(Accessible, StationWindowHasNamesAndMnemonics)
     EXPECT_GT(letters.size(), 8u);
 }
 
-} // namespace
+}  // namespace

@@ -39,14 +39,14 @@ const Group kGroups[] = {
     {"Exit Fence", 33, {1065, 1066, 1067, 1068, 1105, 1106, 1107, 1108, 1109, 1110}},
     {"Enter Fence", 34, {1061, 1062, 1063, 1064, 1099, 1100, 1101, 1102, 1103, 1104}},
 };
-const char *const kLabels[10] = {"GPRS",  "SMS#1",     "Two-way#1", "M#1",       "SMS#2",
-                                 "Two-way#2", "M#2", "SMS#3", "Two-way#3", "M#3"};
+const char *const kLabels[10] = {"GPRS",      "SMS#1", "Two-way#1", "M#1",       "SMS#2",
+                                 "Two-way#2", "M#2",   "SMS#3",     "Two-way#3", "M#3"};
 
 // "#B23,<code>,dddd,ddd,ddd" from ten digits.
 std::string line(int code, const std::string &digits)
 {
-    return "#B23," + std::to_string(code) + "," + digits.substr(0, 4) + "," + digits.substr(4, 3) + "," +
-           digits.substr(7, 3);
+    return "#B23," + std::to_string(code) + "," + digits.substr(0, 4) + "," + digits.substr(4, 3) + ","
+           + digits.substr(7, 3);
 }
 
 class AlarmPage : public PageSimFixture<CAlarm>
@@ -137,8 +137,8 @@ TEST_F(AlarmPage, EveryBoxTravelsWithItsKindAndDigit)
 
 TEST_F(AlarmPage, ReadShowsEachKindAndRevertsEdits)
 {
-    const char *stored[7] = {"1100",           "0101,010,001", "1000,111,000", "0000,000,001",
-                             "1111,000,111",   "0010,001,000", "0100,100,100"};
+    const char *stored[7] = {"1100",         "0101,010,001", "1000,111,000", "0000,000,001",
+                             "1111,000,111", "0010,001,000", "0100,100,100"};
     const char *want[7] = {"1100100100", "0101010001", "1000111000", "0000000001",
                            "1111000111", "0010001000", "0100100100"};
     for (int gi = 0; gi < 7; ++gi) {
@@ -171,4 +171,4 @@ TEST_F(AlarmPage, ExportShowsTheTrackerAndReplacesUnsavedEdits)
         EXPECT_EQ(shown(g), "1100100100") << g.title;
 }
 
-} // namespace
+}  // namespace

@@ -32,8 +32,7 @@ QByteArray readAll(const QString &path)
 }
 
 class GuiBatch : public GuiBatchOn<TestLine::Memory>
-{
-};
+{};
 
 TEST_F(GuiBatch, ImportSettingStoresAndShowsTheFile)
 {
@@ -311,7 +310,13 @@ TEST_F(GuiBatch, StoppedExportPutsThePagesBack)
         QString path;
     } cases[] = {
         {"silent tracker", [&] { sim.SetSilent(true); }, dir.filePath("silent.txt")},
-        {"declined", [&] { sim.SetSilent(false); sim.SetSilentCodes({"B36"}); boxes.answer = false; }, dir.filePath("no.txt")},
+        {"declined",
+         [&] {
+             sim.SetSilent(false);
+             sim.SetSilentCodes({"B36"});
+             boxes.answer = false;
+         },
+         dir.filePath("no.txt")},
         {"write failed", [&] { sim.SetSilentCodes({}); }, dir.filePath("nowhere/plan.txt")},
     };
     for (const Case &c : cases) {
@@ -369,15 +374,20 @@ TEST(SettingFileDialogs, SaveAndOpenDialogsListEveryFileUnderAll)
             names.sort();
             return names;
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList{"plan.txt"}; }, 3000)) << listed().join(',').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList{"plan.txt"}; }, 3000))
+            << listed().join(',').toStdString();
         // The user picks the second entry.
         types->setFocus();
         QTest::keyClick(types, Qt::Key_Down);
         EXPECT_TRUE(types->currentText().endsWith("File(*.*)"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == QStringList{"notes.md", "plan", "plan.txt"}; }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return listed() == QStringList{"notes.md", "plan", "plan.txt"};
+            },
+            3000))
             << listed().join(',').toStdString();
         fd->hide();
     }
 }
 
-} // namespace
+}  // namespace

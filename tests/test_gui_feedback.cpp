@@ -84,7 +84,8 @@ TEST(ReadStatus, AReadThatGetsEveryAnswerSaysSo)
     sim.SetSilent(true);
     dlg.TabCtrl()->Bar()->setCurrentIndex(1);
     button(dlg.PageAt(1), 1034)->click();
-    EXPECT_TRUE(dlg.StatusText().startsWith(QStringLiteral("No answer from the tracker"))) << dlg.StatusText().toStdString();
+    EXPECT_TRUE(dlg.StatusText().startsWith(QStringLiteral("No answer from the tracker")))
+        << dlg.StatusText().toStdString();
     theProtocol.ClosePort();
     theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
 }
@@ -173,14 +174,16 @@ TEST_F(FileWindowFeedback, CompareWithTrackerClearsTheOldResultAndShowsProgress)
     EXPECT_TRUE(barShown);
     EXPECT_TRUE(w.Progress()->isHidden());
     EXPECT_TRUE(w.Comparing());
-    EXPECT_EQ(w.StatusText(), QStringLiteral("Compared with the tracker: %1 difference(s)").arg(w.Differences().size()));
+    EXPECT_EQ(w.StatusText(),
+              QStringLiteral("Compared with the tracker: %1 difference(s)").arg(w.Differences().size()));
     proto.ClosePort();
 }
 
 TEST_F(FileWindowFeedback, AnEmptyPasswordStaysEmpty)
 {
     CSettingFileWindow w(proto);
-    ASSERT_TRUE(w.OpenFile(file("plan.txt", "#B01,internet,,\r\n#B01,internet,user,secret\r\n#B10,\r\n#B10,123456\r\n")));
+    ASSERT_TRUE(
+        w.OpenFile(file("plan.txt", "#B01,internet,,\r\n#B01,internet,user,secret\r\n#B10,\r\n#B10,123456\r\n")));
     struct Row {
         int line;
         const char *text;
@@ -281,4 +284,4 @@ TEST(FileDialogs, ArePlatformDialogsExceptUnderTests)
     }
 }
 
-} // namespace
+}  // namespace

@@ -152,7 +152,8 @@ TEST_F(GuiFileWindow, TextBytesOutsideAsciiWarnInTheProblemColumn)
     ASSERT_TRUE(w.OpenFile(file("utf8.txt", "#B26,2,Z\xC3\xBCrich\r\n#B26,2,Zurich\r\n")));
     QTreeWidgetItem *header = w.Tree()->topLevelItem(0);
     const QString problem = header->text(CSettingFileWindow::ColProblem);
-    EXPECT_TRUE(problem.startsWith(QStringLiteral("warning: SMS Header: \"ZÃ¼rich\" holds 2 bytes"))) << problem.toStdString();
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("warning: SMS Header: \"ZÃ¼rich\" holds 2 bytes")))
+        << problem.toStdString();
     EXPECT_TRUE(problem.contains(QStringLiteral("as UTF-8 it is \"Zürich\"): the tracker may not show them")))
         << problem.toStdString();
     EXPECT_TRUE(header->child(0)->toolTip(CSettingFileWindow::ColValue).isEmpty());  // the alarm kind is plain
@@ -190,7 +191,8 @@ TEST_F(GuiFileWindow, LinesAddRemoveMoveAndProblems)
     w.SetLine(1, "#B26,2," + QByteArray(95, 'x'));
     EXPECT_FALSE(w.SaveFile(path));
     ASSERT_EQ(boxes.boxes.size(), 1);
-    EXPECT_TRUE(boxes.Texts().first().startsWith("Line 2 cannot be saved: longer than 98 bytes")) << boxes.Texts().first().toStdString();
+    EXPECT_TRUE(boxes.Texts().first().startsWith("Line 2 cannot be saved: longer than 98 bytes"))
+        << boxes.Texts().first().toStdString();
     EXPECT_EQ(readAll(path), "#B14,13\r\n#B99,1\r\n#B71,2\r\n");
 }
 
@@ -244,8 +246,8 @@ TEST_F(GuiFileWindow, ServerLinesOfAModelWithoutServerAreNotVerifiable)
     ASSERT_TRUE(w.CompareWithTracker(proto));
     for (const QString &d : w.Differences())
         EXPECT_TRUE(d.startsWith(QLatin1String("only in tracker: "))) << d.toStdString();
-    const QList<QListWidgetItem *> notVerifiable
-        = w.DifferenceList()->findItems(QStringLiteral("not verifiable: #B02,UDP"), Qt::MatchExactly);
+    const QList<QListWidgetItem *> notVerifiable =
+        w.DifferenceList()->findItems(QStringLiteral("not verifiable: #B02,UDP"), Qt::MatchExactly);
     EXPECT_EQ(notVerifiable.size(), 1);
     proto.ClosePort();
 }
@@ -415,4 +417,4 @@ TEST_F(GuiFileWindow, MainWindowOpensItAndChecksReplays)
     theProtocol.ClosePort();
 }
 
-} // namespace
+}  // namespace

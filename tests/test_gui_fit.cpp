@@ -114,4 +114,4 @@ TEST(Application, HasItsOwnSettingsHome)
     EXPECT_EQ(QCoreApplication::organizationDomain(), "vorn.local");
 }
 
-} // namespace
+}  // namespace

@@ -38,8 +38,8 @@ protected:
     // What fence i's controls show: "latlng|radius|enter|exit".
     std::string shown(int i)
     {
-        return edit(kIds[i][0])->text().toStdString() + "|" + edit(kIds[i][1])->text().toStdString() + "|" +
-               (check(kIds[i][2])->isChecked() ? "1" : "0") + "|" + (check(kIds[i][3])->isChecked() ? "1" : "0");
+        return edit(kIds[i][0])->text().toStdString() + "|" + edit(kIds[i][1])->text().toStdString() + "|"
+               + (check(kIds[i][2])->isChecked() ? "1" : "0") + "|" + (check(kIds[i][3])->isChecked() ? "1" : "0");
     }
     void type(int i, const char *latlng, const char *radius, bool enter, bool exit)
     {
@@ -114,8 +114,8 @@ TEST_F(FencePage, SaveSendsWhatTheControlsHold)
     type(2, "22.5,114.1", "100", true, false);
     type(3, "22.5,114.1", "20", false, false);
     click(1011);
-    EXPECT_EQ(sent(), Lines({"#B19,1,3,100,22.5,114.1", "#B19,2,1,100,22.5,114.1", "#B19,3,2,100,22.5,114.1",
-                             "#B19,4"}));
+    EXPECT_EQ(sent(),
+              Lines({"#B19,1,3,100,22.5,114.1", "#B19,2,1,100,22.5,114.1", "#B19,3,2,100,22.5,114.1", "#B19,4"}));
     EXPECT_EQ(StatusText(), "Geo #4 Saved...");
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
@@ -166,4 +166,4 @@ TEST_F(FencePage, ExportShowsTheTrackerAndReplacesUnsavedEdits)
     EXPECT_EQ(shown(1), "1, 2|150|1|1");
 }
 
-} // namespace
+}  // namespace

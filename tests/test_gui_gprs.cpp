@@ -112,6 +112,7 @@ TEST_F(GprsPage, ServerSaveSendsTheControls)
         const char *svr, *port, *apn;
         Lines lines;
         QStringList boxes;
+        // clang-format off
     } cases[] = {
         {"UDP", 2, "gps.example.com", "7000", "iot", {"#C02", "#B02,UDP", "#B00,1,gps.example.com,7000", "#B01,iot,user,pw"}, {}},
         {"Close", 0, "gps.example.com", "7000", "iot", {"#C02", "#B02,TCP", "#B00,0", "#B01,iot,user,pw"}, {}},
@@ -121,6 +122,7 @@ TEST_F(GprsPage, ServerSaveSendsTheControls)
         {"letters in the port", 1, "10.9.9.9", "abc", "typed", {"#C02", "#B02,TCP", "#B00,1,10.9.9.9,80", "#B01,,user,pw"},
          {"Please enter an integer."}},
     };
+    // clang-format on
     click(1019);
     sent();
     for (const Case &c : cases) {
@@ -175,4 +177,4 @@ TEST_F(GprsPage, ExportShowsWhatItWrites)
     EXPECT_EQ(edit(1014)->text(), "600");
 }
 
-} // namespace
+}  // namespace

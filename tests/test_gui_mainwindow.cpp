@@ -177,8 +177,8 @@ TEST_F(MainWindow, FailedOpenChangesNothing)
 
 TEST_F(MainWindow, BaudRateComesFromTheIndex)
 {
-    const int rates[][2] = {{0, 9600}, {1, 14400}, {2, 19200}, {3, 38400}, {4, 57600},
-                            {5, 115200}, {6, 115200}, {-1, 115200}};
+    const int rates[][2] = {{0, 9600},  {1, 14400},  {2, 19200},  {3, 38400},
+                            {4, 57600}, {5, 115200}, {6, 115200}, {-1, 115200}};
     for (const auto &r : rates)
         EXPECT_EQ(CvornDlg::BaudRateForIndex(r[0]), r[1]) << r[0];
 }
@@ -395,6 +395,7 @@ TEST(PageFramework, IntegerFieldsReadLikePercentD)
         const char *text;
         bool ok;
         int value;
+        // clang-format off
     } cases[] = {
         {"30s", true, 30},           {" 7", true, 7},
         {"\t-12", true, -12},        {"+5", true, 5},
@@ -405,6 +406,7 @@ TEST(PageFramework, IntegerFieldsReadLikePercentD)
         {" ", false, 0},             {"-", false, 0},
         {"- 5", false, 0},           {"s30", false, 0},
     };
+    // clang-format on
     CBoxRecorder boxes;
     ExchangePage page;
     for (const Case &k : cases) {
@@ -413,7 +415,8 @@ TEST(PageFramework, IntegerFieldsReadLikePercentD)
         page.edit(1)->setText(QString::fromUtf8(k.text));
         page.UpdateData(true);
         EXPECT_EQ(page.a, k.ok ? k.value : 4242) << '"' << k.text << '"';
-        EXPECT_EQ(boxes.Texts(), k.ok ? QStringList() : QStringList{"Please enter an integer."}) << '"' << k.text << '"';
+        EXPECT_EQ(boxes.Texts(), k.ok ? QStringList() : QStringList{"Please enter an integer."})
+            << '"' << k.text << '"';
     }
     // Digits of other scripts are not decimal digits here.
     page.edit(1)->setText(QString::fromUtf8("\xd9\xa3"));
@@ -536,8 +539,8 @@ TEST(DialogTemplates, AllLoadWithTheirSizeAndFont)
         const char *font;
         int size;
     } rows[] = {
-        {102, 497, 330, "宋体", 9},       {129, 473, 243, "宋体", 9},       {130, 503, 252, "宋体", 9},
-        {131, 493, 241, "宋体", 9},       {134, 405, 224, "宋体", 9},       {144, 427, 227, "MS Shell Dlg", 8},
+        {102, 497, 330, "宋体", 9},         {129, 473, 243, "宋体", 9},         {130, 503, 252, "宋体", 9},
+        {131, 493, 241, "宋体", 9},         {134, 405, 224, "宋体", 9},         {144, 427, 227, "MS Shell Dlg", 8},
         {145, 473, 217, "MS Shell Dlg", 8}, {147, 390, 207, "MS Shell Dlg", 8}, {148, 391, 198, "MS Shell Dlg", 8},
     };
     for (const auto &r : rows) {
@@ -663,4 +666,4 @@ TEST(PageLogic, CompletionTextsSayWhenTheTrackerWasSilent)
     }
 }
 
-} // namespace
+}  // namespace

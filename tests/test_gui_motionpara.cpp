@@ -40,6 +40,7 @@ TEST_F(MotionPage, TemplateHoldsEveryControlWhereItBelongs)
         CtlKind kind;
         const char *text;
         int x, y;
+        // clang-format off
     } rows[] = {
         {1048, CtlKind::Check, "Enable", 45, 24},         {1055, CtlKind::Edit, "", 163, 44},
         {1056, CtlKind::Edit, "", 121, 63},               {1044, CtlKind::Edit, "", 121, 81},
@@ -58,6 +59,7 @@ TEST_F(MotionPage, TemplateHoldsEveryControlWhereItBelongs)
         {1064, CtlKind::Edit, "", 131, 171},              {1077, CtlKind::Button, "Read", 150, 198},
         {1078, CtlKind::Button, "Save", 258, 198},
     };
+    // clang-format on
     for (const Row &r : rows) {
         const DlgControl *c = t.Find(r.id);
         ASSERT_TRUE(c) << r.id;
@@ -72,7 +74,8 @@ TEST_F(MotionPage, TemplateHoldsEveryControlWhereItBelongs)
     for (const QLabel *l : page.findChildren<QLabel *>())
         labels << l->text();
     groups.sort();
-    EXPECT_EQ(groups, QStringList({"Fall Down Setting", "No Movement Setting (24hr format, e.g: 23:59)", "Tilt Setting"}));
+    EXPECT_EQ(groups,
+              QStringList({"Fall Down Setting", "No Movement Setting (24hr format, e.g: 23:59)", "Tilt Setting"}));
     for (const char *l : {"pre-alm Delay/Duration", "Alarm Delay", "Accl Level", "Angle Change", "No Movement #1:",
                           "No Movement #2:", "Time Period:", "~", "pre-alm Delay/Duration:", "s, range [6,+∞)", "s"})
         EXPECT_TRUE(labels.contains(QString::fromUtf8(l))) << l;
@@ -81,15 +84,15 @@ TEST_F(MotionPage, TemplateHoldsEveryControlWhereItBelongs)
 TEST_F(MotionPage, FreshPageShowsItsInitialValues)
 {
     const std::pair<int, const char *> texts[] = {
-        {1055, "30"}, {1056, "30"}, {1044, "55"}, {1054, "30"},    {1045, "30"},    {1071, "30"},
-        {1072, "15"}, {1043, "0"},  {1046, "0"},  {1051, "00:00"}, {1052, "00:00"}, {1057, "00:00"},
-        {1053, "00:00"}, {1049, "30"}, {1063, "0"}, {1062, "0"},  {1064, "0"},
+        {1055, "30"},    {1056, "30"}, {1044, "55"}, {1054, "30"},    {1045, "30"},    {1071, "30"},
+        {1072, "15"},    {1043, "0"},  {1046, "0"},  {1051, "00:00"}, {1052, "00:00"}, {1057, "00:00"},
+        {1053, "00:00"}, {1049, "30"}, {1063, "0"},  {1062, "0"},     {1064, "0"},
     };
     for (const auto &[id, text] : texts)
         EXPECT_EQ(edit(id)->text(), text) << id;
     const std::pair<int, bool> checks[] = {
-        {1048, false}, {1058, true}, {1059, false}, {1073, true}, {1060, true}, {1047, true}, {1037, true},
-        {1038, true},  {1039, true}, {1040, true},  {1041, true}, {1042, true},
+        {1048, false}, {1058, true}, {1059, false}, {1073, true}, {1060, true}, {1047, true},
+        {1037, true},  {1038, true}, {1039, true},  {1040, true}, {1041, true}, {1042, true},
     };
     for (const auto &[id, on] : checks)
         EXPECT_EQ(check(id)->isChecked(), on) << id;
@@ -104,15 +107,15 @@ TEST_F(MotionPage, ReadShowsTheTrackerAndRevertsEdits)
     edit(1051)->setText(QStringLiteral("unsaved"));
     click(1077);
     const std::pair<int, const char *> texts[] = {
-        {1055, "12"}, {1056, "34"}, {1044, "7"},  {1063, "8"},  {1054, "45"}, {1045, "10"},
-        {1071, "20"}, {1072, "31"}, {1062, "5"},  {1043, "60"}, {1046, "90"}, {1051, "08:00"},
+        {1055, "12"},    {1056, "34"},    {1044, "7"},     {1063, "8"},  {1054, "45"}, {1045, "10"},
+        {1071, "20"},    {1072, "31"},    {1062, "5"},     {1043, "60"}, {1046, "90"}, {1051, "08:00"},
         {1057, "20:00"}, {1052, "21:00"}, {1053, "23:30"}, {1049, "40"}, {1064, "12"},
     };
     for (const auto &[id, text] : texts)
         EXPECT_EQ(edit(id)->text(), text) << id;
     const std::pair<int, bool> checks[] = {
-        {1048, true}, {1058, false}, {1059, true}, {1073, true}, {1060, false}, {1047, true}, {1037, true},
-        {1038, false}, {1039, false}, {1040, false}, {1041, false}, {1042, false},
+        {1048, true}, {1058, false}, {1059, true},  {1073, true},  {1060, false}, {1047, true},
+        {1037, true}, {1038, false}, {1039, false}, {1040, false}, {1041, false}, {1042, false},
     };
     for (const auto &[id, on] : checks)
         EXPECT_EQ(check(id)->isChecked(), on) << id;
@@ -144,8 +147,8 @@ TEST_F(MotionPage, SaveSendsWhatTheControlsHold)
     check(1047)->setChecked(false);
     check(1038)->setChecked(false);
     click(1078);
-    EXPECT_EQ(sent(), Lines({"#B36,1,11,12,0,13,4", "#B35,1,30,30,30,2,15,0",
-                             "#B76,0,08:00,00:00,0,00:00,0800,13456,30,0"}));
+    EXPECT_EQ(sent(),
+              Lines({"#B36,1,11,12,0,13,4", "#B35,1,30,30,30,2,15,0", "#B76,0,08:00,00:00,0,00:00,0800,13456,30,0"}));
     EXPECT_EQ(StatusText(), "Setting Motion Detection Setting...Done");
     EXPECT_TRUE(boxes.boxes.isEmpty());
 }
@@ -157,7 +160,7 @@ TEST_F(MotionPage, BadIntegerKeepsItAndEveryLaterField)
     // pre-alarm delays last.
     edit(1054)->setText(QStringLiteral("41"));  // before: taken
     edit(1071)->setText(QStringLiteral("abc"));
-    check(1073)->setChecked(false);              // after: kept
+    check(1073)->setChecked(false);  // after: kept
     edit(1072)->setText(QStringLiteral("16"));
     edit(1043)->setText(QStringLiteral("60"));
     edit(1063)->setText(QStringLiteral("9"));
@@ -206,4 +209,4 @@ TEST_F(MotionPage, ExportShowsWhatItWrote)
     EXPECT_EQ(sent(), Lines({"#C04,B36", "#C04,B35", "#C04,B76"}));
 }
 
-} // namespace
+}  // namespace

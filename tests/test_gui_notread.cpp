@@ -187,7 +187,9 @@ TEST_F(NotRead, QuestionsAndFileDialogsShowTheNormalCursor)
 {
     open();
     QList<Qt::CursorShape> shapes;
-    auto shape = [] { return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor; };
+    auto shape = [] {
+        return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+    };
     SetMessageBoxHook([&](const MessageBoxRecord &) {
         shapes << shape();
         return false;
@@ -209,4 +211,4 @@ TEST_F(NotRead, QuestionsAndFileDialogsShowTheNormalCursor)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -40,9 +40,15 @@ TEST_F(PhoneCallPage, ControlsCarryTheirLabelsAndListItems)
     } checks[] = {{1037, "All Number Can Call in"},
                   {1038, "Auto Answer Incomming Call"},
                   {1059, "Fixed Use of self-define Volume"},
-                  {1039, "Tow-way Answer"}, {1042, "Tow-way Answer"}, {1046, "Tow-way Answer"},
-                  {1040, "Monitor Answer"}, {1044, "Monitor Answer"}, {1047, "Monitor Answer"},
-                  {1041, "Position SMS"},   {1045, "Position SMS"},   {1049, "Position SMS"}};
+                  {1039, "Tow-way Answer"},
+                  {1042, "Tow-way Answer"},
+                  {1046, "Tow-way Answer"},
+                  {1040, "Monitor Answer"},
+                  {1044, "Monitor Answer"},
+                  {1047, "Monitor Answer"},
+                  {1041, "Position SMS"},
+                  {1045, "Position SMS"},
+                  {1049, "Position SMS"}};
     for (const auto &c : checks) {
         ASSERT_NE(check(c.id), nullptr) << c.id;
         EXPECT_EQ(check(c.id)->text(), c.text) << c.id;
@@ -152,4 +158,4 @@ TEST_F(PhoneCallPage, TooLongNumberIsNamedInTheStatusLine)
     EXPECT_EQ(StatusText(), "SOS #2 too long - not sent");
 }
 
-} // namespace
+}  // namespace

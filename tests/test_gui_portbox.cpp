@@ -67,8 +67,9 @@ TEST(PortBox, ShowsTheEndOfALongDeviceName)
 
     // A stable name keeps its device in view.
     box->setEditText(QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 -> /dev/ttyUSB3"));
-    EXPECT_TRUE(dlg.PortBoxShownText().endsWith(QStringLiteral(" -> /dev/ttyUSB3"))) << dlg.PortBoxShownText().toStdString();
+    EXPECT_TRUE(dlg.PortBoxShownText().endsWith(QStringLiteral(" -> /dev/ttyUSB3")))
+        << dlg.PortBoxShownText().toStdString();
     shoot(dlg, QStringLiteral("portbox-stable"));
 }
 
-} // namespace
+}  // namespace

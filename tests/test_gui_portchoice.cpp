@@ -74,4 +74,4 @@ TEST(VornCommandLine, HelpVersionAndBadRate)
     }
 }
 
-} // namespace
+}  // namespace

@@ -101,7 +101,8 @@ TEST_F(PortChoice, AFailedOpenSaysWhy)
     EXPECT_EQ(missing[0], "Failed to open COM port");
     EXPECT_TRUE(missing[1].startsWith("not found: ")) << missing[1].toStdString();
     EXPECT_TRUE(boxes.boxes[1].question);
-    EXPECT_TRUE(boxes.Texts()[1].contains(QStringLiteral("vornctl (PID %1)").arg(pid))) << boxes.Texts()[1].toStdString();
+    EXPECT_TRUE(boxes.Texts()[1].contains(QStringLiteral("vornctl (PID %1)").arg(pid)))
+        << boxes.Texts()[1].toStdString();
     const QStringList busy = boxes.Texts()[2].split(QLatin1Char('\n'));
     ASSERT_EQ(busy.size(), 2);
     EXPECT_EQ(busy[0], "Failed to open COM port");
@@ -145,14 +146,10 @@ TEST_F(PortChoice, APortHeldWithoutALockAsksWhoHoldsIt)
 
 // ---- while a real line waits ----------------------------------------------
 
-QPushButton *button(const QWidget *host, int id)
-{
-    return qobject_cast<QPushButton *>(FindControl(host, id));
-}
+QPushButton *button(const QWidget *host, int id) { return qobject_cast<QPushButton *>(FindControl(host, id)); }
 
 class Window : public WindowOnPeer<TestLine::Pty>
-{
-};
+{};
 
 #ifdef VORN_QPA_INPUT
 // Input the way the platform delivers it: queued, to be dispatched by the
@@ -220,8 +217,7 @@ TEST_F(Window, InputDuringAWaitIsDropped)
 }
 
 class GuiBatch : public GuiBatchOn<TestLine::Pty>
-{
-};
+{};
 
 TEST_F(GuiBatch, ReplayStatusShowsTheLineWithoutItsLineEnd)
 {
@@ -245,4 +241,4 @@ TEST_F(GuiBatch, ReplayStatusShowsTheLineWithoutItsLineEnd)
     EXPECT_EQ(dlg->StatusText(), "1 out of 2 Command Strings Set");
 }
 
-} // namespace
+}  // namespace

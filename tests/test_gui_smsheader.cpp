@@ -86,9 +86,8 @@ TEST_F(HeaderPage, SaveSendsEachFieldWithItsNumber)
         edit(f.id)->setText(QStringLiteral("typed ") + QLatin1String(f.label));
     edit(1046)->clear();  // an empty header still goes out
     page.Ctl<QPushButton>(1011)->click();
-    EXPECT_EQ(sent(), Lines({"#B26,2,typed SOS", "#B26,17,typed Low Battery", "#B26,22,typed No Movement",
-                             "#B26,25,", "#B26,31,typed Fall Down", "#B26,34,typed Enter Fence",
-                             "#B26,33,typed Exit Fence"}));
+    EXPECT_EQ(sent(), Lines({"#B26,2,typed SOS", "#B26,17,typed Low Battery", "#B26,22,typed No Movement", "#B26,25,",
+                             "#B26,31,typed Fall Down", "#B26,34,typed Enter Fence", "#B26,33,typed Exit Fence"}));
     EXPECT_EQ(StatusText(), "All SMS Headers Saved");
     EXPECT_TRUE(boxes.boxes.isEmpty());
 
@@ -110,4 +109,4 @@ TEST_F(HeaderPage, ExportReplacesUnsavedEdits)
     EXPECT_LT(file.find("#B26,34,Enter Fence!\r\n"), file.find("#B26,33,Exit Fence!\r\n"));
 }
 
-} // namespace
+}  // namespace

@@ -136,8 +136,9 @@ TEST_F(SysInfoPage, FactoryDefaultAsksFirst)
         const MessageBoxRecord &box = boxes.boxes[0];
         EXPECT_TRUE(box.question);
         EXPECT_EQ(box.caption, "Factory Setting");
-        EXPECT_EQ(box.text, "Reset All Parameters to Factory Default? Click OK to Continue. \r\n\r\n"
-                            "Note the Factory Default Parameters Can't Refresh Automatically, Click \"Read\" to Check Them.");
+        EXPECT_EQ(box.text,
+                  "Reset All Parameters to Factory Default? Click OK to Continue. \r\n\r\n"
+                  "Note the Factory Default Parameters Can't Refresh Automatically, Click \"Read\" to Check Them.");
         EXPECT_EQ(sent(), ok ? Lines{"#B91"} : Lines{});
         EXPECT_EQ(StatusText(), ok ? "All Device Parameters Have Been Set to Factory Mode" : "before");
         EXPECT_EQ(sim.Value("B02"), ok ? "TCP" : "UDP");
@@ -187,4 +188,4 @@ TEST(DialogFont, MissingFacesFallBackToTheApplicationsSansSerifFont)
         QFontDatabase::removeApplicationFont(id);
 }
 
-} // namespace
+}  // namespace

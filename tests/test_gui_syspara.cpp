@@ -114,6 +114,7 @@ TEST_F(SysParaPage, SaveSendsWhatTheControlsHoldInExchangeOrder)
         Lines lines;
         QString tip;
         QStringList boxes;
+        // clang-format off
     } cases[] = {
         {"-3", "111222", "90", {"#B71,2", "#B14,-3", "#B10,111222", "#B70,1,0,1", "#B29,90,0"}, done, {}},
         {" 12s", "333444", "101", {"#B71,2", "#B14,12", "#B10,333444", "#B70,1,0,1", "#B29,101,0"}, done, {}},
@@ -124,6 +125,7 @@ TEST_F(SysParaPage, SaveSendsWhatTheControlsHoldInExchangeOrder)
         {"13", "555666", "0", {"#B71,2", "#B10,555666", "#B70,1,0,1", "#B29,0,0"},
          "SMS Timezone out of range - not sent", {}},
     };
+    // clang-format on
     order()->setCurrentIndex(2);
     check(1038)->setChecked(true);
     check(1037)->setChecked(true);
@@ -174,4 +176,4 @@ TEST(SysParaTab, FirstShowingPicksModeZeroUnlessTheTrackerWasRead)
     }
 }
 
-} // namespace
+}  // namespace

@@ -32,32 +32,17 @@
 namespace {
 
 struct Shown {
-    QString where; // the widget's class and name, and what of it
+    QString where;  // the widget's class and name, and what of it
     QString text;
 };
 
 // Texts that read the same in German: abbreviations, units and names.
 const QStringList kSameInGerman = {
-    QStringLiteral("OK"),
-    QStringLiteral("GPRS"),
-    QStringLiteral("TCP"),
-    QStringLiteral("UDP"),
-    QStringLiteral("IP"),
-    QStringLiteral("APN"),
-    QStringLiteral("SOS"),
-    QStringLiteral("IMEI"),
-    QStringLiteral("SN"),
-    QStringLiteral("s"),
-    QStringLiteral("Port"),
-    QStringLiteral("Firmware"),
-    QStringLiteral("Hardware"),
-    QStringLiteral("Parameter"),
-    QStringLiteral("Text"),
-    QStringLiteral("Problem"),
-    QStringLiteral("Plan"),
-    QStringLiteral("Station"),
-    QStringLiteral("Station..."),
-    QStringLiteral("Radius"),
+    QStringLiteral("OK"),        QStringLiteral("GPRS"),      QStringLiteral("TCP"),        QStringLiteral("UDP"),
+    QStringLiteral("IP"),        QStringLiteral("APN"),       QStringLiteral("SOS"),        QStringLiteral("IMEI"),
+    QStringLiteral("SN"),        QStringLiteral("s"),         QStringLiteral("Port"),       QStringLiteral("Firmware"),
+    QStringLiteral("Hardware"),  QStringLiteral("Parameter"), QStringLiteral("Text"),       QStringLiteral("Problem"),
+    QStringLiteral("Plan"),      QStringLiteral("Station"),   QStringLiteral("Station..."), QStringLiteral("Radius"),
     QStringLiteral("Vibration"),
 };
 
@@ -66,15 +51,13 @@ bool sameInEveryLanguage(const QString &text, const QString &dataFolder)
     static const QRegularExpression noLetters(QStringLiteral("^[^A-Za-z]*$"));
     // A numbered entry: "SMS#1", "SOS #2", "Geo #3".
     static const QRegularExpression numbered(QStringLiteral("^[A-Za-z]+ ?#[0-9]$"));
-    return noLetters.match(text).hasMatch() || numbered.match(text).hasMatch() || kSameInGerman.contains(text)
+    return noLetters.match(text).hasMatch() || numbered.match(text).hasMatch()
+           || kSameInGerman.contains(text)
            // The test's own files (the record store's name).
            || text.contains(dataFolder);
 }
 
-QString plain(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
+QString plain(QString text) { return text.remove(QLatin1Char('&')); }
 
 QString nameOf(const QWidget *w)
 {
@@ -181,7 +164,7 @@ TEST_F(Translation, GermanLeavesNoVisibleTextInEnglish)
     const QList<Shown> german = everyText(dir.path());
 
     ASSERT_EQ(english.size(), german.size());
-    ASSERT_GT(english.size(), 300); // every page was walked
+    ASSERT_GT(english.size(), 300);  // every page was walked
     int compared = 0;
     for (qsizetype i = 0; i < english.size(); ++i) {
         ASSERT_EQ(english[i].where, german[i].where) << i;
@@ -206,7 +189,7 @@ TEST_F(Translation, LocaleChoosesTheLanguage)
         const char *language;
         const char *loaded;
     } cases[] = {{"de", "de"}, {"de_AT", "de"}, {"de_CH", "de"}, {"en_US", ""},
-                 {"en", ""},   {"C", ""},       {"fr_FR", ""},    {"ja_JP", ""}};
+                 {"en", ""},   {"C", ""},       {"fr_FR", ""},   {"ja_JP", ""}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
         EXPECT_EQ(InstallTranslations(TranslationLocale(QString::fromLatin1(c.language))), QLatin1String(c.loaded));
@@ -219,4 +202,4 @@ TEST_F(Translation, LocaleChoosesTheLanguage)
     EXPECT_EQ(TemplateText(129, QStringLiteral("Close")), QStringLiteral("Close"));
 }
 
-} // namespace
+}  // namespace

@@ -82,8 +82,7 @@ void onNextBox(std::function<void(QMessageBox *)> act)
 }
 
 class Window : public WindowOnPeer<TestLine::Memory>
-{
-};
+{};
 
 TEST_F(Window, MessageBoxesTakeEscAndEnter)
 {
@@ -165,7 +164,8 @@ void expectNoClippedText()
             if (!textControl && !group)
                 continue;
             const std::string what = std::string(host->metaObject()->className()) + " " + w->metaObject()->className()
-                + " \"" + (group ? group->title() : w->property("text").toString()).toStdString() + "\"";
+                                     + " \"" + (group ? group->title() : w->property("text").toString()).toStdString()
+                                     + "\"";
             if (group) {
                 const QFontMetrics fm(group->font());
                 EXPECT_LE(fm.horizontalAdvance(group->title()) + fm.averageCharWidth() * 2, group->width()) << what;
@@ -175,8 +175,10 @@ void expectNoClippedText()
                 opt.text = group->title();
                 opt.lineWidth = 1;
                 opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-                const QRect frame = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, group);
-                const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+                const QRect frame =
+                    group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, group);
+                const QRect label =
+                    group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
                 EXPECT_GT(frame.top(), label.top()) << what;
                 EXPECT_LT(frame.top(), label.bottom()) << what;
                 continue;
@@ -214,16 +216,16 @@ void expectNoClippedText()
         // templates let some rows touch by a dialog unit).
         const QList<QWidget *> all = host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         auto framing = [](const QWidget *w) {
-            return qobject_cast<const QGroupBox *>(w) || qobject_cast<const CTabCtrl *>(w) || qobject_cast<const CPage *>(w)
-                || w->isHidden();
+            return qobject_cast<const QGroupBox *>(w) || qobject_cast<const CTabCtrl *>(w)
+                   || qobject_cast<const CPage *>(w) || w->isHidden();
         };
         for (QWidget *a : all) {
             for (QWidget *b : all) {
                 if (a >= b || framing(a) || framing(b))
                     continue;
                 EXPECT_LE(a->geometry().intersected(b->geometry()).height(), 2)
-                    << host->metaObject()->className() << " " << a->property("text").toString().toStdString()
-                    << " / " << b->property("text").toString().toStdString();
+                    << host->metaObject()->className() << " " << a->property("text").toString().toStdString() << " / "
+                    << b->property("text").toString().toStdString();
             }
         }
     }
@@ -354,7 +356,7 @@ TEST(Progress, PageReadAndSaveShowRequestsDone)
             const auto conn = QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) {
                 values << v;
                 shownWithCursor = shownWithCursor && bar->isVisible() && QApplication::overrideCursor()
-                    && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                                  && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             });
             const CProtocol::Stats before = theProtocol.GetStats();
             button(page, id)->click();
@@ -371,4 +373,4 @@ TEST(Progress, PageReadAndSaveShowRequestsDone)
     theProtocol.SetReadTimeout(CSerialPort::kDefaultReadTimeoutMs);
 }
 
-} // namespace
+}  // namespace

@@ -64,8 +64,8 @@ void expectNoSidewaysScrolling(QWidget &w)
 
 // Only on the screens named in tests/CMakeLists.txt, not on the platform's
 // default one.
-#define SKIP_WITHOUT_SCREEN()                                                                  \
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile")))      \
+#define SKIP_WITHOUT_SCREEN()                                                                                          \
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").contains(QLatin1String("configfile")))                                \
     GTEST_SKIP() << "runs on the screens tests/CMakeLists.txt names"
 
 TEST(WorkingParts, StationWindowShowsPortsAndRecords)
@@ -88,7 +88,8 @@ TEST(WorkingParts, StationWindowShowsPortsAndRecords)
     QSqlDatabase::removeDatabase(QStringLiteral("fill"));
     CStationWindow w(o);
     for (int i = 0; i < 5; ++i)
-        emit w.Station().portAppeared(QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3-if0%1-port0").arg(i));
+        emit w.Station().portAppeared(
+            QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3-if0%1-port0").arg(i));
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QApplication::processEvents();
@@ -120,4 +121,4 @@ TEST(WorkingParts, SettingFileWindowNeedsNoSidewaysScrolling)
     expectNoSidewaysScrolling(w);
 }
 
-} // namespace
+}  // namespace

@@ -49,8 +49,8 @@ std::map<QString, int> ReadFloors(QString *error)
 }
 
 struct Source {
-    QString folder;          // the floor folder it belongs to
-    QStringList includes;    // quoted includes, as written
+    QString folder;        // the floor folder it belongs to
+    QStringList includes;  // quoted includes, as written
 };
 
 // The folder of the table that holds `rel` (the longest one: pages/logic before pages).

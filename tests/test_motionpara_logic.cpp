@@ -160,15 +160,13 @@ TEST_F(MotionSim, FirstBadTextInCheckingOrderIsReported)
     logic.nm2_end_text = QStringLiteral("x");
     logic.nm2_start_text = QStringLiteral("x");
     logic.Save();
-    EXPECT_EQ(fb.messages,
-              QStringList({"Start Time of \"No Movement #2\" Invalid (24hr format, e.g.: 23:59)"}));
+    EXPECT_EQ(fb.messages, QStringList({"Start Time of \"No Movement #2\" Invalid (24hr format, e.g.: 23:59)"}));
     // A bad text wins over an over-long one before it.
     clearFeedback();
     sent();
     logic.nm1_start_text = QString(20, u'1');
     logic.Save();
-    EXPECT_EQ(fb.messages,
-              QStringList({"Start Time of \"No Movement #2\" Invalid (24hr format, e.g.: 23:59)"}));
+    EXPECT_EQ(fb.messages, QStringList({"Start Time of \"No Movement #2\" Invalid (24hr format, e.g.: 23:59)"}));
     EXPECT_EQ(sent(), Lines({kDefaultB36, kDefaultB35}));
 }
 
@@ -181,6 +179,7 @@ TEST_F(MotionSim, OverlongTimesAreNotSentAndNamed)
         const char *what;
         Set set;
         const char *tip;
+        // clang-format off
     } cases[] = {
         {"period 1 start", [&](M &m) { m.nm1_start_text = twenty; },
          "Start Time of \"No Movement #1\" too long - not sent"},
@@ -192,6 +191,7 @@ TEST_F(MotionSim, OverlongTimesAreNotSentAndNamed)
          [&](M &m) { m.nm1_start_text = m.nm1_end_text = m.nm2_start_text = m.nm2_end_text = nineteen; },
          "No Movement times too long - not sent"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         CMotionParaLogic m(proto, fb);
@@ -211,11 +211,8 @@ TEST_F(MotionSim, WeekDaysTravelAsDigits)
         int sun, mon, tue, wed, thu, fri, sat;
         const char *days;
     } rows[] = {
-        {1, 0, 0, 0, 0, 0, 0, "7"},
-        {0, 1, 0, 1, 0, 0, 0, "13"},
-        {0, 0, 0, 0, 0, 0, 0, ""},
-        {1, 1, 1, 1, 1, 1, 1, "1234567"},
-        {0, 0, 0, 0, 1, 1, 3, "456"},
+        {1, 0, 0, 0, 0, 0, 0, "7"},       {0, 1, 0, 1, 0, 0, 0, "13"},  {0, 0, 0, 0, 0, 0, 0, ""},
+        {1, 1, 1, 1, 1, 1, 1, "1234567"}, {0, 0, 0, 0, 1, 1, 3, "456"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.days);
@@ -256,11 +253,11 @@ TEST_F(MotionSim, ReadShowsDefaultsForSwitchedOffDetectors)
     scribble();
     logic.Read();
     EXPECT_EQ(sent(), Lines({"#C04,B36", "#C04,B35", "#C04,B76"}));
-    const std::vector<int> fall = {logic.fall_en, logic.fall_pre_dur, logic.fall_alm_t, logic.fall_acc,
-                                   logic.fall_rom, logic.fall_pre_delay};
+    const std::vector<int> fall = {logic.fall_en,  logic.fall_pre_dur, logic.fall_alm_t,
+                                   logic.fall_acc, logic.fall_rom,     logic.fall_pre_delay};
     EXPECT_EQ(fall, (std::vector<int>{0, 30, 30, 55, 1, 0}));
-    const std::vector<int> tilt = {logic.tilt_en,  logic.tilt_angle, logic.tilt_pre_dur,  logic.tilt_alm_t,
-                                   logic.tilt_rom, logic.tilt_roa,   logic.tilt_rstcog, logic.tilt_pre_delay};
+    const std::vector<int> tilt = {logic.tilt_en,  logic.tilt_angle, logic.tilt_pre_dur, logic.tilt_alm_t,
+                                   logic.tilt_rom, logic.tilt_roa,   logic.tilt_rstcog,  logic.tilt_pre_delay};
     EXPECT_EQ(tilt, (std::vector<int>{0, 30, 30, 30, 1, 1, 15, 0}));
     EXPECT_EQ(logic.nm1_start_text, "08:00");
     EXPECT_EQ(logic.nm1_end_text, "20:00");
@@ -291,8 +288,8 @@ TEST_F(MotionSim, ReadTakesWhatTheTrackerHolds)
         sim.SetValue("B76", "", c.b76);
         scribble();
         logic.Read();
-        const std::vector<int> fall = {logic.fall_en, logic.fall_pre_dur, logic.fall_alm_t, logic.fall_acc,
-                                       logic.fall_rom, logic.fall_pre_delay};
+        const std::vector<int> fall = {logic.fall_en,  logic.fall_pre_dur, logic.fall_alm_t,
+                                       logic.fall_acc, logic.fall_rom,     logic.fall_pre_delay};
         EXPECT_EQ(fall, (std::vector<int>{1, 12, 34, 7, 0, 8}));
         EXPECT_EQ(logic.tilt_angle, 45);
         EXPECT_EQ(logic.tilt_pre_dur, 10);
@@ -391,7 +388,6 @@ TEST_F(MotionSim, ExportReadsAllThreeFamilies)
     EXPECT_EQ(buf[n], 0);
     EXPECT_EQ(sent(), Lines({"#C04,B36", "#C04,B35", "#C04,B76"}));
     EXPECT_EQ(logic.tilt_roa, 1) << "the page holds what was exported";
-
 }
 
 TEST_F(MotionSim, ExportOfSwitchedOffDetectorsCarriesTheDefaults)
@@ -400,8 +396,8 @@ TEST_F(MotionSim, ExportOfSwitchedOffDetectorsCarriesTheDefaults)
     // writes what the page then shows.
     char buf[256] = {};
     const int n = logic.ExportSettings(buf, sizeof buf);
-    EXPECT_EQ(std::string(buf, std::size_t(n)), std::string(kDefaultB36) + "\r\n" + kDefaultB35 +
-                                                    "\r\n#B76,0,08:00,20:00,0,00:00,00:00,1234567,30,10\r\n");
+    EXPECT_EQ(std::string(buf, std::size_t(n)), std::string(kDefaultB36) + "\r\n" + kDefaultB35
+                                                    + "\r\n#B76,0,08:00,20:00,0,00:00,00:00,1234567,30,10\r\n");
 }
 
 TEST_F(MotionSim, ExportStaysInsideItsCapacity)
@@ -413,8 +409,8 @@ TEST_F(MotionSim, ExportStaysInsideItsCapacity)
         int expect;
     } rows[] = {
         {1, 0},
-        {line1, 0},                  // no room for the terminator
-        {line1 + 1, line1},          // the first line only
+        {line1, 0},          // no room for the terminator
+        {line1 + 1, line1},  // the first line only
         {line1 + line2 + 1, line1 + line2},
     };
     for (const Row &r : rows) {
@@ -433,4 +429,4 @@ TEST_F(MotionSim, ExportStaysInsideItsCapacity)
     EXPECT_TRUE(sent().empty()) << "nothing is read without a buffer";
 }
 
-} // namespace
+}  // namespace

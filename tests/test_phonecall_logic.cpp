@@ -25,7 +25,7 @@ TEST(NumberFilter, KeepsTheDialablePartOnly)
     const std::string d31(31, '5'), d32(32, '5');
     struct Case {
         std::string text;
-        std::string kept;  // "FAIL": does not fit 31 characters
+        std::string kept;   // "FAIL": does not fit 31 characters
         bool null = false;  // pass no text at all
     } cases[] = {
         {"  +8613812345678", "+8613812345678"},
@@ -52,7 +52,8 @@ TEST(NumberFilter, KeepsTheDialablePartOnly)
         char buf[CPhoneCallLogic::kNumberBuf + 8];
         memset(buf, 0, CPhoneCallLogic::kNumberBuf);
         memset(buf + CPhoneCallLogic::kNumberBuf, 'x', 8);
-        const int n = CPhoneCallLogic::FilterNumber(c.null ? nullptr : text.c_str(), int(text.size()), buf, CPhoneCallLogic::kNumberBuf);
+        const int n = CPhoneCallLogic::FilterNumber(c.null ? nullptr : text.c_str(), int(text.size()), buf,
+                                                    CPhoneCallLogic::kNumberBuf);
         if (c.kept == "FAIL") {
             EXPECT_EQ(n, -1) << text;
         } else {
@@ -85,7 +86,7 @@ protected:
     }
 };
 
-const Lines kReadOrder = {"#C04,B74", "#C04,B73", "#C04,B72", "#C04,B75", "#C04,B32",
+const Lines kReadOrder = {"#C04,B74", "#C04,B73",   "#C04,B72",   "#C04,B75",  "#C04,B32",
                           "#C04,B11", "#C04,B31,1", "#C04,B31,2", "#C04,B31,3"};
 
 TEST_F(PhoneSim, SaveBeforeAnyReadSendsNoReminderTypeAndEmptyNumbers)
@@ -93,7 +94,8 @@ TEST_F(PhoneSim, SaveBeforeAnyReadSendsNoReminderTypeAndEmptyNumbers)
     logic.Save();
     EXPECT_EQ(sent(), Lines({"#B72,-1,0", "#B75,", "#B73,0", "#B74,0", "#B32,0,0,0", "#B11,,,", "#B31,1,0,0,0",
                              "#B31,2,0,0,0", "#B31,3,0,0,0"}));
-    EXPECT_EQ(fb.tips, QStringList({"Wrting All Phone Call Parameters...", "Wrting All Phone Call Parameters... Done"}));
+    EXPECT_EQ(fb.tips,
+              QStringList({"Wrting All Phone Call Parameters...", "Wrting All Phone Call Parameters... Done"}));
     EXPECT_EQ(logic.reminder_type, -1);
 }
 
@@ -117,8 +119,8 @@ TEST_F(PhoneSim, SaveFiltersNumbersAndSendsValuesAsTyped)
         logic.pos_sms[i] = pos_sms[i];
     }
     logic.Save();
-    EXPECT_EQ(sent(), Lines({"#B72,3,1", "#B75,+8613812345678", "#B73,-5", "#B74,1", "#B32,150,60,1",
-                             "#B11,+86,,110", "#B31,1,1,0,1", "#B31,2,0,1,1", "#B31,3,1,0,0"}));
+    EXPECT_EQ(sent(), Lines({"#B72,3,1", "#B75,+8613812345678", "#B73,-5", "#B74,1", "#B32,150,60,1", "#B11,+86,,110",
+                             "#B31,1,1,0,1", "#B31,2,0,1,1", "#B31,3,1,0,0"}));
     EXPECT_EQ(logic.reminder_type, 3);
     EXPECT_EQ(logic.sos[0], "+86 138 1234") << "the page keeps what was typed";
     EXPECT_EQ(fb.tips.last(), "Wrting All Phone Call Parameters... Done");
@@ -320,4 +322,4 @@ TEST_F(PhonePeer, ShortAnswersChangeNothingEmptyFieldsRead)
     EXPECT_EQ(logic.sos[2], "") << "the Read clears its number buffers";
 }
 
-} // namespace
+}  // namespace

@@ -178,7 +178,10 @@ TEST_F(Sim, NoiseAndCutShortAnswers)
     EXPECT_EQ(drain(), "xx\r#B71,1\r");
     sim.SetNoise("");
 
-    struct Case { int cut; const char *sent; } cases[] = {{1, "#B14,0"}, {3, "#B14"}, {50, ""}};
+    struct Case {
+        int cut;
+        const char *sent;
+    } cases[] = {{1, "#B14,0"}, {3, "#B14"}, {50, ""}};
     for (const auto &c : cases) {
         sim.SetCutShort(c.cut);
         proto.Purge();
@@ -220,7 +223,10 @@ TEST_F(Sim, HangUpAfterSendsHalfTheNextAnswerThenDropsTheLine)
 TEST_F(Sim, BinaryFramesBypassTheLinesAndResetSwitchesTheRate)
 {
     // A frame whose length and data hold line feeds must not be cut into lines.
-    const std::string frame("\x55\xAA\x00\x0A\xC1" "\n\n\n\n\n\n\n\n\n\n" "\x00", 16);
+    const std::string frame("\x55\xAA\x00\x0A\xC1"
+                            "\n\n\n\n\n\n\n\n\n\n"
+                            "\x00",
+                            16);
     proto.Purge();
     proto.Write(frame.data(), int(frame.size()));
     EXPECT_EQ(ask("#C04,B14"), "#B14,0\r");
@@ -257,8 +263,7 @@ TEST(SimProgram, AnnouncesItsDeviceLinksItAndEndsOnTerm)
     proto.SetReadTimeout(1000);
     char rx[CProtocol::kBufSize];
     const int n = proto.Request(rx, 1, "#C02\r\n");
-    EXPECT_EQ(std::string(rx, std::size_t(std::max(n, 0))),
-              "#C02,861234050012345,ZN2301000042,R8-ZN-TEST,HW-2.1\r");
+    EXPECT_EQ(std::string(rx, std::size_t(std::max(n, 0))), "#C02,861234050012345,ZN2301000042,R8-ZN-TEST,HW-2.1\r");
     proto.ClosePort();
 
     p.terminate();
@@ -273,4 +278,4 @@ TEST(SimProgram, AnnouncesItsDeviceLinksItAndEndsOnTerm)
     EXPECT_EQ(bad.exitCode(), 2);
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 using H = CSMSHeaderLogic;
 
 const QStringList kSaveTips = {
-    "Saving SMS Header for \"SOS\"",       "Saving SMS Header for \"Low Battery\"",
+    "Saving SMS Header for \"SOS\"",         "Saving SMS Header for \"Low Battery\"",
     "Saving SMS Header for \"No Movement\"", "Saving SMS Header for \"Tilt\"",
     "Saving SMS Header for \"Fall Down\"",   "Saving SMS Header for \"Enter Fence\"",
     "Saving SMS Header for \"Exit Fence\"",
@@ -41,8 +41,8 @@ TEST_F(HeaderSim, ReadAsksInNumberOrderAndFillsEachKind)
 {
     fill(QStringLiteral("old"));
     logic.Read();
-    EXPECT_EQ(sent(), Lines({"#C04,B26,2", "#C04,B26,17", "#C04,B26,22", "#C04,B26,25", "#C04,B26,31",
-                             "#C04,B26,33", "#C04,B26,34"}));
+    EXPECT_EQ(sent(), Lines({"#C04,B26,2", "#C04,B26,17", "#C04,B26,22", "#C04,B26,25", "#C04,B26,31", "#C04,B26,33",
+                             "#C04,B26,34"}));
     const QStringList got = {logic.sos,       logic.low_battery, logic.no_movement, logic.tilt,
                              logic.fall_down, logic.enter_fence, logic.exit_fence};
     EXPECT_EQ(got, QStringList({"SOS Alarm!", "Low Battery!", "No Movement!", "Tilt Alarm!", "Fall Down!",
@@ -61,8 +61,8 @@ TEST_F(HeaderSim, SaveGoesTopToBottomWithAStatusPerKind)
     };
     fill(QStringLiteral("h"));
     logic.Save();
-    EXPECT_EQ(sent(), Lines({"#B26,2,h2", "#B26,17,h17", "#B26,22,h22", "#B26,25,h25", "#B26,31,h31",
-                             "#B26,34,h34", "#B26,33,h33"}));
+    EXPECT_EQ(sent(), Lines({"#B26,2,h2", "#B26,17,h17", "#B26,22,h22", "#B26,25,h25", "#B26,31,h31", "#B26,34,h34",
+                             "#B26,33,h33"}));
     EXPECT_EQ(tips, kSaveTips + QStringList({"All SMS Headers Saved"}));
     EXPECT_EQ(onWire, Lines({"0", "1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(sim.Value("B26", "34"), "34,h34");
@@ -201,9 +201,10 @@ TEST_F(HeaderPeer, EachAnswerFillsOnlyItsKind)
     EXPECT_EQ(logic.fall_down, "");
     EXPECT_EQ(logic.exit_fence, "out");
     EXPECT_EQ(logic.enter_fence, "in");
-    EXPECT_EQ(fb.tips, QStringList({"No answer from the tracker to 2 of 7 requests"})) << "31, and 17 without its text field";
+    EXPECT_EQ(fb.tips, QStringList({"No answer from the tracker to 2 of 7 requests"}))
+        << "31, and 17 without its text field";
     EXPECT_EQ(wire(), "#C04,B26,2\r\n#C04,B26,17\r\n#C04,B26,22\r\n#C04,B26,25\r\n#C04,B26,31\r\n"
                       "#C04,B26,33\r\n#C04,B26,34\r\n");
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,8 @@ bool received(const TrackerSim &sim, const std::string &line)
 bool receivedSetOf(const TrackerSim &sim, const std::string &code)
 {
     const auto lines = sim.Lines();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string &l) { return l.rfind("#" + code + ",", 0) == 0; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string &l) { return l.rfind("#" + code + ",", 0) == 0; });
 }
 
 // Runs the station until it finishes by itself (--once, --max).
@@ -59,7 +60,7 @@ void runToEnd(CStation &station, const StationOptions &o)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(StationFixture, EachTrackerGetsItsOwnRowIsBackedUpVerifiedAndRecorded)
 {
@@ -190,7 +191,8 @@ TEST_F(StationFixture, NothingIsWrittenWithoutIdentityOrACompleteBackup)
         EXPECT_EQ(r.result, QStringLiteral("fail"));
         EXPECT_TRUE(r.backupPath.isEmpty());
     }
-    EXPECT_TRUE(byImei(list, QString()) && byImei(list, QString())->reason.startsWith(QLatin1String("identity missing")));
+    EXPECT_TRUE(byImei(list, QString())
+                && byImei(list, QString())->reason.startsWith(QLatin1String("identity missing")));
     const StationRecord *p = byImei(list, QStringLiteral("861000000000005"));
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->reason.startsWith(QLatin1String("backup incomplete: 1 of "))) << p->reason.toStdString();
@@ -348,22 +350,26 @@ TEST_F(StationFixture, VornctlStationFollowsPlugsAndStopsCleanlyOnCtrlC)
     ASSERT_TRUE(station.waitForStarted());
     QString out;
     auto waitFor = [&](const QString &needle) {
-        return QTest::qWaitFor([&]() {
-            station.waitForReadyRead(50);
-            out += QString::fromUtf8(station.readAllStandardOutput());
-            return out.contains(needle);
-        }, 20000);
+        return QTest::qWaitFor(
+            [&]() {
+                station.waitForReadyRead(50);
+                out += QString::fromUtf8(station.readAllStandardOutput());
+                return out.contains(needle);
+            },
+            20000);
     };
     ASSERT_TRUE(waitFor(QStringLiteral("\"step\":\"start\"")));
     auto sim = [&](QProcess &p, const QString &imei, const QStringList &extra) {
         p.start(QStringLiteral(VORN_SIM_PATH),
-                QStringList{QStringLiteral("--imei"), imei, QStringLiteral("--link"), watched(QStringLiteral("t"))} + extra);
+                QStringList{QStringLiteral("--imei"), imei, QStringLiteral("--link"), watched(QStringLiteral("t"))}
+                    + extra);
         return p.waitForStarted() && p.waitForReadyRead(5000);
     };
     QProcess first;
     ASSERT_TRUE(sim(first, QStringLiteral("861000000000011"), {}));
-    ASSERT_TRUE(waitFor(QStringLiteral("\"imei\":\"861000000000011\",\"port\":\"%1\",\"step\":\"result\",\"text\":\"pass\"")
-                            .arg(watched(QStringLiteral("t")))))
+    ASSERT_TRUE(
+        waitFor(QStringLiteral("\"imei\":\"861000000000011\",\"port\":\"%1\",\"step\":\"result\",\"text\":\"pass\"")
+                    .arg(watched(QStringLiteral("t")))))
         << out.toStdString();
     first.kill();  // no chance to remove its link: the station must see it gone all the same
     first.waitForFinished();
@@ -385,22 +391,22 @@ TEST_F(StationFixture, VornctlStationFollowsPlugsAndStopsCleanlyOnCtrlC)
     second.waitForFinished();
 
     QProcess records;
-    records.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("records"), QStringLiteral("--db"),
-                                                 path(QStringLiteral("records.sqlite")), QStringLiteral("--format"),
-                                                 QStringLiteral("csv")});
+    records.start(QStringLiteral(VORNCTL_PATH),
+                  {QStringLiteral("records"), QStringLiteral("--db"), path(QStringLiteral("records.sqlite")),
+                   QStringLiteral("--format"), QStringLiteral("csv")});
     ASSERT_TRUE(records.waitForFinished(10000));
     EXPECT_EQ(records.exitCode(), 0);
-    const QStringList lines = QString::fromUtf8(records.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(records.readAllStandardOutput()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_TRUE(lines[1].contains(QLatin1String(",861000000000012,")) && lines[1].contains(QLatin1String(",interrupted,")))
+    EXPECT_TRUE(lines[1].contains(QLatin1String(",861000000000012,"))
+                && lines[1].contains(QLatin1String(",interrupted,")))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(QLatin1String(",861000000000011,")) && lines[2].contains(QLatin1String(",pass,")))
         << lines[2].toStdString();
 }
 
-namespace {
-
-} // namespace
+namespace {}  // namespace
 
 // Watching with the defaults (the system's list and the device globs) while
 // nothing is plugged in costs next to nothing.
@@ -413,11 +419,13 @@ TEST_F(StationFixture, IdleStationCostsUnderOnePercentOfACore)
                    QStringLiteral("--db"), path(QStringLiteral("records.sqlite"))});
     ASSERT_TRUE(station.waitForStarted());
     QByteArray out;
-    ASSERT_TRUE(QTest::qWaitFor([&]() {
-        station.waitForReadyRead(50);
-        out += station.readAllStandardOutput();
-        return out.contains(" start ");
-    }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            station.waitForReadyRead(50);
+            out += station.readAllStandardOutput();
+            return out.contains(" start ");
+        },
+        10000));
     QTest::qWait(500);
     const double before = ProcessCpuSeconds(station.processId());
     constexpr double kSeconds = 3.0;
@@ -448,7 +456,8 @@ TEST_F(StationFixture, VornctlRefusesBadUsageWithStatusTwoAndTouchesNoTracker)
         const char *message;
     } cases[] = {
         {{QStringLiteral("station")}, "needs a PLAN"},
-        {{QStringLiteral("station"), path(QStringLiteral("missing.txt")), QStringLiteral("--watch"), watch}, "cannot read the plan"},
+        {{QStringLiteral("station"), path(QStringLiteral("missing.txt")), QStringLiteral("--watch"), watch},
+         "cannot read the plan"},
         {{QStringLiteral("station"), path(QStringLiteral("unsendable.txt")), QStringLiteral("--watch"), watch,
           QStringLiteral("--db"), db},
          "no value for ${TZ}"},
@@ -463,7 +472,8 @@ TEST_F(StationFixture, VornctlRefusesBadUsageWithStatusTwoAndTouchesNoTracker)
          "cannot read the database address"},
         {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--result"), QStringLiteral("maybe")},
          "--result is pass, fail or interrupted"},
-        {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--since"), QStringLiteral("yesterday")},
+        {{QStringLiteral("records"), QStringLiteral("--db"), db, QStringLiteral("--since"),
+          QStringLiteral("yesterday")},
          "cannot read the date"},
     };
     for (const auto &c : cases) {
@@ -522,8 +532,8 @@ TEST_F(StationFixture, BackupsOfOneImeiInOneSecondNeverShareOrReplaceAFile)
     for (int i = 0; i < kThreads; ++i)
         threads.emplace_back([&, i]() {
             QString why;
-            written[std::size_t(i)] =
-                WriteBackupFile(dir, QStringLiteral("861000000000001"), t, "#B14," + QByteArray::number(i) + "\r\n", &why);
+            written[std::size_t(i)] = WriteBackupFile(dir, QStringLiteral("861000000000001"), t,
+                                                      "#B14," + QByteArray::number(i) + "\r\n", &why);
         });
     for (std::thread &th : threads)
         th.join();
@@ -578,7 +588,8 @@ TEST_F(StationFixture, NoTrackerIsWrittenWhileItsRecordCannotBeKept)
     const std::atomic<bool> interrupt{false};
     const StationRecord r = RunCycle(plan, co, interrupt);
     EXPECT_EQ(r.result, QStringLiteral("fail"));
-    EXPECT_TRUE(r.reason.startsWith(QLatin1String("nothing written: the record could not be kept"))) << r.reason.toStdString();
+    EXPECT_TRUE(r.reason.startsWith(QLatin1String("nothing written: the record could not be kept")))
+        << r.reason.toStdString();
     EXPECT_FALSE(receivedSetOf(*a, "B14"));
 }
 
@@ -609,12 +620,13 @@ TEST_F(StationFixture, ATrackerIsWrittenOnlyOnceItsRecordHasARowInTheJournal)
         CStation station;
         runToEnd(station, o);
         const auto lines = a->Lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string &l) { return l.rfind("#B", 0) == 0; }), 0);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string &l) { return l.rfind("#B", 0) == 0; }),
+                  0);
         const QList<StationRecord> list = records();
         ASSERT_EQ(list.size(), 1);
         EXPECT_EQ(list[0].result, QStringLiteral("fail"));
-        EXPECT_TRUE(list[0].reason.startsWith(QLatin1String("nothing written: the record could not be kept - ")) &&
-                    list[0].reason.contains(QLatin1String("locked")))
+        EXPECT_TRUE(list[0].reason.startsWith(QLatin1String("nothing written: the record could not be kept - "))
+                    && list[0].reason.contains(QLatin1String("locked")))
             << list[0].reason.toStdString();
         EXPECT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
     }
@@ -652,8 +664,11 @@ TEST_F(StationFixture, ATrackerIsWrittenOnlyOnceItsRecordHasARowInTheJournal)
     ASSERT_EQ(list.size(), 3);
     const StationRecord *dead = byImei(list, QStringLiteral("861000000000099"));
     ASSERT_NE(dead, nullptr);
-    EXPECT_TRUE(dead->reason.startsWith(QLatin1String("the station ended during step 5"))) << dead->reason.toStdString();
-    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const StationRecord &r) { return r.result == QLatin1String("pass"); }), 1);
+    EXPECT_TRUE(dead->reason.startsWith(QLatin1String("the station ended during step 5")))
+        << dead->reason.toStdString();
+    EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                            [](const StationRecord &r) { return r.result == QLatin1String("pass"); }),
+              1);
     CRecordJournal journal;
     ASSERT_TRUE(journal.OpenReadOnly(o.journalPath, &why)) << why.toStdString();
     EXPECT_EQ(journal.Waiting(CRecordStore::TargetKey(o.db)), 0);
@@ -707,7 +722,8 @@ TEST_F(StationFixture, ThousandsOfWaitingRecordsAreAnnouncedAndGoBesideTheCycles
     ASSERT_GE(notices.size(), 2);
     EXPECT_EQ(notices.first().at(0).toString(), QStringLiteral("delivering 2000 waiting records to the record store"));
     // The tracker's own record may go in the same run.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^200[01] waiting record\\(s\\) from an earlier run delivered to the record store$"))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^200[01] waiting record\\(s\\) from an earlier run delivered to the record store$"))
                     .match(notices.last().at(0).toString())
                     .hasMatch())
         << notices.last().at(0).toString().toStdString();
@@ -740,7 +756,8 @@ TEST_F(StationFixture, RecordsListsAReadOnlyDatabaseAndOptionsMayStandBeforeTheC
     station.start(QStringLiteral(VORNCTL_PATH),
                   {QStringLiteral("--trace"), QStringLiteral("--db"), db, QStringLiteral("--journal"),
                    path(QStringLiteral("journal.sqlite")), QStringLiteral("station"), path(QStringLiteral("plan.txt")),
-                   QStringLiteral("--watch"), watched(QStringLiteral("*")), QStringLiteral("--once"), QStringLiteral("--no-backup")});
+                   QStringLiteral("--watch"), watched(QStringLiteral("*")), QStringLiteral("--once"),
+                   QStringLiteral("--no-backup")});
     ASSERT_TRUE(station.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(station.readAllStandardError());
     EXPECT_EQ(station.exitCode(), 0) << err.toStdString();
@@ -757,7 +774,8 @@ TEST_F(StationFixture, RecordsListsAReadOnlyDatabaseAndOptionsMayStandBeforeTheC
         QProcess records;
         if (asNobody)
             records.start(setpriv, QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                               QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH)} + args);
+                                               QStringLiteral("--clear-groups"), QStringLiteral(VORNCTL_PATH)}
+                                       + args);
         else
             records.start(QStringLiteral(VORNCTL_PATH), args);
         ASSERT_TRUE(records.waitForFinished(10000));

@@ -35,8 +35,8 @@ ProcessRun vornctl(const QStringList &args, const QMap<QString, QString> &env = 
 {
     QProcess p;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    for (const char *var : {"PGPASSWORD", "PGPASSFILE", "PGSERVICE", "PGSERVICEFILE", "PGHOST", "PGPORT", "PGUSER",
-                            "PGDATABASE"})
+    for (const char *var :
+         {"PGPASSWORD", "PGPASSFILE", "PGSERVICE", "PGSERVICEFILE", "PGHOST", "PGPORT", "PGUSER", "PGDATABASE"})
         e.remove(QString::fromLatin1(var));
     for (auto it = env.cbegin(); it != env.cend(); ++it)
         e.insert(it.key(), it.value());
@@ -45,7 +45,7 @@ ProcessRun vornctl(const QStringList &args, const QMap<QString, QString> &env = 
     return FinishProcess(p, 30000);
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(StationFixture, StationsShareAPostgreSQLStoreAndLoseNothing)
 {
@@ -122,7 +122,8 @@ TEST_F(StationFixture, StationsShareAPostgreSQLStoreAndLoseNothing)
                                                  QStringLiteral("--imei"), QStringLiteral("861000000000021")});
     ASSERT_TRUE(records.waitForFinished(10000));
     EXPECT_EQ(records.exitCode(), 0) << records.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromUtf8(records.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(records.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // The header row, then the record.
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].startsWith(QLatin1String("id\tstarted\t"))) << lines[0].toStdString();
@@ -172,9 +173,10 @@ TEST_F(StationFixture, RecordsWaitInTheJournalWhileTheStoreIsDownAndNoneIsLost)
         EXPECT_NE(std::find(lines.begin(), lines.end(), "#B14,6"), lines.end());
 
         // vornctl records says so, even while the store is away.
-        const ProcessRun waiting = vornctl({QStringLiteral("records"), QStringLiteral("--db"), server.Url(),
-                                     QStringLiteral("--journal"), journal});
-        EXPECT_TRUE(waiting.err.contains(QStringLiteral("1 records waiting in %1").arg(journal))) << waiting.err.toStdString();
+        const ProcessRun waiting = vornctl(
+            {QStringLiteral("records"), QStringLiteral("--db"), server.Url(), QStringLiteral("--journal"), journal});
+        EXPECT_TRUE(waiting.err.contains(QStringLiteral("1 records waiting in %1").arg(journal)))
+            << waiting.err.toStdString();
 
         ASSERT_TRUE(server.StartAgain(&why)) << why.toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&]() { return !notices.isEmpty(); }, 20000));
@@ -204,7 +206,8 @@ TEST_F(StationFixture, RecordsWaitInTheJournalWhileTheStoreIsDownAndNoneIsLost)
         ASSERT_TRUE(next.Start(o, &why)) << why.toStdString();
         EXPECT_EQ(next.Waiting(), 0);
         ASSERT_FALSE(notices.isEmpty());
-        EXPECT_TRUE(notices.first().at(0).toString().startsWith(QLatin1String("1 waiting record(s) from an earlier run")));
+        EXPECT_TRUE(
+            notices.first().at(0).toString().startsWith(QLatin1String("1 waiting record(s) from an earlier run")));
     }
     CRecordStore store;
     ASSERT_TRUE(store.Open(server.Url(), &why)) << why.toStdString();
@@ -227,11 +230,13 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
     QString why;
     ASSERT_TRUE(server.Start(&why, password)) << why.toStdString();
     write(QStringLiteral("pgpass"), "*:*:*:*:" + password.toUtf8() + "\n");
-    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("pgpass")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    write(QStringLiteral("services"), QStringLiteral("[vornrecords]\nhost=%1\nport=%2\ndbname=postgres\nuser=postgres\n")
-                                           .arg(server.SocketDir())
-                                           .arg(ThrowawayServer::kPort)
-                                           .toUtf8());
+    ASSERT_TRUE(
+        QFile::setPermissions(path(QStringLiteral("pgpass")), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    write(QStringLiteral("services"),
+          QStringLiteral("[vornrecords]\nhost=%1\nport=%2\ndbname=postgres\nuser=postgres\n")
+              .arg(server.SocketDir())
+              .arg(ThrowawayServer::kPort)
+              .toUtf8());
     const QString journal = path(QStringLiteral("journal.sqlite"));
     const QString plain = server.Url();
     const QString badAddress = QStringLiteral("postgresql://postgres:%1@nowhere:port/x").arg(password);
@@ -242,6 +247,7 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
         int status;
         const char *err;  // in standard error
     };
+    // clang-format off
     const QList<Case> cases = {
         {"no password", plain, {}, 2, "cannot reach the record database"},
         {"PGPASSWORD", plain, {{QStringLiteral("PGPASSWORD"), password}}, 0, ""},
@@ -254,9 +260,11 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
         {"wrong one in the address", server.Url(QStringLiteral("Wrong@Secret8")), {}, 2, "cannot reach the record database"},
         {"unreadable address", badAddress, {}, 2, "postgresql://postgres:***@nowhere:port/x"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const ProcessRun r = vornctl({QStringLiteral("records"), QStringLiteral("--db"), c.db, QStringLiteral("--journal"), journal}, c.env);
+        const ProcessRun r = vornctl(
+            {QStringLiteral("records"), QStringLiteral("--db"), c.db, QStringLiteral("--journal"), journal}, c.env);
         EXPECT_EQ(r.status, c.status) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.err))) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QLatin1String("Secret"))) << r.err.toStdString();
@@ -268,15 +276,18 @@ TEST_F(StationFixture, DatabasePasswordComesTheStandardWaysAndIsNeverShown)
     QProcess station;
     station.start(QStringLiteral(VORNCTL_PATH),
                   {QStringLiteral("station"), path(QStringLiteral("plan.txt")), QStringLiteral("--watch"),
-                   watched(QStringLiteral("*")), QStringLiteral("--db"), server.Url(password), QStringLiteral("--journal"),
-                   journal, QStringLiteral("--no-backup")});
+                   watched(QStringLiteral("*")), QStringLiteral("--db"), server.Url(password),
+                   QStringLiteral("--journal"), journal, QStringLiteral("--no-backup")});
     ASSERT_TRUE(station.waitForStarted());
     QByteArray out;
-    ASSERT_TRUE(QTest::qWaitFor([&]() {
-        station.waitForReadyRead(50);
-        out += station.readAllStandardOutput();
-        return out.contains(" start ");
-    }, 20000)) << station.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&]() {
+            station.waitForReadyRead(50);
+            out += station.readAllStandardOutput();
+            return out.contains(" start ");
+        },
+        20000))
+        << station.readAllStandardError().toStdString();
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(station.processId()));
     ASSERT_TRUE(cmdline.open(QIODevice::ReadOnly));
     const QByteArray args = cmdline.readAll();
@@ -298,14 +309,15 @@ TEST(RecordStoreAddress, LibpqReadsEveryFormAndNoMessageShowsThePassword)
     } cases[] = {
         {"postgresql://vorn:p@ssw0rd@db.example/records", "postgresql://vorn:***@db.example/records", "db.example", "",
          "vorn", "p@ssw0rd", ""},
-        {"postgresql://vorn@db.example/records?password=Qu3ry-Secret", "postgresql://vorn@db.example/records?password=***",
-         "db.example", "", "vorn", "Qu3ry-Secret", ""},
+        {"postgresql://vorn@db.example/records?password=Qu3ry-Secret",
+         "postgresql://vorn@db.example/records?password=***", "db.example", "", "vorn", "Qu3ry-Secret", ""},
         {"postgresql://vorn@db.example/records?sslmode=require", "postgresql://vorn@db.example/records?sslmode=require",
          "db.example", "", "vorn", "", "sslmode=require"},
-        {"postgresql://vorn:pw%40x@[::1]:5433/records", "postgresql://vorn:***@[::1]:5433/records", "::1", "5433", "vorn",
-         "pw@x", ""},
-        {"postgres://%2Fvar%2Frun%2Fpostgresql/records?service=vorn", "postgres://%2Fvar%2Frun%2Fpostgresql/records?service=vorn",
-         "/var/run/postgresql", "", "", "", "service=vorn"},
+        {"postgresql://vorn:pw%40x@[::1]:5433/records", "postgresql://vorn:***@[::1]:5433/records", "::1", "5433",
+         "vorn", "pw@x", ""},
+        {"postgres://%2Fvar%2Frun%2Fpostgresql/records?service=vorn",
+         "postgres://%2Fvar%2Frun%2Fpostgresql/records?service=vorn", "/var/run/postgresql", "", "", "",
+         "service=vorn"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.address);
@@ -420,12 +432,14 @@ TEST_F(StationFixture, AStoppedServerIsAnOutageAndCtrlCStillEndsTheStation)
     ASSERT_TRUE(station.waitForStarted());
     QByteArray out, err;
     const auto until = [&](const char *what, QByteArray &stream, int ms) {
-        return QTest::qWaitFor([&]() {
-            station.waitForReadyRead(50);
-            out += station.readAllStandardOutput();
-            err += station.readAllStandardError();
-            return stream.contains(what);
-        }, ms);
+        return QTest::qWaitFor(
+            [&]() {
+                station.waitForReadyRead(50);
+                out += station.readAllStandardOutput();
+                err += station.readAllStandardError();
+                return stream.contains(what);
+            },
+            ms);
     };
     ASSERT_TRUE(until(" start ", out, 20000)) << err.toStdString();
     plug(QStringLiteral("a"), "861000000000041");
@@ -475,7 +489,8 @@ TEST_F(StationFixture, TheServersWarningsComeThroughTheToolsMessages)
         QSqlQuery q(raw);
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE FUNCTION warn() RETURNS trigger AS $$ BEGIN "
                                           "RAISE WARNING 'disk nearly full'; RETURN NEW; END $$ LANGUAGE plpgsql")));
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER warn BEFORE INSERT ON records FOR EACH ROW EXECUTE FUNCTION warn()")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("CREATE TRIGGER warn BEFORE INSERT ON records FOR EACH ROW EXECUTE FUNCTION warn()")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     StationRecord r;

@@ -58,7 +58,7 @@ QStringList recordsSchema(const QString &file)
     return schema;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(RecordsAtSize, EveryFilterWalksAnIndexInTheListsOrder)
 {
@@ -146,7 +146,8 @@ TEST_F(RecordsAtSize, TheStreamIsTheWholeListInEveryFormatAndFilter)
         RecordFilter filter;
     } cases[] = {
         {{}, {}},
-        {{QStringLiteral("--imei"), QStringLiteral("861000000000010")}, RecordFilter{.imei = QStringLiteral("861000000000010")}},
+        {{QStringLiteral("--imei"), QStringLiteral("861000000000010")},
+         RecordFilter{.imei = QStringLiteral("861000000000010")}},
         {{QStringLiteral("--result"), QStringLiteral("fail")}, RecordFilter{.result = QStringLiteral("fail")}},
         {{QStringLiteral("--since"), sinceText, QStringLiteral("--result"), QStringLiteral("pass")},
          RecordFilter{.since = ParseRecordTime(sinceText), .result = QStringLiteral("pass")}},
@@ -195,7 +196,8 @@ TEST_F(RecordsAtSize, ReadingLeavesNoFileAndAMissingStoreIsOneOutcome)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), before);
 
-    for (const QString &missing : {tmp.filePath(QStringLiteral("none.sqlite")), tmp.filePath(QStringLiteral("no/none.sqlite"))}) {
+    for (const QString &missing :
+         {tmp.filePath(QStringLiteral("none.sqlite")), tmp.filePath(QStringLiteral("no/none.sqlite"))}) {
         SCOPED_TRACE(missing.toStdString());
         const Result m = vornctl({QStringLiteral("records"), QStringLiteral("--db"), missing});
         EXPECT_EQ(m.status, 2);
@@ -253,23 +255,27 @@ TEST_F(RecordsAtSize, EveryFormOfARecordStaysAsEarlierVersionsWroteIt)
     {
         RawDb raw(db);
         QSqlQuery q(raw.db());
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE tbl_name = 'records' ORDER BY name")));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE tbl_name = 'records' ORDER BY name")));
         QStringList schema;
         while (q.next())
             schema << q.value(0).toString() + QLatin1String(": ") + q.value(1).toString();
-        EXPECT_EQ(schema,
-                  QStringList({QStringLiteral(
-                                   "records: CREATE TABLE records ( id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT "
-                                   "NOT NULL, ended TEXT NOT NULL, host TEXT NOT NULL, operator TEXT NOT NULL, port TEXT "
-                                   "NOT NULL, imei TEXT NOT NULL, sn TEXT NOT NULL, firmware TEXT NOT NULL, hardware TEXT "
-                                   "NOT NULL, battery TEXT NOT NULL, plan_name TEXT NOT NULL, plan_sha256 TEXT NOT NULL, "
-                                   "values_sha256 TEXT NOT NULL, result TEXT NOT NULL, reason TEXT NOT NULL, unanswered "
-                                   "INTEGER NOT NULL, differences TEXT NOT NULL, backup_path TEXT NOT NULL)"),
-                               QStringLiteral("records_imei_started: CREATE INDEX records_imei_started ON records (imei, started)"),
-                               QStringLiteral("records_result_started: CREATE INDEX records_result_started ON records (result, started)"),
-                               QStringLiteral("records_started: CREATE INDEX records_started ON records (started)")}));
+        EXPECT_EQ(
+            schema,
+            QStringList(
+                {QStringLiteral("records: CREATE TABLE records ( id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT "
+                                "NOT NULL, ended TEXT NOT NULL, host TEXT NOT NULL, operator TEXT NOT NULL, port TEXT "
+                                "NOT NULL, imei TEXT NOT NULL, sn TEXT NOT NULL, firmware TEXT NOT NULL, hardware TEXT "
+                                "NOT NULL, battery TEXT NOT NULL, plan_name TEXT NOT NULL, plan_sha256 TEXT NOT NULL, "
+                                "values_sha256 TEXT NOT NULL, result TEXT NOT NULL, reason TEXT NOT NULL, unanswered "
+                                "INTEGER NOT NULL, differences TEXT NOT NULL, backup_path TEXT NOT NULL)"),
+                 QStringLiteral("records_imei_started: CREATE INDEX records_imei_started ON records (imei, started)"),
+                 QStringLiteral(
+                     "records_result_started: CREATE INDEX records_result_started ON records (result, started)"),
+                 QStringLiteral("records_started: CREATE INDEX records_started ON records (started)")}));
         // The row as stored: a number is a number, the differences one text.
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT typeof(id), typeof(unanswered), typeof(differences), differences FROM records")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("SELECT typeof(id), typeof(unanswered), typeof(differences), differences FROM records")));
         ASSERT_TRUE(q.next());
         EXPECT_EQ(q.value(0).toString(), QStringLiteral("integer"));
         EXPECT_EQ(q.value(1).toString(), QStringLiteral("integer"));

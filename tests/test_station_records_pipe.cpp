@@ -14,11 +14,11 @@ TEST_F(RecordsAtSize, AReaderThatGoesEndsTheStreamAtOnce)
     fill(20000);
     for (const char *format : {"table", "csv", "json"}) {
         // head takes one line and leaves; vornctl meets the closed pipe.
-        const Result r = vornctl(
-            {QStringLiteral("-c"),
-             QStringLiteral("\"$0\" records --db \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
-             QStringLiteral(VORNCTL_PATH), db, QString::fromLatin1(format)},
-            {}, {}, {}, false, QStringLiteral("/bin/bash"));
+        const Result r =
+            vornctl({QStringLiteral("-c"),
+                     QStringLiteral("\"$0\" records --db \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
+                     QStringLiteral(VORNCTL_PATH), db, QString::fromLatin1(format)},
+                    {}, {}, {}, false, QStringLiteral("/bin/bash"));
         EXPECT_EQ(r.status, 2) << format;
         EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1) << format;
         // A reader that stopped is no error to report.
@@ -37,11 +37,11 @@ TEST_F(RecordsAtSize, AReaderThatGoesEndsTheStreamAtOnce)
             f.write("#B14,6\r\n");
     }
     for (const char *format : {"table", "csv"}) {
-        const Result r = vornctl(
-            {QStringLiteral("-c"), QStringLiteral("\"$0\" show \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
-             QStringLiteral(VORNCTL_PATH), file, QString::fromLatin1(format)},
-            {}, {}, {}, false, QStringLiteral("/bin/bash"));
+        const Result r =
+            vornctl({QStringLiteral("-c"),
+                     QStringLiteral("\"$0\" show \"$1\" --format \"$2\" | head -n 1; exit ${PIPESTATUS[0]}"),
+                     QStringLiteral(VORNCTL_PATH), file, QString::fromLatin1(format)},
+                    {}, {}, {}, false, QStringLiteral("/bin/bash"));
         EXPECT_EQ(r.status, 2) << format;
     }
 }
-

@@ -57,7 +57,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 const QByteArray kSmallPlan = "#B14,-5\r\n#B11,5551001,,\r\n";
 
-} // namespace
+}  // namespace
 
 TEST(StationVerify, ASmallPlanIsReadBackWithItsOwnRequestsOnly)
 {
@@ -85,13 +85,13 @@ TEST(StationVerify, TrackersHoldingThePlanPassAndOnlyRealDifferencesFail)
         QByteArray plan;
         std::string firmware;
         const char *result;
-        const char *inReason;   // part of the reason on fail
-        const char *difference; // one entry of the record's differences
-        bool lose = false;      // the tracker loses the time zone before the read-back
+        const char *inReason;    // part of the reason on fail
+        const char *difference;  // one entry of the record's differences
+        bool lose = false;       // the tracker loses the time zone before the read-back
     };
     const Case cases[] = {
-        {"alarms switched off", "#B36,0,10,20,0,50,5\r\n#B35,0,45,10,20,0,30,5\r\n", exportpreset::kServerModel,
-         "pass", "", ""},
+        {"alarms switched off", "#B36,0,10,20,0,50,5\r\n#B35,0,45,10,20,0,30,5\r\n", exportpreset::kServerModel, "pass",
+         "", ""},
         {"no week day", "#B76,1,07:30,19:45,1,22:00,23:30,,40,15\r\n", exportpreset::kServerModel, "pass", "", ""},
         {"index with a zero", "#B31,01,1,0,1\r\n#B19,02,3,200,52.5,13.4\r\n", exportpreset::kServerModel, "pass", "",
          ""},
@@ -116,7 +116,8 @@ TEST(StationVerify, TrackersHoldingThePlanPassAndOnlyRealDifferencesFail)
         EXPECT_EQ(r.result, QLatin1String(c.result)) << r.reason.toStdString();
         EXPECT_TRUE(r.reason.contains(QString::fromUtf8(c.inReason))) << r.reason.toStdString();
         if (*c.difference) {
-            EXPECT_TRUE(r.differences.contains(QString::fromUtf8(c.difference))) << r.differences.join('|').toStdString();
+            EXPECT_TRUE(r.differences.contains(QString::fromUtf8(c.difference)))
+                << r.differences.join('|').toStdString();
         }
     }
 }
@@ -137,8 +138,8 @@ TEST_F(Cli, VerifyReadsWhatTheFileSetsAndAllTheWholeTracker)
 
     // --all reads everything and lists what the file does not set.
     from = sim.Lines().size();
-    const Result all = vornctl({QStringLiteral("verify"), path("plan.txt"), QStringLiteral("-p"), port(),
-                                QStringLiteral("--all")});
+    const Result all =
+        vornctl({QStringLiteral("verify"), path("plan.txt"), QStringLiteral("-p"), port(), QStringLiteral("--all")});
     EXPECT_EQ(all.status, 1);
     EXPECT_TRUE(all.out.contains(QStringLiteral("only in tracker: Main Parameter · GPS/WiFi Order: #B71,2")))
         << all.out.toStdString();

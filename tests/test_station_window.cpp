@@ -51,12 +51,9 @@ void fillStore(const QString &file, int count)
     QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
-QString snOf(int i)
-{
-    return QStringLiteral("ZN%1").arg(i, 10, 10, QLatin1Char('0'));
-}
+QString snOf(int i) { return QStringLiteral("ZN%1").arg(i, 10, 10, QLatin1Char('0')); }
 
-} // namespace
+}  // namespace
 
 TEST_F(StationBench, WindowShowsRowsCountersAndRecordsOfTwoTrackers)
 {
@@ -160,7 +157,8 @@ TEST_F(StationBench, SettingsAreShownEditableRememberedAndSaidAfterStart)
 
         // Edited fields are what Start uses.
         const QString second = path(QStringLiteral("other/*"));
-        window.WatchPatterns()->setText(watched(QStringLiteral("*")) + QStringLiteral(" ;  ") + second + QStringLiteral(";"));
+        window.WatchPatterns()->setText(watched(QStringLiteral("*")) + QStringLiteral(" ;  ") + second
+                                        + QStringLiteral(";"));
         window.BackupBox()->setChecked(true);
         window.MaxCount()->setValue(0);
         window.NewOnlyBox()->setChecked(false);
@@ -174,9 +172,11 @@ TEST_F(StationBench, SettingsAreShownEditableRememberedAndSaidAfterStart)
         EXPECT_TRUE(window.WatchingText().isEmpty());
         ASSERT_TRUE(window.StartStation());
         const QString watching = window.WatchingText();
-        EXPECT_TRUE(watching.startsWith(QStringLiteral("Watching ") + watched(QStringLiteral("*")) + QStringLiteral(", ") + second))
+        EXPECT_TRUE(watching.startsWith(QStringLiteral("Watching ") + watched(QStringLiteral("*"))
+                                        + QStringLiteral(", ") + second))
             << watching.toStdString();
-        EXPECT_TRUE(watching.contains(QStringLiteral("backups in ") + path(QStringLiteral("backups")))) << watching.toStdString();
+        EXPECT_TRUE(watching.contains(QStringLiteral("backups in ") + path(QStringLiteral("backups"))))
+            << watching.toStdString();
         EXPECT_TRUE(watching.contains(QStringLiteral("records.sqlite"))) << watching.toStdString();
         EXPECT_FALSE(window.WatchPatterns()->isEnabled()) << "settings stay as started";
         window.StopStation();
@@ -236,8 +236,8 @@ TEST_F(StationBench, RecordsPaneReadsAnyRowByKeyRangesWithinBoundedMemory)
         raw.setDatabaseName(path(QStringLiteral("records.sqlite")));
         ASSERT_TRUE(raw.open());
         // Runs of seven records started in the same millisecond.
-        ASSERT_TRUE(QSqlQuery(raw).exec(QStringLiteral(
-            "UPDATE records SET started = strftime('%Y-%m-%dT%H:%M:%fZ', '2026-01-01', '+' || ((id / 7) * 210) || ' seconds')")));
+        ASSERT_TRUE(QSqlQuery(raw).exec(QStringLiteral("UPDATE records SET started = strftime('%Y-%m-%dT%H:%M:%fZ', "
+                                                       "'2026-01-01', '+' || ((id / 7) * 210) || ' seconds')")));
         raw.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("ties"));
@@ -425,7 +425,10 @@ TEST_F(StationBench, PortRowsSayIgnoredNotTakenAndEarlierRun)
         for (const char *name : {"a", "b"}) {
             int row = -1;
             for (int r = 0; r < window.PortTable()->rowCount(); ++r)
-                if (window.PortTable()->item(r, CStationWindow::ColPort)->text().endsWith(QLatin1Char('/') + QLatin1String(name)))
+                if (window.PortTable()
+                        ->item(r, CStationWindow::ColPort)
+                        ->text()
+                        .endsWith(QLatin1Char('/') + QLatin1String(name)))
                     row = r;
             out << (row < 0 ? QStringLiteral("no row") : window.PortState(row));
         }
@@ -442,7 +445,8 @@ TEST_F(StationBench, PortRowsSayIgnoredNotTakenAndEarlierRun)
     window.MaxCount()->setValue(1);
     ASSERT_TRUE(window.StartStation());
     ASSERT_TRUE(QTest::qWaitFor([&]() { return !window.Station().IsRunning(); }, kWaitMs));
-    EXPECT_EQ(states(), QStringList({QStringLiteral("done - unplug"), QStringLiteral("not taken: stop after 1 reached")}));
+    EXPECT_EQ(states(),
+              QStringList({QStringLiteral("done - unplug"), QStringLiteral("not taken: stop after 1 reached")}));
 
     // A run that watches elsewhere: both rows are history.
     window.WatchPatterns()->setText(path(QStringLiteral("elsewhere/*")));

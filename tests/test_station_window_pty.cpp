@@ -77,7 +77,7 @@ void fillStore(const QString &file, int count)
     QSqlDatabase::removeDatabase(QStringLiteral("fill"));
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(StationFixture, ClosingTheWindowWhileATrackerIsWrittenAsksFirst)
 {
@@ -131,8 +131,10 @@ TEST_F(StationBench, RecordsPaneTimesAreLocalWithTheZoneShown)
     // Record 1000 started at 08:20:00 UTC: 11:20:00 here.
     EXPECT_EQ(model->index(0, CRecordsModel::ColStarted).data().toString(), QStringLiteral("2026-01-01 11:20:00"));
     EXPECT_EQ(model->headerData(CRecordsModel::ColStarted, Qt::Horizontal).toString(), QStringLiteral("Started (XST)"));
-    EXPECT_TRUE(model->index(0, CRecordsModel::ColStarted).data(Qt::ToolTipRole).toString().contains(
-        QStringLiteral("2026-01-01T08:20:00.000Z")));
+    EXPECT_TRUE(model->index(0, CRecordsModel::ColStarted)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("2026-01-01T08:20:00.000Z")));
     EXPECT_TRUE(pane->SinceFilter()->placeholderText().contains(QStringLiteral("XST, UTC+03:00")))
         << pane->SinceFilter()->placeholderText().toStdString();
 
@@ -140,10 +142,10 @@ TEST_F(StationBench, RecordsPaneTimesAreLocalWithTheZoneShown)
         QString since;
         int expected;  // passed records started at or after it
     } const cases[] = {
-        {QStringLiteral("2026-01-01T08:00"), 360},   // 05:00 UTC: records 600..1000
+        {QStringLiteral("2026-01-01T08:00"), 360},  // 05:00 UTC: records 600..1000
         {QStringLiteral("2026-01-01 08:00"), 360},
-        {QStringLiteral("2026-01-01T08:00:00Z"), 36}, // a zone written with it wins
-        {QStringLiteral("2026-01-01"), 900},         // local midnight: every record
+        {QStringLiteral("2026-01-01T08:00:00Z"), 36},  // a zone written with it wins
+        {QStringLiteral("2026-01-01"), 900},           // local midnight: every record
     };
     pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(QStringLiteral("pass")));
     for (const auto &c : cases) {
@@ -158,4 +160,3 @@ TEST_F(StationBench, RecordsPaneTimesAreLocalWithTheZoneShown)
     // The command line's documented form: a moment without a zone is UTC.
     EXPECT_EQ(ParseRecordTime(QStringLiteral("2026-01-01T08:00")), QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC));
 }
-

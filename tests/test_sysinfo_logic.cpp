@@ -195,4 +195,4 @@ TEST(SysInfoLogicSim, ReadFromTheSimulator)
     EXPECT_TRUE(fb.tips.isEmpty());
 }
 
-} // namespace
+}  // namespace

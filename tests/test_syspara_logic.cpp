@@ -117,6 +117,7 @@ TEST_F(SysSim, SaveLeavesOutWhatItsLineCannotCarryAndSaysSo)
         QString pwd;
         Lines lines;
         QString last_tip;
+        // clang-format off
     } cases[] = {
         {12, "482916", {"#B71,0", "#B14,12", "#B10,482916", "#B70,0,0,0", "#B29,0,0"}, "Wrting All Main Parameters... Done"},
         {13, "482916", {"#B71,0", "#B10,482916", "#B70,0,0,0", "#B29,0,0"}, "SMS Timezone out of range - not sent"},
@@ -128,6 +129,7 @@ TEST_F(SysSim, SaveLeavesOutWhatItsLineCannotCarryAndSaysSo)
         {99, QString(93, '9'), {"#B71,0", "#B70,0,0,0", "#B29,0,0"},
          "SMS Timezone out of range - not sent; SMS Password too long - not sent"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         fb.tips.clear();
         logic.gps_wifi_seq = 0;
@@ -312,4 +314,4 @@ TEST_F(SysPeer, PartialAnswersChangeOnlyWhatTheyCarry)
     EXPECT_TRUE(fb.tips[0].contains(QStringLiteral("3 of 5"))) << fb.tips[0].toStdString();
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,10 @@ protected:
 
 TEST_F(Transport, FramingDropsNoiseAndKeepsInnerStartCharacters)
 {
-    struct Case { std::string answer; std::string stored; } cases[] = {
+    struct Case {
+        std::string answer;
+        std::string stored;
+    } cases[] = {
         {"xy\r#B14,8\r", "#B14,8\r"},
         {"#B14,#B\r", "#B14,#B\r"},
         {"#B14,8\rtrailing", "#B14,8\r"},
@@ -268,4 +271,4 @@ TEST(SerialPort, SilentTrackerWaitsAboutFourSecondsWithoutCpu)
     EXPECT_EQ(line.ClockMs(), CSerialPort::kDefaultReadTimeoutMs);
 }
 
-} // namespace
+}  // namespace

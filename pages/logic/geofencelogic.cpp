@@ -71,7 +71,8 @@ void CGeoFenceLogic::Save()
         // The short form carries no centre, so only a fence that would send
         // its text is held back by an over-long one.
         const bool short_form = f.radius == 0 || (!f.enter && !f.exit);
-        const QString why = short_form ? QString() : UnsendableText(name + QStringLiteral(" Lat/Lng"), f.latlng.toLatin1());
+        const QString why =
+            short_form ? QString() : UnsendableText(name + QStringLiteral(" Lat/Lng"), f.latlng.toLatin1());
         if (!why.isEmpty()) {
             refused << why;
             fb.ShowTip(why);

@@ -7,17 +7,14 @@
 namespace {
 // Texts go to the tracker byte for byte as they were read: Latin-1 keeps
 // every byte of an answer through a read, an edit and a save.
-QString fromBuf(const char *buf)
-{
-    return QString::fromLatin1(buf);
-}
+QString fromBuf(const char *buf) { return QString::fromLatin1(buf); }
 
 // Room for any field of a 99-byte answer line, so nothing read is cut.
 constexpr int kTextSize = CProtocol::kBufSize;
 
 const QString kDone = QStringLiteral("Writing... Done");
 const QString kIntervalDone = QStringLiteral("Writing Interval... Done");
-} // namespace
+}  // namespace
 
 CGPRSParaLogic::CGPRSParaLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
 

@@ -11,17 +11,14 @@ const QString kTimezoneReminder =
 using TimeBuf = char[CProtocol::kBufSize];
 
 QString fromWire(const char *text) { return QString::fromLatin1(text); }
-} // namespace
+}  // namespace
 
-int CMotionParaLogic::TiltFlags() const
-{
-    return (tilt_rom ? 1 : 0) | (tilt_roa ? 2 : 0);
-}
+int CMotionParaLogic::TiltFlags() const { return (tilt_rom ? 1 : 0) | (tilt_roa ? 2 : 0); }
 
 int CMotionParaLogic::WeekDayMask() const
 {
     return (mon ? 2 : 0) | (tue ? 4 : 0) | (wed ? 8 : 0) | (thu ? 16 : 0) | (fri ? 32 : 0) | (sat ? 64 : 0)
-        | (sun ? 128 : 0);
+           | (sun ? 128 : 0);
 }
 
 void CMotionParaLogic::SetWeekDays(int wday)
@@ -144,17 +141,15 @@ void CMotionParaLogic::Save()
             if (!too_long)
                 too_long = f.name;
             break;
-        case TimeCheck::Ok:
-            break;
+        case TimeCheck::Ok: break;
         }
     }
 
     QStringList not_sent;
     if (too_long)
         not_sent << QString::fromLatin1(too_long) + QStringLiteral(" too long - not sent");
-    else if (!proto.SetNoMovement(nm1_time, nm1_start.constData(), nm1_end.constData(), nm2_time,
-                                  nm2_start.constData(), nm2_end.constData(), WeekDayMask(), nm_pre_dur,
-                                  nm_pre_delay))
+    else if (!proto.SetNoMovement(nm1_time, nm1_start.constData(), nm1_end.constData(), nm2_time, nm2_start.constData(),
+                                  nm2_end.constData(), WeekDayMask(), nm_pre_dur, nm_pre_delay))
         not_sent << QStringLiteral("No Movement times too long - not sent");  // the whole line is over 99
 
     ShowDone(snap, kSaved, not_sent);
@@ -204,7 +199,7 @@ QList<CPageLogic::RequestFill> CMotionParaLogic::ReadFills() const
         {QStringLiteral("B35"),
          {&tilt_en, &tilt_angle, &tilt_pre_dur, &tilt_alm_t, &tilt_roa, &tilt_rstcog, &tilt_rom, &tilt_pre_delay}},
         {QStringLiteral("B76"),
-         {&nm1_time, &nm2_time, &nm1_start_text, &nm2_start_text, &nm1_end_text, &nm2_end_text, &sun, &mon, &tue,
-          &wed, &thu, &fri, &sat, &nm_pre_dur, &nm_pre_delay}},
+         {&nm1_time, &nm2_time, &nm1_start_text, &nm2_start_text, &nm1_end_text, &nm2_end_text, &sun, &mon, &tue, &wed,
+          &thu, &fri, &sat, &nm_pre_dur, &nm_pre_delay}},
     };
 }

@@ -18,19 +18,19 @@ public:
 
     // Fall down.
     int fall_en = 0;
-    int fall_pre_dur = 30;    // pre-alarm duration, s
-    int fall_alm_t = 30;      // alarm delay, s
-    int fall_acc = 55;        // acceleration level
-    int fall_rom = 1;         // reset-on-motion
-    int fall_pre_delay = 0;   // pre-alarm delay
+    int fall_pre_dur = 30;   // pre-alarm duration, s
+    int fall_alm_t = 30;     // alarm delay, s
+    int fall_acc = 55;       // acceleration level
+    int fall_rom = 1;        // reset-on-motion
+    int fall_pre_delay = 0;  // pre-alarm delay
     // Tilt.
     int tilt_en = 0;
     int tilt_angle = 30;
     int tilt_pre_dur = 30;
     int tilt_alm_t = 30;
-    int tilt_roa = 1;         // reset-on-angle
-    int tilt_rstcog = 15;     // reset angle
-    int tilt_rom = 1;         // reset-on-motion
+    int tilt_roa = 1;      // reset-on-angle
+    int tilt_rstcog = 15;  // reset angle
+    int tilt_rom = 1;      // reset-on-motion
     int tilt_pre_delay = 0;
     // No movement: two daily windows, the week days, the pre-alarm.
     int nm1_time = 0;

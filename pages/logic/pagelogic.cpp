@@ -14,7 +14,7 @@ void delta(const CProtocol::Stats &snap, const CProtocol::Stats &now, int &total
     if (unanswered > total)
         unanswered = total;
 }
-} // namespace
+}  // namespace
 
 QString CPageLogic::UnsendableText(const QString &field, const QByteArray &text)
 {

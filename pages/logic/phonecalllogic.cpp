@@ -10,7 +10,7 @@ namespace {
 constexpr int kReadBuf = CProtocol::kBufSize;
 
 QString tooLong(const QString &field) { return field + QStringLiteral(" too long - not sent"); }
-} // namespace
+}  // namespace
 
 int CPhoneCallLogic::FilterNumber(const char *text, int length, char *buf, int cap)
 {

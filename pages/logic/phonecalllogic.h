@@ -32,17 +32,17 @@ public:
     int reminder_type = -1;
     // Exchanged with the page's controls.
     int reminder_sel = -1;  // 1070 reminder type as the box's selection, -1: none
-    QString favcaller;   // 1055
-    int all_in = 0;      // 1037 "All Number Can Call in"
-    int pick = 0;        // 1038 "Auto Answer Incomming Call"
-    int interval = 0;    // 1054 SOS dial interval, seconds
-    int speaker = 0;     // 1057 %
-    int mic = 0;         // 1058 %
-    int fix = 0;         // 1059 "Fixed Use of self-define Volume"
-    QString sos[3];      // 1051, 1052, 1053
-    int two_way[3] = {};  // 1039, 1042, 1046 "Tow-way Answer"
-    int monitor[3] = {};  // 1040, 1044, 1047 "Monitor Answer"
-    int pos_sms[3] = {};  // 1041, 1045, 1049 "Position SMS"
+    QString favcaller;      // 1055
+    int all_in = 0;         // 1037 "All Number Can Call in"
+    int pick = 0;           // 1038 "Auto Answer Incomming Call"
+    int interval = 0;       // 1054 SOS dial interval, seconds
+    int speaker = 0;        // 1057 %
+    int mic = 0;            // 1058 %
+    int fix = 0;            // 1059 "Fixed Use of self-define Volume"
+    QString sos[3];         // 1051, 1052, 1053
+    int two_way[3] = {};    // 1039, 1042, 1046 "Tow-way Answer"
+    int monitor[3] = {};    // 1040, 1044, 1047 "Monitor Answer"
+    int pos_sms[3] = {};    // 1041, 1045, 1049 "Position SMS"
 
     void Read();
     void Save();

@@ -11,10 +11,10 @@ constexpr CSMSHeaderLogic::Kind kFall = {31, &CSMSHeaderLogic::fall_down};
 constexpr CSMSHeaderLogic::Kind kExit = {33, &CSMSHeaderLogic::exit_fence};
 constexpr CSMSHeaderLogic::Kind kEnter = {34, &CSMSHeaderLogic::enter_fence};
 // Every member stands for a kind the catalogue knows.
-static_assert(AlarmKindName(kSos.code) && AlarmKindName(kLow.code) && AlarmKindName(kNoMove.code) &&
-              AlarmKindName(kTilt.code) && AlarmKindName(kFall.code) && AlarmKindName(kExit.code) &&
-              AlarmKindName(kEnter.code));
-} // namespace
+static_assert(AlarmKindName(kSos.code) && AlarmKindName(kLow.code) && AlarmKindName(kNoMove.code)
+              && AlarmKindName(kTilt.code) && AlarmKindName(kFall.code) && AlarmKindName(kExit.code)
+              && AlarmKindName(kEnter.code));
+}  // namespace
 
 const CSMSHeaderLogic::Kind CSMSHeaderLogic::kReadOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kExit, kEnter};
 const CSMSHeaderLogic::Kind CSMSHeaderLogic::kSaveOrder[7] = {kSos, kLow, kNoMove, kTilt, kFall, kEnter, kExit};

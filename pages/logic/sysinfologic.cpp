@@ -10,7 +10,7 @@ constexpr int kIdSize = CProtocol::kBufSize;
 constexpr int kChargingSize = 32;
 // Marks a battery figure the tracker did not deliver.
 constexpr int kUnset = INT_MIN;
-} // namespace
+}  // namespace
 
 CSysInfoLogic::CSysInfoLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb) {}
 
@@ -63,9 +63,11 @@ void CSysInfoLogic::Clear()
 
 void CSysInfoLogic::FactoryDefault()
 {
-    if (!fb.Question(QStringLiteral("Reset All Parameters to Factory Default? Click OK to Continue. \r\n\r\n"
-                                    "Note the Factory Default Parameters Can't Refresh Automatically, Click \"Read\" to Check Them."),
-                     QStringLiteral("Factory Setting")))
+    if (!fb.Question(
+            QStringLiteral(
+                "Reset All Parameters to Factory Default? Click OK to Continue. \r\n\r\n"
+                "Note the Factory Default Parameters Can't Refresh Automatically, Click \"Read\" to Check Them."),
+            QStringLiteral("Factory Setting")))
         return;
     const CProtocol::Stats snap = Snapshot();
     proto.SetDefault();

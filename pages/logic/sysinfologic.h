@@ -12,11 +12,11 @@ public:
     CSysInfoLogic(CProtocol &proto, IPageFeedback &fb);
 
     // Exchanged with the controls, in this order.
-    QString fw;        // 1050 firmware version
-    QString hw;        // 1044 hardware version
-    QString imei;      // 1045
-    QString sn;        // 1046 serial number
-    QString battery;   // 1054, e.g. "3.7V, 85%, Not Charging"; empty when not reported
+    QString fw;          // 1050 firmware version
+    QString hw;          // 1044 hardware version
+    QString imei;        // 1045
+    QString sn;          // 1046 serial number
+    QString battery;     // 1054, e.g. "3.7V, 85%, Not Charging"; empty when not reported
     int gprs_blind = 0;  // 1055
     int sms_blind = 0;   // 1056
 

@@ -14,7 +14,7 @@ bool printableAscii(const QString &s)
             return false;
     return true;
 }
-} // namespace
+}  // namespace
 
 QString CSysParaLogic::ConfiguredPassword()
 {
@@ -26,10 +26,7 @@ QString CSysParaLogic::ConfiguredPassword()
     return QString::fromLatin1(kDefaultPassword);
 }
 
-int CSysParaLogic::OrderOrNone(int mode)
-{
-    return mode >= 0 && mode <= 3 ? mode : -1;
-}
+int CSysParaLogic::OrderOrNone(int mode) { return mode >= 0 && mode <= 3 ? mode : -1; }
 
 CSysParaLogic::CSysParaLogic(CProtocol &proto, IPageFeedback &fb) : CPageLogic(proto, fb), pwd(ConfiguredPassword()) {}
 

@@ -19,12 +19,6 @@ void CAlarm::DoDataExchange(CDataExchange &dx)
             DDX_Check(dx, kIds[k][f], m_logic.check[k][f]);
 }
 
-void CAlarm::OnRead()
-{
-    m_logic.Read();
-}
+void CAlarm::OnRead() { m_logic.Read(); }
 
-void CAlarm::OnSave()
-{
-    m_logic.Save();
-}
+void CAlarm::OnSave() { m_logic.Save(); }

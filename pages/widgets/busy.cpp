@@ -27,10 +27,8 @@ bool isUserInput(QEvent::Type t)
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-        return true;
-    default:
-        return false;
+    case QEvent::TabletMove: return true;
+    default: return false;
     }
 }
 
@@ -74,7 +72,7 @@ CInputBlocker &blocker()
     static CInputBlocker b;
     return b;
 }
-} // namespace
+}  // namespace
 
 CBusyScope::CBusyScope()
 {

@@ -63,12 +63,9 @@ bool isBlank(QChar c)
     const char16_t u = c.unicode();
     return u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r';
 }
-} // namespace
+}  // namespace
 
-QWidget *CDataExchange::Control(int id) const
-{
-    return FindControl(m_dlg, id);
-}
+QWidget *CDataExchange::Control(int id) const { return FindControl(m_dlg, id); }
 
 void CDataExchange::Fail(int id)
 {

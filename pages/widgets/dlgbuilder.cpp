@@ -60,10 +60,8 @@ bool carriesText(const DlgControl &c)
     case CtlKind::Static:
     case CtlKind::Check:
     case CtlKind::Radio:
-    case CtlKind::Group:
-        return !c.text.isEmpty();
-    default:
-        return false;
+    case CtlKind::Group: return !c.text.isEmpty();
+    default: return false;
     }
 }
 
@@ -89,7 +87,8 @@ QRect roomForText(QRect r, const QWidget *w, const QString &align)
         const QStyle *st = b->style();
         const QFontMetrics fm(b->font());
         const int frame = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        const int margin = std::max(st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame, fm.averageCharWidth());
+        const int margin =
+            std::max(st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) + frame, fm.averageCharWidth());
         need_w = fm.horizontalAdvance(b->text()) + 2 * margin;
         need_h += 2 * frame;
     }
@@ -108,7 +107,7 @@ QRect roomForText(QRect r, const QWidget *w, const QString &align)
     }
     return r;
 }
-} // namespace
+}  // namespace
 
 int DluMetrics::X(int du) const { return mulDiv(du, bx, 4); }
 int DluMetrics::Y(int du) const { return mulDiv(du, by, 8); }
@@ -133,7 +132,7 @@ bool installed(const QString &family)
         return false;
     return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
 }
-} // namespace
+}  // namespace
 
 QFont DialogFont()
 {
@@ -149,9 +148,9 @@ QFont DialogFont()
     // Dlg", meant as Tahoma, which it may lack), and such a face ends on
     // whatever comes first, often a serif one. The first dialog-like
     // sans-serif face that is there instead.
-    static const char *const faces[] = {"Segoe UI",       "Tahoma",     "Microsoft Sans Serif", "Arial",
-                                        "Liberation Sans", "DejaVu Sans", "Noto Sans",            "Nimbus Sans",
-                                        "Helvetica"};
+    static const char *const faces[] = {"Segoe UI",  "Tahoma",          "Microsoft Sans Serif",
+                                        "Arial",     "Liberation Sans", "DejaVu Sans",
+                                        "Noto Sans", "Nimbus Sans",     "Helvetica"};
     for (const char *face : faces) {
         if (installed(QString::fromLatin1(face))) {
             f.setFamily(QString::fromLatin1(face));
@@ -166,8 +165,8 @@ QFont TemplateFont(const DlgTemplate &t)
 {
     QFont f = DialogFont();
     const bool windowsDialogFont = t.fontName.isEmpty() || t.fontName == QStringLiteral("宋体")
-        || t.fontName.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0
-        || t.fontName.compare(QLatin1String("MS Shell Dlg 2"), Qt::CaseInsensitive) == 0;
+                                   || t.fontName.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0
+                                   || t.fontName.compare(QLatin1String("MS Shell Dlg 2"), Qt::CaseInsensitive) == 0;
     if (!windowsDialogFont && installed(t.fontName))
         f.setFamily(t.fontName);
     f.setPointSize(t.fontSize);
@@ -179,9 +178,7 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
     QWidget *w = nullptr;
     QRect r = m.Rect(c.x, c.y, c.w, c.h);
     switch (c.kind) {
-    case CtlKind::Tab:
-        w = new CTabCtrl(host);
-        break;
+    case CtlKind::Tab: w = new CTabCtrl(host); break;
     case CtlKind::ComboDropDownList:
     case CtlKind::ComboDropDown: {
         auto *cb = new QComboBox(host);
@@ -197,9 +194,7 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
         w = cb;
         break;
     }
-    case CtlKind::Button:
-        w = new QPushButton(c.text, host);
-        break;
+    case CtlKind::Button: w = new QPushButton(c.text, host); break;
     case CtlKind::Static: {
         auto *l = new QLabel(c.text, host);
         l->setAlignment(alignment(c.align));
@@ -221,12 +216,8 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
             w = e;
         }
         break;
-    case CtlKind::Check:
-        w = new QCheckBox(c.text, host);
-        break;
-    case CtlKind::Radio:
-        w = new QRadioButton(c.text, host);
-        break;
+    case CtlKind::Check: w = new QCheckBox(c.text, host); break;
+    case CtlKind::Radio: w = new QRadioButton(c.text, host); break;
     case CtlKind::Group:
         w = new QGroupBox(c.text, host);
         // The title sits on the frame's top line, which runs through its
@@ -240,9 +231,7 @@ QWidget *CreateControl(const DlgControl &c, const DluMetrics &m, QWidget *host)
         w = l;
         break;
     }
-    case CtlKind::Progress:
-        w = new QProgressBar(host);
-        break;
+    case CtlKind::Progress: w = new QProgressBar(host); break;
     }
     if (c.id != -1)
         w->setObjectName(QString::number(c.id));
@@ -265,15 +254,9 @@ struct Placed {
     QRect planned;  // the template's rectangle in pixels
 };
 
-bool sameRow(const QRect &a, const QRect &b)
-{
-    return a.top() <= b.bottom() && b.top() <= a.bottom();
-}
+bool sameRow(const QRect &a, const QRect &b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
 
-void moveRight(QWidget *w, int by)
-{
-    w->move(w->x() + by, w->y());
-}
+void moveRight(QWidget *w, int by) { w->move(w->x() + by, w->y()); }
 
 // Where a control grew to its text and now runs under (or up to) the next
 // control of its row, that one moves right, and so on along the row. Then a
@@ -282,7 +265,8 @@ void moveRight(QWidget *w, int by)
 void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &groups)
 {
     std::vector<Placed> byX = controls;
-    std::sort(byX.begin(), byX.end(), [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
+    std::sort(byX.begin(), byX.end(),
+              [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
     for (const Placed &a : byX)
         for (const Placed &b : byX) {
             if (b.planned.left() <= a.planned.right() || !sameRow(a.w->geometry(), b.w->geometry()))
@@ -313,7 +297,8 @@ void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &gr
             g.w->resize(g.w->width() + need, g.w->height());
     }
     std::vector<Placed> gx = groups;
-    std::sort(gx.begin(), gx.end(), [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
+    std::sort(gx.begin(), gx.end(),
+              [](const Placed &a, const Placed &b) { return a.planned.left() < b.planned.left(); });
     for (const Placed &a : gx)
         for (const Placed &b : gx) {
             if (b.planned.left() <= a.planned.right() || !sameRow(a.planned, b.planned))
@@ -327,7 +312,7 @@ void makeRoom(const std::vector<Placed> &controls, const std::vector<Placed> &gr
             moveRight(b.w, need);
         }
 }
-} // namespace
+}  // namespace
 
 namespace {
 // A static text sharing a template row with an edit or a combo box sits
@@ -359,7 +344,7 @@ void centreLabelsOnBoxes(const std::vector<Placed> &controls)
         label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     }
 }
-} // namespace
+}  // namespace
 
 namespace {
 // A text that can name a box: a word, not a unit ("s", "%") or a sign ("~").
@@ -466,10 +451,8 @@ void nameInputs(const std::vector<Placed> &controls, const std::vector<Placed> &
                 name = i == 0 ? QCoreApplication::translate("DlgBuilder", "%1 start").arg(base)
                               : QCoreApplication::translate("DlgBuilder", "%1 end").arg(base);
             else
-                name = QCoreApplication::translate("DlgBuilder", "%1 (%2 of %3)")
-                           .arg(base)
-                           .arg(i + 1)
-                           .arg(boxes.size());
+                name =
+                    QCoreApplication::translate("DlgBuilder", "%1 (%2 of %3)").arg(base).arg(i + 1).arg(boxes.size());
             boxes[i]->w->setAccessibleName(name);
         }
         if (asLabel)
@@ -481,7 +464,7 @@ void nameInputs(const std::vector<Placed> &controls, const std::vector<Placed> &
             if (const Placed *g = groupOf(c.planned); g && c.w->accessibleName().isEmpty())
                 c.w->setAccessibleDescription(static_cast<QGroupBox *>(g->w)->title());
 }
-} // namespace
+}  // namespace
 
 DluMetrics BuildControls(const DlgTemplate &t, QWidget *host)
 {

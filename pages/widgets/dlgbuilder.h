@@ -20,8 +20,8 @@
 class QWidget;
 
 struct DluMetrics {
-    int bx = 8;  // pixels per 4 horizontal dialog units
-    int by = 16; // pixels per 8 vertical dialog units
+    int bx = 8;   // pixels per 4 horizontal dialog units
+    int by = 16;  // pixels per 8 vertical dialog units
 
     int X(int du) const;
     int Y(int du) const;

@@ -23,12 +23,6 @@ void GeoFence::DoDataExchange(CDataExchange &dx)
     }
 }
 
-void GeoFence::OnRead()
-{
-    m_logic.Read();
-}
+void GeoFence::OnRead() { m_logic.Read(); }
 
-void GeoFence::OnSave()
-{
-    m_logic.Save();
-}
+void GeoFence::OnSave() { m_logic.Save(); }

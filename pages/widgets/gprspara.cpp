@@ -27,22 +27,10 @@ void CGPRSPara::DoDataExchange(CDataExchange &dx)
     DDX_Int(dx, 1014, m_logic.stop);
 }
 
-void CGPRSPara::OnServerRead()
-{
-    m_logic.ServerRead();
-}
+void CGPRSPara::OnServerRead() { m_logic.ServerRead(); }
 
-void CGPRSPara::OnServerSave()
-{
-    m_logic.ServerSave();
-}
+void CGPRSPara::OnServerSave() { m_logic.ServerSave(); }
 
-void CGPRSPara::OnTimingRead()
-{
-    m_logic.TimingRead();
-}
+void CGPRSPara::OnTimingRead() { m_logic.TimingRead(); }
 
-void CGPRSPara::OnTimingSave()
-{
-    m_logic.TimingSave();
-}
+void CGPRSPara::OnTimingSave() { m_logic.TimingSave(); }

@@ -120,7 +120,7 @@ QString withMnemonic(const QString &text, QSet<QChar> &used)
         }
     return text;
 }
-} // namespace
+}  // namespace
 
 void AssignMnemonics(QWidget *window)
 {

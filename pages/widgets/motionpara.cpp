@@ -45,12 +45,6 @@ void MotionPara::DoDataExchange(CDataExchange &dx)
     DDX_Int(dx, 1064, m.nm_pre_delay);
 }
 
-void MotionPara::OnRead()
-{
-    m_logic.Read();
-}
+void MotionPara::OnRead() { m_logic.Read(); }
 
-void MotionPara::OnSave()
-{
-    m_logic.Save();
-}
+void MotionPara::OnSave() { m_logic.Save(); }

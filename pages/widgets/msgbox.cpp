@@ -33,12 +33,9 @@ bool show(QWidget *parent, const MessageBoxRecord &box)
         mb.setDefaultButton(QMessageBox::Cancel);
     return mb.exec() == QMessageBox::Ok;
 }
-} // namespace
+}  // namespace
 
-void SetMessageBoxHook(MessageBoxHook h)
-{
-    hook() = std::move(h);
-}
+void SetMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
 
 void AppMessage(QWidget *parent, const QString &text)
 {
@@ -65,12 +62,9 @@ SaveAnswer AppSaveQuestion(QWidget *parent, const QString &text, const QString &
     mb.setDefaultButton(QMessageBox::Save);
     mb.setEscapeButton(QMessageBox::Cancel);
     switch (mb.exec()) {
-    case QMessageBox::Save:
-        return SaveAnswer::Save;
-    case QMessageBox::Discard:
-        return SaveAnswer::Discard;
-    default:
-        return SaveAnswer::Cancel;
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
     }
 }
 

@@ -12,12 +12,9 @@ FolderOpener &opener()
     static FolderOpener o;
     return o;
 }
-} // namespace
+}  // namespace
 
-void SetFolderOpener(FolderOpener o)
-{
-    opener() = std::move(o);
-}
+void SetFolderOpener(FolderOpener o) { opener() = std::move(o); }
 
 bool OpenFolderOrSayWhere(QWidget *parent, const QString &dir)
 {

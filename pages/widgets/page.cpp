@@ -34,7 +34,7 @@ bool isSwallowed(const QEvent *e)
         return false;
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape;
 }
-} // namespace
+}  // namespace
 
 CPage::CPage(int template_id, CProtocol &proto, QWidget *parent)
     : QWidget(parent), m_proto(proto), m_templateId(template_id)
@@ -184,8 +184,7 @@ bool CPage::IsMarkedNotRead(int id) const
 QString CPage::SaveNotReadQuestion(int count)
 {
     return count == 1 ? tr("1 value on this page was not read from the tracker. Save it anyway?")
-                      : tr("%1 values on this page were not read from the tracker. Save them anyway?")
-                            .arg(count);
+                      : tr("%1 values on this page were not read from the tracker. Save them anyway?").arg(count);
 }
 
 int CPage::NotReadCount(int save_id) const
@@ -306,10 +305,7 @@ void CPage::reportRead(int read_id, int statusBefore)
         ShowStatus(tr("%1 read from the tracker").arg(group));
 }
 
-QWidget *CPage::Control(int id) const
-{
-    return FindControl(this, id);
-}
+QWidget *CPage::Control(int id) const { return FindControl(this, id); }
 
 void CPage::EnableButtons(int flag)
 {
@@ -325,20 +321,11 @@ bool CPage::UpdateData(bool save)
     return !dx.Failed();
 }
 
-void CPage::ShowTip(const QString &text)
-{
-    ShowStatus(text);
-}
+void CPage::ShowTip(const QString &text) { ShowStatus(text); }
 
-void CPage::Message(const QString &text)
-{
-    AppMessage(this, text);
-}
+void CPage::Message(const QString &text) { AppMessage(this, text); }
 
-bool CPage::Question(const QString &text, const QString &caption)
-{
-    return AppQuestion(this, text, caption);
-}
+bool CPage::Question(const QString &text, const QString &caption) { return AppQuestion(this, text, caption); }
 
 bool CPage::BindButton(int id, std::function<void()> handler, int requests)
 {

@@ -39,12 +39,6 @@ void PhoneCall::DoDataExchange(CDataExchange &dx)
     DDX_Check(dx, 1049, m.pos_sms[2]);
 }
 
-void PhoneCall::OnRead()
-{
-    m_logic.Read();
-}
+void PhoneCall::OnRead() { m_logic.Read(); }
 
-void PhoneCall::OnSave()
-{
-    m_logic.Save();
-}
+void PhoneCall::OnSave() { m_logic.Save(); }

@@ -29,7 +29,8 @@ void listAllFilesUnderAllFilter(QFileDialog *dlg)
     auto *types = dlg->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     if (!model || !types)
         return;
-    const QString all = SettingFileFilter(dlg->acceptMode() == QFileDialog::AcceptSave).section(QStringLiteral(";;"), 1);
+    const QString all =
+        SettingFileFilter(dlg->acceptMode() == QFileDialog::AcceptSave).section(QStringLiteral(";;"), 1);
     // Runs after the dialog's own handler of the same signal, which set the
     // entry's patterns.
     QObject::connect(types, &QComboBox::activated, dlg, [dlg, model, all](int) {
@@ -37,7 +38,7 @@ void listAllFilesUnderAllFilter(QFileDialog *dlg)
             model->setNameFilters({QStringLiteral("*")});
     });
 }
-} // namespace
+}  // namespace
 
 namespace {
 std::optional<bool> &platformDialogs()
@@ -45,7 +46,7 @@ std::optional<bool> &platformDialogs()
     static std::optional<bool> on;
     return on;
 }
-} // namespace
+}  // namespace
 
 bool PlatformFileDialogs()
 {
@@ -55,15 +56,9 @@ bool PlatformFileDialogs()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void SetPlatformFileDialogs(bool on)
-{
-    platformDialogs() = on;
-}
+void SetPlatformFileDialogs(bool on) { platformDialogs() = on; }
 
-void SetSettingFileHook(SettingFileHook h)
-{
-    hook() = std::move(h);
-}
+void SetSettingFileHook(SettingFileHook h) { hook() = std::move(h); }
 
 QString SettingFileFilter(bool forExport)
 {
@@ -140,7 +135,4 @@ CFileDialogScript::CFileDialogScript(QStringList a) : answers(std::move(a))
     });
 }
 
-CFileDialogScript::~CFileDialogScript()
-{
-    SetSettingFileHook({});
-}
+CFileDialogScript::~CFileDialogScript() { SetSettingFileHook({}); }

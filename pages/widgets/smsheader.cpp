@@ -23,12 +23,6 @@ void SMSHeader::DoDataExchange(CDataExchange &dx)
     DDX_Text(dx, 1049, m_logic.exit_fence);
 }
 
-void SMSHeader::OnRead()
-{
-    m_logic.Read();
-}
+void SMSHeader::OnRead() { m_logic.Read(); }
 
-void SMSHeader::OnSave()
-{
-    m_logic.Save();
-}
+void SMSHeader::OnSave() { m_logic.Save(); }

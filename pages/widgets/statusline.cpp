@@ -11,12 +11,9 @@ QPointer<QLabel> g_label;
 QPointer<QProgressBar> g_progress;
 QString g_text;
 int g_serial = 0;
-} // namespace
+}  // namespace
 
-void SetStatusLine(QLabel *label)
-{
-    g_label = label;
-}
+void SetStatusLine(QLabel *label) { g_label = label; }
 
 void ShowStatus(const QString &text)
 {
@@ -26,15 +23,9 @@ void ShowStatus(const QString &text)
         g_label->setText(g_text);
 }
 
-QString StatusText()
-{
-    return g_label ? g_label->text() : g_text;
-}
+QString StatusText() { return g_label ? g_label->text() : g_text; }
 
-int StatusSerial()
-{
-    return g_serial;
-}
+int StatusSerial() { return g_serial; }
 
 QString StatusLineText(const QString &text)
 {
@@ -54,10 +45,7 @@ QString StatusLineText(const QString &text)
     return out;
 }
 
-void SetStatusProgress(QProgressBar *bar)
-{
-    g_progress = bar;
-}
+void SetStatusProgress(QProgressBar *bar) { g_progress = bar; }
 
 CProgressScope::~CProgressScope()
 {

@@ -22,17 +22,8 @@ void CSysInfo::DoDataExchange(CDataExchange &dx)
     DDX_Check(dx, 1056, m_logic.sms_blind);
 }
 
-void CSysInfo::OnRead()
-{
-    m_logic.Read();
-}
+void CSysInfo::OnRead() { m_logic.Read(); }
 
-void CSysInfo::OnClear()
-{
-    m_logic.Clear();
-}
+void CSysInfo::OnClear() { m_logic.Clear(); }
 
-void CSysInfo::OnFactoryDefault()
-{
-    m_logic.FactoryDefault();
-}
+void CSysInfo::OnFactoryDefault() { m_logic.FactoryDefault(); }

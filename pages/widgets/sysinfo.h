@@ -15,8 +15,8 @@ public:
     CSysInfoLogic &Logic() { return m_logic; }
 
     // Button handlers.
-    void OnRead();  // 1010 Read
-    void OnClear();  // 1014 Clear blind data
+    void OnRead();            // 1010 Read
+    void OnClear();           // 1014 Clear blind data
     void OnFactoryDefault();  // 1011 Factory Default
 
 protected:

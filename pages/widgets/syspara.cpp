@@ -25,15 +25,9 @@ void CSysPara::DoDataExchange(CDataExchange &dx)
     DDX_Int(dx, 1051, m_logic.reset_motion);
 }
 
-void CSysPara::OnRead()
-{
-    m_logic.Read();
-}
+void CSysPara::OnRead() { m_logic.Read(); }
 
-void CSysPara::OnSave()
-{
-    m_logic.Save();
-}
+void CSysPara::OnSave() { m_logic.Save(); }
 
 void CSysPara::OnFirstShow()
 {

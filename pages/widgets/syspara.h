@@ -1,4 +1,5 @@
-// Tab "Main Parameter", dialog template 130. Time zone, SMS password, positioning order, button behaviour, sensitivities.
+// Tab "Main Parameter", dialog template 130. Time zone, SMS password, positioning order, button behaviour,
+// sensitivities.
 #pragma once
 
 #include "page.h"

@@ -13,10 +13,7 @@
 #include <QWidget>
 
 // The settings key of a window's place: "windows/<name>".
-inline QString WindowPlaceKey(const char *name)
-{
-    return QStringLiteral("windows/") + QLatin1String(name);
-}
+inline QString WindowPlaceKey(const char *name) { return QStringLiteral("windows/") + QLatin1String(name); }
 
 // Saves the window's position and size.
 inline void RememberWindowPlace(const QWidget *w, const char *name)

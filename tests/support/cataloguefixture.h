@@ -53,8 +53,7 @@ public:  // the case tables reach the destinations
 };
 
 // A text destination of cap bytes followed by guard bytes that must survive.
-template <int Cap>
-struct Guarded {
+template <int Cap> struct Guarded {
     char buf[Cap + 8];
     explicit Guarded(const char *preset = "")
     {

@@ -130,6 +130,7 @@ inline bool HoldPort(QProcess &holder, const QString &port)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("20000"));
     holder.setProcessEnvironment(env);
-    holder.start(QStringLiteral(VORNCTL_PATH), {QStringLiteral("send"), QStringLiteral("#C02"), QStringLiteral("-p"), port});
+    holder.start(QStringLiteral(VORNCTL_PATH),
+                 {QStringLiteral("send"), QStringLiteral("#C02"), QStringLiteral("-p"), port});
     return holder.waitForStarted();
 }

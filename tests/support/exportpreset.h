@@ -73,4 +73,4 @@ inline std::vector<std::string> expectedRequests(bool serverModel)
     return r;
 }
 
-} // namespace exportpreset
+}  // namespace exportpreset

@@ -78,10 +78,7 @@ inline void Close(Handle h)
         CloseHandle(h);
 }
 
-inline void KeepFromChildren(Handle h)
-{
-    SetHandleInformation(h, HANDLE_FLAG_INHERIT, 0);
-}
+inline void KeepFromChildren(Handle h) { SetHandleInformation(h, HANDLE_FLAG_INHERIT, 0); }
 
 // Two pipes; the far ends are inherited by the next process started (which
 // Windows hands every inheritable handle), the near ends are not.
@@ -100,15 +97,9 @@ inline bool MakeChannel(Handle &nearRead, Handle &nearWrite, Handle &farRead, Ha
     return true;
 }
 
-inline quint64 ToNumber(Handle h)
-{
-    return quint64(reinterpret_cast<quintptr>(h));
-}
+inline quint64 ToNumber(Handle h) { return quint64(reinterpret_cast<quintptr>(h)); }
 
-inline Handle FromNumber(quint64 n)
-{
-    return reinterpret_cast<Handle>(quintptr(n));
-}
+inline Handle FromNumber(quint64 n) { return reinterpret_cast<Handle>(quintptr(n)); }
 #else
 using Handle = int;
 inline constexpr Handle kNone = -1;
@@ -148,10 +139,7 @@ inline void Close(Handle h)
         ::close(h);
 }
 
-inline void KeepFromChildren(Handle h)
-{
-    ::fcntl(h, F_SETFD, ::fcntl(h, F_GETFD) | FD_CLOEXEC);
-}
+inline void KeepFromChildren(Handle h) { ::fcntl(h, F_SETFD, ::fcntl(h, F_GETFD) | FD_CLOEXEC); }
 
 // One socket pair: each side reads and writes its own end; the far end is
 // inherited by the next process started, the near end is not.
@@ -166,15 +154,9 @@ inline bool MakeChannel(Handle &nearRead, Handle &nearWrite, Handle &farRead, Ha
     return true;
 }
 
-inline quint64 ToNumber(Handle h)
-{
-    return quint64(h);
-}
+inline quint64 ToNumber(Handle h) { return quint64(h); }
 
-inline Handle FromNumber(quint64 n)
-{
-    return Handle(n);
-}
+inline Handle FromNumber(quint64 n) { return Handle(n); }
 #endif
 
 inline bool WriteFrame(Handle h, const QByteArray &bytes)
@@ -189,8 +171,8 @@ inline bool ReadFrame(Handle h, QByteArray &bytes)
     unsigned char size[4];
     if (!ReadExactly(h, reinterpret_cast<char *>(size), 4))
         return false;
-    const std::uint32_t n = std::uint32_t(size[0]) | std::uint32_t(size[1]) << 8 | std::uint32_t(size[2]) << 16 |
-                            std::uint32_t(size[3]) << 24;
+    const std::uint32_t n = std::uint32_t(size[0]) | std::uint32_t(size[1]) << 8 | std::uint32_t(size[2]) << 16
+                            | std::uint32_t(size[3]) << 24;
     if (n > 16u * 1024 * 1024)
         return false;
     bytes.resize(qsizetype(n));
@@ -225,7 +207,8 @@ public:
         for (const auto &line : m_lines)
             names << line.first;
         env.insert(QLatin1String(kLinesVar), names.join(QLatin1Char(';')));
-        env.insert(QLatin1String(kRelayVar), QStringLiteral("%1,%2").arg(ToNumber(m_farRead)).arg(ToNumber(m_farWrite)));
+        env.insert(QLatin1String(kRelayVar),
+                   QStringLiteral("%1,%2").arg(ToNumber(m_farRead)).arg(ToNumber(m_farWrite)));
         return true;
     }
 
@@ -321,4 +304,4 @@ private:
     std::mutex m_mutex;
 };
 
-} // namespace linerelay
+}  // namespace linerelay

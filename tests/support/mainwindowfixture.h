@@ -29,8 +29,7 @@
 
 // The main window on a peer that echoes every line (or stays silent), port
 // open.
-template <TestLine Line>
-class WindowOnPeer : public ::testing::Test
+template <TestLine Line> class WindowOnPeer : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -58,8 +57,7 @@ protected:
 // The main window on the simulated tracker (every exported family away from
 // its factory value), port open, for Export Setting, Import Setting and Save:
 // dialogs answered by a script, message boxes recorded.
-template <TestLine Line>
-class GuiBatchOn : public ::testing::Test
+template <TestLine Line> class GuiBatchOn : public ::testing::Test
 {
 protected:
     void SetUp() override

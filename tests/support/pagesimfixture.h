@@ -47,10 +47,7 @@ protected:
         // covers that question).
         page.MarkAllRead();
     }
-    void TearDown() override
-    {
-        proto.ClosePort();
-    }
+    void TearDown() override { proto.ClosePort(); }
     // Starts the simulator (with whatever options it was given) and opens
     // the page's port on it.
     void Connect()

@@ -87,8 +87,9 @@ public:
     // The server down (sessions cut) and up again, its data kept.
     bool Stop(QString *why)
     {
-        m_started = !run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("fast"),
-                                   QStringLiteral("-w"), QStringLiteral("stop")},
+        m_started = !run(m_pgctl,
+                         {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("fast"),
+                          QStringLiteral("-w"), QStringLiteral("stop")},
                          why);
         return !m_started;
     }
@@ -137,15 +138,17 @@ public:
     {
         QString why;
         if (m_started)
-            run(m_pgctl, {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"),
-                          QStringLiteral("-w"), QStringLiteral("stop")},
+            run(m_pgctl,
+                {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"),
+                 QStringLiteral("stop")},
                 &why);
     }
 
     QString Url(const QString &password = {}) const
     {
         return QStringLiteral("postgresql://postgres%1@%2:%3/postgres")
-            .arg(password.isEmpty() ? QString() : QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(password)),
+            .arg(password.isEmpty() ? QString()
+                                    : QLatin1Char(':') + QString::fromLatin1(QUrl::toPercentEncoding(password)),
                  QString::fromLatin1(QUrl::toPercentEncoding(m_dir.path())), QString::number(kPort));
     }
 
@@ -158,7 +161,9 @@ private:
         if (m_runuser.isEmpty())
             p.start(program, args);
         else
-            p.start(m_runuser, QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + args);
+            p.start(m_runuser,
+                    QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program}
+                        + args);
         if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
             *why = QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
             return false;

@@ -80,9 +80,10 @@ inline bool FillRecords(QSqlDatabase db, long long count, bool postgres, QString
     const QString select = QStringLiteral("INSERT INTO records (%1) SELECT %2 ")
                                .arg(columns.join(QStringLiteral(", ")), expressions.join(QStringLiteral(", ")));
     const QString sql =
-        postgres ? select + QStringLiteral("FROM generate_series(1, %1) AS i").arg(count)
-                 : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count) +
-                       select + QStringLiteral("FROM n");
+        postgres
+            ? select + QStringLiteral("FROM generate_series(1, %1) AS i").arg(count)
+            : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count)
+                  + select + QStringLiteral("FROM n");
     QSqlQuery q(db);
     if (!db.transaction() || !q.exec(sql) || !db.commit()) {
         if (error)

@@ -34,8 +34,7 @@ class ClockedMemoryLine : public CMemoryLine
 public:
     ClockedMemoryLine(Responder responder, std::shared_ptr<std::atomic<qint64>> clockMs)
         : CMemoryLine(std::move(responder)), m_clockMs(std::move(clockMs))
-    {
-    }
+    {}
     bool WaitForMore(int ms) override
     {
         if (ms > 0 && Available() == 0)
@@ -72,7 +71,8 @@ public:
         static std::atomic<int> counter{0};
         m_name = QStringLiteral("test-line-%1").arg(++counter);
         auto clock = m_clockMs;
-        RegisterNamedLine(m_name, [responder, clock]() { return std::make_unique<ClockedMemoryLine>(responder, clock); });
+        RegisterNamedLine(m_name,
+                          [responder, clock]() { return std::make_unique<ClockedMemoryLine>(responder, clock); });
     }
     std::string Name() const { return m_name.toStdString(); }
     // The time the line's pauses and unanswered waits stood for.
