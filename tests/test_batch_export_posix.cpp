@@ -3,6 +3,7 @@
 // folder (permissions) leave the old file. The rest of the export core is in
 // test_batch_export.
 #include "batch.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {

@@ -5,6 +5,7 @@
 // test_cli_pty.cpp.
 #include "clirun.h"
 #include "trackersim.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,19 +28,6 @@
 namespace {
 
 QStringList lines(const QString &text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 std::vector<std::string> fileLines(const QByteArray &bytes)
 {

@@ -6,6 +6,7 @@
 #include "clipty.h"
 #include "exportpreset.h"
 #include "trackersim.h"
+#include "testfiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,12 +18,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // The last status text among standard error's lines: those texts are the
 // window's, capitalised; vornctl's own messages begin in lower case.

@@ -4,19 +4,13 @@
 // POSIX files and devices are in test_cli_hostile_posix.cpp.
 #include "clirun.h"
 #include "trackersim.h"
+#include "testfiles.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class CliHostile : public Cli
 {

@@ -8,6 +8,7 @@
 // a pseudo-terminal; the rest is in test_cli_hostile.cpp.
 #include "clipty.h"
 #include "trackersim.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A lock file the serial layer left for the pseudo-terminal behind.
 bool lockLeft(const QString &device)

@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "portinfo.h"
 #include "trackersim.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +26,6 @@
 #include <vector>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 TEST_F(CliPty, DevicesFifosAndASecondNameExitTwo)
 {

@@ -5,6 +5,7 @@
 #include "batch.h"
 #include "filecheck.h"
 #include "mainwindowfixture.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -24,12 +25,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 class GuiBatch : public GuiBatchOn<TestLine::Memory>
 {};

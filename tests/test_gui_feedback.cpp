@@ -17,6 +17,7 @@
 #include "trackersim.h"
 #include "vorndlg.h"
 #include "windowplace.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -40,12 +41,6 @@ QAbstractButton *button(QWidget *host, int id)
     if (auto *dlg = qobject_cast<CvornDlg *>(host))
         return qobject_cast<QAbstractButton *>(dlg->Control(id));
     return qobject_cast<QAbstractButton *>(static_cast<CPage *>(host)->Control(id));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 TEST(ReadStatus, AReadThatGetsEveryAnswerSaysSo)

@@ -13,6 +13,7 @@
 #include "simline.h"
 #include "trackersim.h"
 #include "vorndlg.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -32,12 +33,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 class GuiFileWindow : public ::testing::Test
 {

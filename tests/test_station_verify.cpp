@@ -6,6 +6,7 @@
 #include "cycle.h"
 #include "exportpreset.h"
 #include "stationbench.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,13 +47,6 @@ StationRecord cycle(TrackerSim &sim, const QByteArray &plan, const QString &dir,
     o.readTimeoutMs = 300;
     const std::atomic<bool> interrupt{false};
     return RunCycle(p, o, interrupt, sink);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 const QByteArray kSmallPlan = "#B14,-5\r\n#B11,5551001,,\r\n";
