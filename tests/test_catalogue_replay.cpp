@@ -1,13 +1,9 @@
 // vornctl replaying a setting file onto the simulated tracker, run as a real
-// process: the replay checks its file first and renders a plan per tracker.
-// vornctl opens the simulator's port from a process of its own, which the
-// in-memory line of this process cannot serve.
-#include "processrun.h"
+// process (on the in-memory line, clirun.h): the replay checks its file
+// first and renders a plan per tracker.
+#include "clirun.h"
+#include "testfiles.h"
 #include "trackersim.h"
-
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,29 +14,15 @@ namespace {
 
 std::string str(const QString &s) { return s.toStdString(); }
 
-ProcessRun vornctl(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VORNCTL_READ_TIMEOUT_MS"), QStringLiteral("300"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(VORNCTL_PATH), args);
-    return FinishProcess(p);
-}
-
-class FileCommands : public ::testing::Test
+class FileCommands : public Cli
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString file(const char *name, const QByteArray &bytes)
     {
-        const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
+        const QString p = path(name);
+        writeFile(p, bytes);
+        return p;
     }
-    QTemporaryDir dir;
 };
 
 // The replay checks its file first: problems refuse unless --force, a file
@@ -48,9 +30,7 @@ protected:
 // the IMEI the tracker reports.
 TEST_F(FileCommands, ReplayChecksAndRendersPerTracker)
 {
-    TrackerSim sim;
-    ASSERT_TRUE(sim.Start());
-    const QString port = QString::fromStdString(sim.DevicePath());
+    const QString port = this->port();
     const QString bad = file("bad.txt", "#B14,13\r\n");
     ProcessRun r = vornctl({"replay", bad, "-p", port});
     EXPECT_EQ(r.status, 2);
