@@ -1,4 +1,4 @@
-// Device and system commands against a scripted tracker on a real pty:
+// Device and system commands against a scripted tracker:
 // identity, battery, blind data, factory defaults and the tracker ID.
 #include "cataloguefixture.h"
 #include "simline.h"

@@ -1,5 +1,5 @@
 // Network and reporting commands (server, access point, transport, report
-// timing) against a scripted tracker on a real pty, and a round trip
+// timing) against a scripted tracker, and a round trip
 // through the simulator.
 #include "cataloguefixture.h"
 #include "simline.h"

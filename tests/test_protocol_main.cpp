@@ -1,6 +1,6 @@
 // Main-parameter commands (SMS password, time zone, key functions,
-// positioning order, motion sensitivity) against a scripted tracker on a
-// real pty, and a round trip through the simulator.
+// positioning order, motion sensitivity) against a scripted tracker, and a
+// round trip through the simulator.
 #include "peerfixture.h"
 #include "simline.h"
 #include "trackersim.h"
