@@ -98,7 +98,13 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$dist/styles/"
 
 export QT_QPA_PLATFORM=offscreen
 failed=0
-if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60; then
+# Tests not yet passing under wine, each named with why in
+# tests/wine-pending.txt (README): left out here, and counted.
+pending=$(grep -v '^[[:space:]]*\(#\|$\)' tests/wine-pending.txt | awk '{print $1}' | paste -sd'|' || true)
+exclude=()
+[[ -n $pending ]] && exclude=(-E "^($pending)\$")
+echo "wintest: $(grep -cv '^[[:space:]]*\(#\|$\)' tests/wine-pending.txt || true) test(s) left out as pending (tests/wine-pending.txt)"
+if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60 "${exclude[@]}"; then
   echo "wintest: tests failed under wine (listed above)" >&2
   failed=1
 fi

@@ -20,7 +20,10 @@ int main(int argc, char **argv)
     // Each test process keeps its settings (last folder, remembered ports)
     // to itself: ctest runs test cases side by side, and a user's own
     // settings are none of a test's business.
+    // Files, not Windows' registry (which every process shares and which
+    // outlives the run), in a folder of the process's own.
     QTemporaryDir settingsHome;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, settingsHome.path());
     TestApp app(argc, argv);
