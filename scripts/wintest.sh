@@ -103,7 +103,7 @@ failed=0
 pending=$(grep -v '^[[:space:]]*\(#\|$\)' tests/wine-pending.txt | awk '{print $1}' | paste -sd'|' || true)
 exclude=()
 [[ -n $pending ]] && exclude=(-E "^($pending)\$")
-echo "wintest: $(grep -cv '^[[:space:]]*\(#\|$\)' tests/wine-pending.txt || true) test(s) left out as pending (tests/wine-pending.txt)"
+echo "wintest: $(grep -cv '^[[:space:]]*\(#\|$\)' tests/wine-pending.txt || true) entries of tests left out as pending (tests/wine-pending.txt)"
 if ! ctest --test-dir "$dir" -j2 --output-on-failure --timeout 60 "${exclude[@]}"; then
   echo "wintest: tests failed under wine (listed above)" >&2
   failed=1
