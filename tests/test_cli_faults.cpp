@@ -17,15 +17,6 @@
 
 namespace {
 
-// The last status text among standard error's lines: those texts are the
-// window's, capitalised; vornctl's own messages begin in lower case.
-QString lastStatusText(const QString &err)
-{
-    QStringList l = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    l.removeIf([](const QString &line) { return line.isEmpty() || line[0].isLower(); });
-    return l.isEmpty() ? QString() : l.last();
-}
-
 class CliFaults : public Cli
 {
 protected:

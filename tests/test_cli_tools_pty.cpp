@@ -24,21 +24,6 @@
 
 namespace {
 
-// Every line of out as a JSON object (a line that is not one fails).
-QList<QJsonObject> jsonLines(const QByteArray &out)
-{
-    QList<QJsonObject> objects;
-    for (const QByteArray &line : out.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-        EXPECT_TRUE(doc.isObject()) << line.toStdString() << " " << error.errorString().toStdString();
-        objects << doc.object();
-    }
-    return objects;
-}
-
 // doctor's verdict on one check.
 QJsonObject doctorCheck(const Result &r, const QString &name)
 {

@@ -4,6 +4,7 @@
 // local time in a zone set by TZ are in test_station_window_pty.cpp.
 #include "msgbox.h"
 #include "recordfill.h"
+#include "recordsatsize.h"
 #include "stationbench.h"
 #include "stationwindow.h"
 #include "windowplace.h"
@@ -32,24 +33,6 @@
 namespace {
 
 constexpr int kWaitMs = 20000;
-
-// A store of `count` synthetic records (record i started 30 s after
-// 2026-01-01T00:00Z, every tenth failed).
-void fillStore(const QString &file, int count)
-{
-    CRecordStore store;
-    QString error;
-    ASSERT_TRUE(store.Open(file, &error)) << error.toStdString();
-    store.Close();
-    {
-        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        raw.setDatabaseName(file);
-        ASSERT_TRUE(raw.open());
-        ASSERT_TRUE(FillRecords(raw, count, false, &error)) << error.toStdString();
-        raw.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
-}
 
 QString snOf(int i) { return QStringLiteral("ZN%1").arg(i, 10, 10, QLatin1Char('0')); }
 

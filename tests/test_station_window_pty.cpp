@@ -4,6 +4,7 @@
 // names.
 #include "msgbox.h"
 #include "recordfill.h"
+#include "recordsatsize.h"
 #include "stationbench.h"
 #include "stationfixture.h"
 #include "stationwindow.h"
@@ -58,24 +59,6 @@ private:
     QByteArray m_old;
     bool m_had;
 };
-
-// A store of `count` synthetic records (record i started 30 s after
-// 2026-01-01T00:00Z, every tenth failed).
-void fillStore(const QString &file, int count)
-{
-    CRecordStore store;
-    QString error;
-    ASSERT_TRUE(store.Open(file, &error)) << error.toStdString();
-    store.Close();
-    {
-        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-        raw.setDatabaseName(file);
-        ASSERT_TRUE(raw.open());
-        ASSERT_TRUE(FillRecords(raw, count, false, &error)) << error.toStdString();
-        raw.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
-}
 
 }  // namespace
 

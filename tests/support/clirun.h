@@ -8,6 +8,9 @@
 #include "processrun.h"
 #include "trackersim.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -133,4 +136,28 @@ inline bool HoldPort(QProcess &holder, const QString &port)
     holder.start(QStringLiteral(VORNCTL_PATH),
                  {QStringLiteral("send"), QStringLiteral("#C02"), QStringLiteral("-p"), port});
     return holder.waitForStarted();
+}
+
+// The last status text among standard error's lines: those texts are the
+// window's, capitalised; vornctl's own messages begin in lower case.
+inline QString lastStatusText(const QString &err)
+{
+    QStringList l = err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    l.removeIf([](const QString &line) { return line.isEmpty() || line[0].isLower(); });
+    return l.isEmpty() ? QString() : l.last();
+}
+
+// Every line of out as a JSON object (a line that is not one fails).
+inline QList<QJsonObject> jsonLines(const QByteArray &out)
+{
+    QList<QJsonObject> objects;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+        EXPECT_TRUE(doc.isObject()) << line.toStdString() << " " << error.errorString().toStdString();
+        objects << doc.object();
+    }
+    return objects;
 }

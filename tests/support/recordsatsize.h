@@ -60,3 +60,21 @@ protected:
         return store.Query(f, &error);
     }
 };
+
+// A store of `count` synthetic records (record i started 30 s after
+// 2026-01-01T00:00Z, every tenth failed).
+inline void fillStore(const QString &file, int count)
+{
+    CRecordStore store;
+    QString error;
+    ASSERT_TRUE(store.Open(file, &error)) << error.toStdString();
+    store.Close();
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
+        raw.setDatabaseName(file);
+        ASSERT_TRUE(raw.open());
+        ASSERT_TRUE(FillRecords(raw, count, false, &error)) << error.toStdString();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+}
