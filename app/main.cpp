@@ -30,9 +30,8 @@ bool wantsTextOnly(int argc, char **argv)
                 return true;
     return false;
 }
-}  // namespace
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     // Help, version and mistakes reach the console vorn was started from.
     Platform::UseParentConsole();
@@ -132,4 +131,15 @@ int main(int argc, char **argv)
         rc = 0;
     }
     return rc;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const int status = run(argc, argv);
+    // Every window, the simulator and the application object are gone; on
+    // Windows the process ends without the DLLs' detach stage.
+    Platform::EndProcess(status);
+    return status;
 }

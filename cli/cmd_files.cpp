@@ -88,7 +88,7 @@ int CmdShow(const CliContext &ctx)
         return status;
     // A reader that has gone (show | head) ends the listing at once, exit 2,
     // as records does.
-    const auto row = [&out](const QString &text) { return out.Raw(text.toLocal8Bit() + '\n'); };
+    const auto row = [&out](const QString &text) { return out.Raw(text.toUtf8() + '\n'); };
     const std::vector<DecodedLine> lines = DecodeFile(bytes);
     bool problems = false;
     if (format == QLatin1String("json")) {

@@ -241,14 +241,14 @@ int runRecords(const CliContext &ctx)
                 header << c.Name();
             }
         }
-        sink.Add(header.join(QLatin1Char('\t')).toLocal8Bit() + '\n');
+        sink.Add(header.join(QLatin1Char('\t')).toUtf8() + '\n');
         StationRecord r;
         QStringList cells;
         while (written && cursor->Next(r)) {
             cells.clear();
             for (const RecordColumn &c : listed)
                 cells << safe(c.Text(r));
-            sink.Add(cells.join(QLatin1Char('\t')).toLocal8Bit() + '\n');
+            sink.Add(cells.join(QLatin1Char('\t')).toUtf8() + '\n');
             written = sink.RowDone();
         }
     }

@@ -190,6 +190,8 @@ bool ReadSettingFileArgument(const QString &path, QByteArray *bytes)
         }
         return true;
     }
+    // The file's own bytes: the Windows C runtime would turn CR LF into LF.
+    Platform::SetBinaryMode(stdin, true);
     QFile f;
     if (!f.open(stdin, QIODevice::ReadOnly)) {
         CCliOut::Instance().Error(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()), false);

@@ -36,9 +36,11 @@ bool parseRate(const QString &text, int &rate)
     return rate != 0;
 }
 
+// vornctl's text is UTF-8 on every system (the Windows console is switched
+// to it), never the ANSI code page.
 void print(const QString &text)
 {
-    const QByteArray bytes = text.toLocal8Bit();
+    const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
 }
 

@@ -114,7 +114,10 @@ TEST_F(GuiFileWindow, EditSaveReopen)
 
     ASSERT_TRUE(w.SaveFile(path));
     EXPECT_EQ(readAll(path), "#B14,-12\r\n#B70,1,1,1\r\n#B23,31,1011,111,001\r\n#B71,0\r\n");
+#ifndef _WIN32
+    // Windows has no mode bits: the profile's access list keeps the file private.
     EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
+#endif
     EXPECT_FALSE(w.windowTitle().endsWith(" *"));
     EXPECT_TRUE(boxes.boxes.isEmpty()) << boxes.Texts().join('|').toStdString();
 

@@ -248,7 +248,13 @@ TEST_F(MainWindow, PagesSwallowEnterAndEscButSpacePresses)
 
 TEST_F(MainWindow, MainWindowEndsOnEscButNeverOnEnter)
 {
-    CvornDlg dlg;
+    // Enter on the port list opens the port shown: the simulator's, never
+    // whatever serial device the machine running the test happens to have.
+    TrackerSim sim;
+    SimLine line;
+    const std::string port = line.Start(sim, TestLine::Memory);
+    ASSERT_FALSE(port.empty());
+    CvornDlg dlg({QString::fromStdString(port)});
     dlg.show();
     dlg.setResult(-1);
     // Enter confirms a choice in a list or on the tab titles; it never ends
@@ -261,6 +267,7 @@ TEST_F(MainWindow, MainWindowEndsOnEscButNeverOnEnter)
             EXPECT_TRUE(dlg.isVisible()) << target->metaObject()->className() << " " << key;
             EXPECT_EQ(dlg.result(), -1);
         }
+    EXPECT_EQ(theProtocol.IsPortOpen(), 1) << "Enter on the port list opens the port shown";
     QTest::keyClick(dlg.BaudList(), Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Rejected);

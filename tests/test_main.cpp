@@ -10,10 +10,14 @@ using TestApp = QApplication;
 using TestApp = QCoreApplication;
 #endif
 
+#include "platform.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 
-int main(int argc, char **argv)
+namespace {
+
+int runTests(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
@@ -29,4 +33,15 @@ int main(int argc, char **argv)
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const int status = runTests(argc, argv);
+    // As the programs end: on Windows without the DLLs' detach stage, which
+    // can wait for ever on a thread the exit killed.
+    Platform::EndProcess(status);
+    return status;
 }

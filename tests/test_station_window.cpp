@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSpinBox>
@@ -370,7 +371,10 @@ TEST_F(StationBench, RecordsExportAddsTheSuffixSaysTheCountAndCancels)
     RecordFilter fails;
     fails.result = QStringLiteral("fail");
     EXPECT_EQ(csv.readAll(), RecordsCsv(records(fails)));
-    EXPECT_EQ(pane->StatusText(), QStringLiteral("500 records written to %1").arg(path(QStringLiteral("fails.csv"))));
+    // The path as the system writes it (backslashes on Windows).
+    EXPECT_EQ(
+        pane->StatusText(),
+        QStringLiteral("500 records written to %1").arg(QDir::toNativeSeparators(path(QStringLiteral("fails.csv")))));
     // A suffix of the user's own stays.
     ASSERT_TRUE(window.ExportRecords(path(QStringLiteral("fails.txt"))));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("fails.txt"))));
