@@ -1,7 +1,7 @@
 // The Station window offscreen with simulated trackers on the in-memory
 // line: rows per port, colours, counters, the records view, and the
-// questions before closing. A tracker being written slowly (a slow line) and
-// local time in a zone set by TZ are in test_station_window_pty.cpp.
+// questions before closing, local times in a zone set by TZ. A tracker being
+// written slowly (a slow line) is in test_station_window_pty.cpp.
 #include "msgbox.h"
 #include "recordfill.h"
 #include "recordsatsize.h"
@@ -30,12 +30,60 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
 constexpr int kWaitMs = 20000;
 
 QString snOf(int i) { return QStringLiteral("ZN%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+// Local time is a fixed zone three hours east of UTC, named XST, whatever
+// the machine says, for as long as the guard lives.
+class FixedZone
+{
+public:
+    FixedZone() : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", "XST-3");
+        resetZone();
+    }
+    ~FixedZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        resetZone();
+    }
+
+    // The zone's name as the C runtime has it: XST (wine's runtime keeps
+    // only its first two letters).
+    static QString Name()
+    {
+#ifdef _WIN32
+        const QString name = QString::fromLocal8Bit(_tzname[0]);
+#else
+        const QString name = QString::fromLocal8Bit(tzname[0]);
+#endif
+        EXPECT_TRUE(name.startsWith(QLatin1String("XS"))) << name.toStdString();
+        return name;
+    }
+
+private:
+    // The C runtime reads TZ again (POSIX's form "XST-3" is also Windows').
+    static void resetZone()
+    {
+#ifdef _WIN32
+        _tzset();
+#else
+        tzset();
+#endif
+    }
+
+    QByteArray m_old;
+    bool m_had;
+};
 
 }  // namespace
 
@@ -517,4 +565,47 @@ TEST_F(StationBench, WindowPlaceAndSizeAreRemembered)
     CStationWindow again(options());
     EXPECT_EQ(again.geometry(), place);
     QSettings().remove(WindowPlaceKey("station"));
+}
+
+TEST_F(StationBench, RecordsPaneTimesAreLocalWithTheZoneShown)
+{
+    FixedZone zone;
+    const QString xst = FixedZone::Name();
+    constexpr int kRecords = 1000;
+    fillStore(path(QStringLiteral("records.sqlite")), kRecords);
+    CStationWindow window(options());
+    CRecordsPane *pane = window.RecordsPane();
+    CRecordsModel *model = pane->Model();
+    // Record 1000 started at 08:20:00 UTC: 11:20:00 here.
+    EXPECT_EQ(model->index(0, CRecordsModel::ColStarted).data().toString(), QStringLiteral("2026-01-01 11:20:00"));
+    EXPECT_EQ(model->headerData(CRecordsModel::ColStarted, Qt::Horizontal).toString(),
+              QStringLiteral("Started (%1)").arg(xst));
+    EXPECT_TRUE(model->index(0, CRecordsModel::ColStarted)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("2026-01-01T08:20:00.000Z")));
+    EXPECT_TRUE(pane->SinceFilter()->placeholderText().contains(xst + QStringLiteral(", UTC+03:00")))
+        << pane->SinceFilter()->placeholderText().toStdString();
+
+    struct {
+        QString since;
+        int expected;  // passed records started at or after it
+    } const cases[] = {
+        {QStringLiteral("2026-01-01T08:00"), 360},  // 05:00 UTC: records 600..1000
+        {QStringLiteral("2026-01-01 08:00"), 360},
+        {QStringLiteral("2026-01-01T08:00:00Z"), 36},  // a zone written with it wins
+        {QStringLiteral("2026-01-01"), 900},           // local midnight: every record
+    };
+    pane->ResultFilter()->setCurrentIndex(pane->ResultFilter()->findData(QStringLiteral("pass")));
+    for (const auto &c : cases) {
+        pane->SinceFilter()->setText(c.since);
+        window.RefreshRecords();
+        EXPECT_EQ(model->rowCount(), c.expected) << c.since.toStdString();
+    }
+    pane->SinceFilter()->setText(QStringLiteral("2026-01-01T08:00"));
+    window.RefreshRecords();
+    EXPECT_TRUE(pane->MatchesText().contains(QStringLiteral("started since 2026-01-01 08:00:00 ") + xst))
+        << pane->MatchesText().toStdString();
+    // The command line's documented form: a moment without a zone is UTC.
+    EXPECT_EQ(ParseRecordTime(QStringLiteral("2026-01-01T08:00")), QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC));
 }
