@@ -3,7 +3,8 @@
 // a values file, an SQLite record store and a backup folder. A plugged
 // tracker is a file rig/<name> whose path this process opens as a named
 // in-memory line: the port watcher finds the file, the station's cycle opens
-// the line. Trackers on real pseudo-terminals: stationfixture.h.
+// the line. Trackers on real pseudo-terminals: stationfixture.h. Also the
+// plan, the values and the checks that the station tests share.
 #pragma once
 
 #include "memoryline.h"
@@ -14,13 +15,49 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
+
+// A plan with a value per tracker and a password, and the values of four
+// trackers.
+inline const QByteArray kPlan = "#B14,${TZ}\r\n#B11,${SOS},,\r\n#B01,${APN},user,secret99\r\n";
+inline const QByteArray kValues = "imei,TZ,SOS,APN\r\n"
+                                  "861000000000001,-5,5551001,apn.one\r\n"
+                                  "861000000000002,3,5551002,apn.two\r\n"
+                                  "861000000000003,1,5551003,apn.three\r\n"
+                                  "861000000000004,2,5551004,apn.four\r\n";
+
+inline bool received(const TrackerSim &sim, const std::string &line)
+{
+    const auto lines = sim.Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+inline bool receivedSetOf(const TrackerSim &sim, const std::string &code)
+{
+    const auto lines = sim.Lines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string &l) { return l.rfind("#" + code + ",", 0) == 0; });
+}
+
+// Runs the station until it finishes by itself (--once, --max).
+inline void runToEnd(CStation &station, const StationOptions &o)
+{
+    QSignalSpy finished(&station, &CStation::finished);
+    QString error;
+    ASSERT_TRUE(station.Start(o, &error)) << error.toStdString();
+    if (station.IsRunning()) {
+        ASSERT_TRUE(finished.wait(30000));
+    }
+}
 
 // A port name of this process for one in-memory line onto a simulator;
 // unregistered when it goes.
@@ -37,6 +74,7 @@ public:
         });
     }
     ~NamedSimLine() { UnregisterNamedLine(m_name); }
+    const QString &name() const { return m_name; }
     NamedSimLine(const NamedSimLine &) = delete;
     NamedSimLine &operator=(const NamedSimLine &) = delete;
 
@@ -76,6 +114,14 @@ protected:
         QFile port(watched(name));
         EXPECT_TRUE(port.open(QIODevice::WriteOnly));
         return sim;
+    }
+
+    // Unplugged: the file goes and the name opens no line any more (a cycle
+    // that has the line open keeps it).
+    void unplug(const QString &name)
+    {
+        EXPECT_TRUE(QFile::remove(watched(name)));
+        std::erase_if(memoryLines, [&](const std::unique_ptr<NamedSimLine> &l) { return l->name() == watched(name); });
     }
 
     // The options every test station starts from: watch rig/ only, a short
