@@ -50,13 +50,7 @@ QByteArray linesOf(const QByteArray &bytes, const QString &key)
 class ReadBackSim : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const std::string port = line.Start(sim, TestLine::Memory);
-        ASSERT_FALSE(port.empty());
-        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
-        proto.SetReadTimeout(300);
-    }
+    void SetUp() override { ASSERT_TRUE(line.Open(proto, sim, 300)); }
 
     // The whole export of the tracker as it stands, and the requests it made.
     QByteArray exportAll(Lines *requests = nullptr)

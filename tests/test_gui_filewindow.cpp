@@ -233,10 +233,7 @@ TEST_F(GuiFileWindow, ServerLinesOfAModelWithoutServerAreNotVerifiable)
     o.firmware = "R7-ZN-V1.0.0";
     TrackerSim sim(o);
     SimLine line;
-    const std::string port = line.Start(sim, TestLine::Memory);
-    ASSERT_FALSE(port.empty());
-    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
-    proto.SetReadTimeout(300);
+    ASSERT_TRUE(line.Open(proto, sim, 300));
     sim.SetValue("B14", "", "3");
 
     CSettingFileWindow w(proto);

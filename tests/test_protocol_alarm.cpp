@@ -215,17 +215,8 @@ TEST_F(AlarmCatalogue, NoMovementAndFenceReadsPauseFirst)
     answer("#C04,B76", "#B76,1,a,b,2,c,d,1,3,4\r");
     answer("#C04,B19,1", "#B19,1,EMPTY\r");
     answer("#C04,B36", "#B36,1,2,3,4,5,6\r");
-    // The script on an in-memory line of the test's own: its clock alone
-    // (what the line's pauses and unanswered waits stood for) tells a pause,
-    // however loaded the machine.
     NamedTestLine line;
-    line.Register([this](const QByteArray &written) {
-        std::lock_guard lock(scriptMutex);
-        const auto it = script.find(written.trimmed().toStdString());
-        return it == script.end() ? QByteArray() : QByteArray::fromStdString(it->second);
-    });
-    proto.ClosePort();
-    ASSERT_EQ(proto.OpenPort(line.Name().c_str(), 9600), 1);
+    ASSERT_TRUE(openOnClockedLine(line));
     char s[16];
     const struct {
         Call call;
@@ -238,10 +229,7 @@ TEST_F(AlarmCatalogue, NoMovementAndFenceReadsPauseFirst)
     for (const auto &c : cases) {
         const qint64 before = line.ClockMs();
         EXPECT_EQ(c.call(*this, proto), 1);
-        if (c.pauses)
-            EXPECT_GE(line.ClockMs() - before, 200);
-        else
-            EXPECT_EQ(line.ClockMs() - before, 0);
+        expectPause(line.ClockMs() - before, c.pauses);
     }
 }
 
@@ -387,11 +375,8 @@ TEST(AlarmRoundTrip, SimulatorKeepsWhatWasSet)
 {
     TrackerSim sim;
     SimLine line;
-    const std::string port = line.Start(sim, TestLine::Memory);
-    ASSERT_FALSE(port.empty());
     CProtocol p;
-    ASSERT_EQ(p.OpenPort(port.c_str(), 9600), 1);
-    p.SetReadTimeout(1000);
+    ASSERT_TRUE(line.Open(p, sim, 1000));
 
     ASSERT_EQ(p.SetFallDown(1, 12, 34, 0, 7, 8), 1);
     int f[6] = {-1, -1, -1, -1, -1, -1};

@@ -193,11 +193,8 @@ TEST(DeviceRoundTrip, SimulatorIdentityBatteryAndTrackerId)
     options.charging = "Charging";
     TrackerSim sim(options);
     SimLine line;
-    const std::string port = line.Start(sim, TestLine::Memory);
-    ASSERT_FALSE(port.empty());
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
-    proto.SetReadTimeout(1000);
+    ASSERT_TRUE(line.Open(proto, sim, 1000));
 
     char fw[20] = {}, hw[32] = {}, imei[32] = {}, sn[32] = {};
     EXPECT_EQ(proto.ReadSysInfo(fw, hw, imei, sn), 1);

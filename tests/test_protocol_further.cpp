@@ -311,13 +311,7 @@ TEST_F(Further, TextReadsAreCutToTheirDestination)
 class FurtherSim : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const std::string port = line.Start(sim, TestLine::Memory);
-        ASSERT_FALSE(port.empty());
-        ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
-        proto.SetReadTimeout(1000);
-    }
+    void SetUp() override { ASSERT_TRUE(line.Open(proto, sim, 1000)); }
     TrackerSim sim;
     SimLine line;
     CProtocol proto;

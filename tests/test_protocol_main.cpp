@@ -228,11 +228,8 @@ TEST(MainRoundTrip, SimulatorKeepsWhatWasSet)
 {
     TrackerSim sim;
     SimLine line;
-    const std::string port = line.Start(sim, TestLine::Memory);
-    ASSERT_FALSE(port.empty());
     CProtocol proto;
-    ASSERT_EQ(proto.OpenPort(port.c_str(), 9600), 1);
-    proto.SetReadTimeout(1000);
+    ASSERT_TRUE(line.Open(proto, sim, 1000));
 
     EXPECT_EQ(proto.SetPWD("987654"), 1);
     char pwd[16] = {};

@@ -209,17 +209,8 @@ TEST_F(PhoneCatalogue, SecondaryReadsPauseBeforeTheRequest)
     answer("#C04,B32", "#B32,1,1,1\r");
     answer("#C04,B73", "#B73,1\r");
     int a = 0, b = 0;
-    // The script on an in-memory line of the test's own: its clock alone
-    // (what the line's pauses and unanswered waits stood for) tells a pause,
-    // however loaded the machine.
     NamedTestLine line;
-    line.Register([this](const QByteArray &written) {
-        std::lock_guard lock(scriptMutex);
-        const auto it = script.find(written.trimmed().toStdString());
-        return it == script.end() ? QByteArray() : QByteArray::fromStdString(it->second);
-    });
-    proto.ClosePort();
-    ASSERT_EQ(proto.OpenPort(line.Name().c_str(), 9600), 1);
+    ASSERT_TRUE(openOnClockedLine(line));
     char s[8];
     const struct {
         Call call;
@@ -233,10 +224,7 @@ TEST_F(PhoneCatalogue, SecondaryReadsPauseBeforeTheRequest)
     for (const auto &c : cases) {
         const qint64 before = line.ClockMs();
         c.call(*this, proto);
-        if (c.pauses)
-            EXPECT_GE(line.ClockMs() - before, 200);
-        else
-            EXPECT_EQ(line.ClockMs() - before, 0);
+        expectPause(line.ClockMs() - before, c.pauses);
     }
 }
 

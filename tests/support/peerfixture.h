@@ -58,6 +58,28 @@ protected:
         std::lock_guard lock(scriptMutex);
         script[request] = bytes;
     }
+    // Reopens the port on an in-memory line of the test's own that answers
+    // from the script: its clock alone (what the line's pauses and
+    // unanswered waits stood for) tells a pause, however loaded the machine.
+    bool openOnClockedLine(NamedTestLine &line)
+    {
+        line.Register([this](const QByteArray &written) {
+            std::lock_guard lock(scriptMutex);
+            const auto it = script.find(written.trimmed().toStdString());
+            return it == script.end() ? QByteArray() : QByteArray::fromStdString(it->second);
+        });
+        proto.ClosePort();
+        return proto.OpenPort(line.Name().c_str(), 9600) == 1;
+    }
+    // A read that pauses does so for 200 ms or more of the line's clock; one
+    // that does not, for none of it.
+    static void expectPause(qint64 lineMs, bool pauses)
+    {
+        if (pauses)
+            EXPECT_GE(lineMs, 200);
+        else
+            EXPECT_EQ(lineMs, 0);
+    }
     // Bytes the tool wrote since the last call.
     std::string wire()
     {

@@ -8,6 +8,7 @@
 #include "linecutter.h"
 #include "memoryline.h"
 #include "namedlines.h"
+#include "protocol.h"
 #include "trackersim.h"
 
 #if !defined(_WIN32)
@@ -118,6 +119,17 @@ public:
             return QByteArray(answer.data(), qsizetype(answer.size()));
         });
         return m_line.Name();
+    }
+
+    // Starts sim on the in-memory line and opens proto on it, waiting
+    // readTimeoutMs for an answer; false when either fails.
+    bool Open(CProtocol &proto, TrackerSim &sim, int readTimeoutMs)
+    {
+        const std::string port = Start(sim, TestLine::Memory);
+        if (port.empty() || proto.OpenPort(port.c_str(), 9600) != 1)
+            return false;
+        proto.SetReadTimeout(readTimeoutMs);
+        return true;
     }
 
 private:
