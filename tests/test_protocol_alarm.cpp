@@ -322,11 +322,7 @@ TEST_F(AlarmCatalogue, BadAnswersNeverOverrun)
 TEST(AlarmFormat, ExportLines)
 {
     CProtocol p;  // formatting does no input or output
-    const struct {
-        const char *what;
-        std::function<int(char *, int)> call;
-        std::string line;  // "" = refused
-    } cases[] = {
+    const FormatCase cases[] = {
         {"fall down", [&](char *b, int n) { return p.FormatFallDown(b, n, 5, 30, 60, -1, 55, 10); },
          "#B36,1,30,60,1,55,10\r\n"},
         {"tilt", [&](char *b, int n) { return p.FormatTilt(b, n, 9, 45, 10, 20, 3, 30, 5); },
@@ -350,22 +346,7 @@ TEST(AlarmFormat, ExportLines)
         {"fence cleared", [&](char *b, int n) { return p.FormatGoc(b, n, 2, 0, 1, 0, "22.5,114.0"); }, "#B19,2\r\n"},
         {"fence centre absent", [&](char *b, int n) { return p.FormatGoc(b, n, 2, 0, 1, 0, nullptr); }, ""},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        char buf[128];
-        memset(buf, 'x', sizeof buf);
-        buf[127] = 0;
-        const int n = c.call(buf, sizeof buf);
-        EXPECT_EQ(n, int(c.line.size()));
-        if (!c.line.empty()) {
-            EXPECT_EQ(std::string(buf), c.line);
-            char tight[128];
-            memset(tight, 'x', sizeof tight);
-            EXPECT_EQ(c.call(tight, n), 0) << "no room for the terminator: nothing written";
-            EXPECT_EQ(tight[0], 'x');
-            EXPECT_EQ(c.call(tight, n + 1), n);
-        }
-    }
+    expectFormats(cases);
     EXPECT_EQ(p.FormatFallDown(nullptr, 64, 1, 2, 3, 4, 5, 6), 0);
     EXPECT_EQ(p.FormatGoc(nullptr, 64, 1, 2, 1, 1, "1,2"), 0);
 }

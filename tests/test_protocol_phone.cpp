@@ -301,11 +301,7 @@ TEST(PhoneFormat, ExportLines)
 {
     static CProtocol proto;  // formatting does no input or output
     const int rec[] = {1, 5, 0};
-    const struct {
-        const char *what;
-        std::function<int(char *, int)> call;
-        std::string line;  // "" = refused
-    } cases[] = {
+    const FormatCase cases[] = {
         {"sos keeps leading digits",
          [](char *b, int n) { return proto.FormatSOS(b, n, "+86 138-0000", nullptr, "110"); }, "#B11,+86,,110\r\n"},
         {"sos plus only first", [](char *b, int n) { return proto.FormatSOS(b, n, "12+3", "+", "abc"); },
@@ -324,23 +320,7 @@ TEST(PhoneFormat, ExportLines)
          [](char *b, int n) { return proto.FormatFavCaller(b, n, std::string(95, '1').c_str()); }, ""},
         {"volume", [](char *b, int n) { return proto.FormatVol(b, n, 80, 60, 7); }, "#B32,80,60,1\r\n"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        char buf[128];
-        memset(buf, 'x', sizeof buf);
-        buf[127] = 0;
-        const int n = c.call(buf, sizeof buf);
-        EXPECT_EQ(n, int(c.line.size()));
-        if (!c.line.empty()) {
-            EXPECT_EQ(std::string(buf), c.line);
-            // One byte short of the line and its terminator: nothing written.
-            char tight[128];
-            memset(tight, 'x', sizeof tight);
-            EXPECT_EQ(c.call(tight, n), 0);
-            EXPECT_EQ(tight[0], 'x');
-            EXPECT_EQ(c.call(tight, n + 1), n);
-        }
-    }
+    expectFormats(cases);
     EXPECT_EQ(proto.FormatSOS(nullptr, 64, "1", "2", "3"), 0);
     char one[64];
     EXPECT_EQ(proto.FormatSOS(one, 0, "1", "2", "3"), 0);

@@ -7,6 +7,7 @@
 #include "textdest.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 // Destinations preset to recognisable values; dump() shows what a call left
@@ -71,3 +72,33 @@ template <int Cap> struct Guarded {
         return true;
     }
 };
+
+// One export line a formatter writes into a buffer of the size given, or
+// refuses ("").
+struct FormatCase {
+    const char *what;
+    std::function<int(char *, int)> call;
+    std::string line;  // "" = refused
+};
+
+// Each case writes exactly its line; one byte short of the line and its
+// terminator it writes nothing at all.
+template <typename Cases> void expectFormats(const Cases &cases)
+{
+    for (const FormatCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        char buf[128];
+        memset(buf, 'x', sizeof buf);
+        buf[127] = 0;
+        const int n = c.call(buf, sizeof buf);
+        EXPECT_EQ(n, int(c.line.size()));
+        if (!c.line.empty()) {
+            EXPECT_EQ(std::string(buf), c.line);
+            char tight[128];
+            memset(tight, 'x', sizeof tight);
+            EXPECT_EQ(c.call(tight, n), 0) << "no room for the terminator: nothing written";
+            EXPECT_EQ(tight[0], 'x');
+            EXPECT_EQ(c.call(tight, n + 1), n);
+        }
+    }
+}
